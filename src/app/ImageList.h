@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+// A numbered set of equally sized pictures, kept as one horizontal strip in the resources.
+// Data files refer to pictures only by index; an index outside the list shows nothing.
+class ImageList
+{
+public:
+    ImageList(QString resource, QSize size, int count);
+
+    QSize size() const { return m_size; }
+    int count() const { return m_count; }
+    bool contains(int index) const { return index >= 0 && index < m_count; }
+    QPixmap pixmap(int index) const;
+    void draw(QPainter &painter, int x, int y, int index) const;
+
+    // The window's lists: skills and weapons 32 x 32, series 21 x 21, elements 28 x 28,
+    // quest glyphs 10 x 16, unique monsters 60 x 60.
+    static const ImageList &list1();
+    static const ImageList &list2();
+    static const ImageList &list3();
+    static const ImageList &list4();
+    static const ImageList &list5();
+
+private:
+    const QPixmap &strip() const;
+
+    QString m_resource;
+    QSize m_size;
+    int m_count;
+    mutable QPixmap m_strip;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// An error that ends the running action and is reported to the user with its own text.
+class HandbookError : public std::exception
+{
+public:
+    explicit HandbookError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    const QString &message() const noexcept { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+    // The error raised for text that should have been a whole number.
+    static HandbookError invalidNumber(const QString &text);
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// A reader and writer of the INI-format data files, Windows-1251 on disk.
+// Bound to a path when created; the file is read at the first operation and kept in memory.
+// Section and key names match without regard to letter case (Latin and Cyrillic), the first
+// occurrence of a section or key wins, values are trimmed and unquoted, at most 2047 characters.
+// A write keeps every other line of the file and replaces the file atomically; a failed write
+// throws HandbookError "Unable to write to <path>".
+class TIniFile
+{
+public:
+    explicit TIniFile(QString fileName);
+
+    const QString &FileName() const { return m_fileName; }
+
+    QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
+    int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
+    bool ReadBool(const QString &section, const QString &key, bool defaultValue) const;
+    void ReadSection(const QString &section, QStringList &keys) const;
+    QStringList ReadSection(const QString &section) const;
+    void ReadSections(QStringList &sections) const;
+    bool SectionExists(const QString &section) const;
+    bool ValueExists(const QString &section, const QString &key) const;
+
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    void WriteInteger(const QString &section, const QString &key, int value);
+    void WriteBool(const QString &section, const QString &key, bool value);
+    void EraseSection(const QString &section);
+
+    // The integer rules of the data files: decimal with an optional sign, or hexadecimal
+    // written "$1F", or "0x1F" when the whole text is longer than two characters.
+    static bool parseInteger(QStringView text, int &value);
+
+    static constexpr int kMaxValueLength = 2047;
+    static constexpr int kMaxListBytes = 16384;
+    // Larger files are read only this far and are never written back.
+    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+private:
+    struct Entry
+    {
+        qsizetype lineStart, lineEnd; // the line, without trailing blanks and line break
+        qsizetype keyStart, keyLength;
+        qsizetype valueStart, valueLength;
+        qsizetype foldedKey; // offset into m_foldedNames
+    };
+    struct Section
+    {
+        qsizetype headerStart, nameStart, nameLength;
+        qsizetype foldedName; // offset into m_foldedNames
+        qsizetype firstEntry, entryCount;
+        qsizetype endOfBody; // end of the text of the section's last non-blank line
+    };
+
+    void load() const;
+    void parse() const;
+    const Section *findSection(const QString &name) const;
+    const Entry *findEntry(const Section &section, const QString &key) const;
+    void store(const QByteArray &content);
+    QByteArray lineBreak() const;
+
+    QString m_fileName;
+    mutable bool m_loaded = false;
+    mutable bool m_truncated = false;
+    mutable QByteArray m_data;
+    mutable std::vector<Section> m_sections;       // every section line, in file order
+    mutable std::vector<Entry> m_entries;          // key lines, grouped by section
+    mutable std::string m_foldedNames;             // folded key and section names
+    mutable std::unordered_map<std::string_view, qsizetype> m_sectionIndex; // first occurrence
+};
