@@ -1,0 +1,19 @@
+#pragma once
+
+class CalcGrid;
+class TIniFile;
+
+// Fills the grid's cell texts from a mastery data file and the plan.
+class CalcGridLoader
+{
+public:
+    // One empty row when the file names no series; otherwise the header row 2k (series name,
+    // then picture number and skill name per slot) and the value row 2k+1 (Now and Want levels,
+    // "-" for none, Want defaulting to Now) of every series k. Slots without a skill, up to slot 6,
+    // hold "x". Skills beyond the seventh of a series have no room in the grid and are left out.
+    static void load(CalcGrid &grid, const TIniFile &masteryFile, const TIniFile &planFile);
+
+    static constexpr int kHeaderRowHeight = 36;
+    static constexpr int kValueRowHeight = 24;
+    static constexpr int kSlots = 7;
+};
