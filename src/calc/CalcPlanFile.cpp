@@ -1,0 +1,147 @@
+#include "CalcPlanFile.h"
+
+#include "data/AppFolder.h"
+#include "data/HandbookError.h"
+#include "data/TIniFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+QString CalcPlanFile::defaultPath()
+{
+    return AppFolder::path() % u"sp_calc.spc"_s;
+}
+
+QString CalcPlanFile::choosePath(const QString &path)
+{
+    return path.isEmpty() ? defaultPath() : path;
+}
+
+QString CalcPlanFile::windowCaption(const QString &path)
+{
+    return windowHint() % u"   [ файл данных: "_s % path % u" ]"_s;
+}
+
+void CalcPlanFile::resetPlannedSkills(TIniFile &planFile)
+{
+    planFile.EraseSection(u"WantSkills"_s);
+}
+
+void CalcPlanFile::clearAll(TIniFile &planFile)
+{
+    for (const QString &section : {u"WantSkills"_s, u"NowSkills"_s, u"Want"_s, u"Now"_s})
+        planFile.EraseSection(section);
+}
+
+QString CalcPlanFile::saveAs(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw HandbookError(u"Unable to open %1"_s.arg(QDir::toNativeSeparators(source)));
+    const QByteArray bytes = in.readAll();
+    const QDateTime modified = in.fileTime(QFileDevice::FileModificationTime);
+    in.close();
+
+    QString copy = target;
+    if (QFileInfo(target).isDir())
+        copy = QDir(target).filePath(QFileInfo(source).fileName());
+    const auto cannotCreate = [&copy] {
+        return HandbookError(u"Unable to create %1"_s.arg(QDir::toNativeSeparators(copy)));
+    };
+    if (!QDir().mkpath(QFileInfo(copy).absolutePath()))
+        throw cannotCreate();
+    // Written beside the target and renamed over it, so a failed copy leaves no half file.
+    QSaveFile out(copy);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw cannotCreate();
+
+    QFile stamped(copy);
+    if (stamped.open(QIODevice::ReadWrite))
+        stamped.setFileTime(modified, QFileDevice::FileModificationTime);
+    return copy;
+}
+
+QString CalcPlanFile::windowHint()
+{
+    return u"SP Калькулятор"_s;
+}
+
+QString CalcPlanFile::resetQuestion()
+{
+    return u"Сбросить все планируемые навыки? Вы уверены?"_s;
+}
+
+QString CalcPlanFile::resetCaption()
+{
+    return u"Сброс хотелок"_s;
+}
+
+QString CalcPlanFile::clearQuestion()
+{
+    return u"Сбросить все параметры навыков и мастерства? Вы уверены?"_s;
+}
+
+QString CalcPlanFile::clearCaption()
+{
+    return u"Сброс всех параметров"_s;
+}
+
+QString CalcPlanFile::saveDialogTitle()
+{
+    return u"Сохранить файл пользовательских данных"_s;
+}
+
+QString CalcPlanFile::openDialogTitle()
+{
+    return u"Открыть файл пользовательских данных"_s;
+}
+
+QString CalcPlanFile::dialogFilter()
+{
+    return u"Файл пользовательских данных (*.spc)"_s;
+}
+
+QString CalcPlanFile::defaultSuffix()
+{
+    return u"spc"_s;
+}
+
+QString CalcPlanFile::helpText()
+{
+    return u"Все очень просто.\r\n1. Укажите свой текущий и расчетный уровень\r\n2. Для каждого мастерства укажите текущие и планируемые значения\r\n3. Заполните таблицу с навыками. Для этого кликайте левой кнопкой мышки по закрашенным полям\r\nпод названием навыка. Слева - текущее значение, справа - ваша хотелка\r\n4. После того, как таблица заполнена для каждого типа мастерства, кликайте кнопку [Рассчитать]\r\n\r\nВот собственно и все. Все указанные параметры сохраняются."_s;
+}
+
+QString CalcPlanFile::helpCaption()
+{
+    return u"Подсказка"_s;
+}
+
+QString CalcPlanFile::resetMenuText()
+{
+    return u"Сбросить планируемые навыки"_s;
+}
+
+QString CalcPlanFile::clearMenuText()
+{
+    return u"Очистить все"_s;
+}
+
+QString CalcPlanFile::saveMenuText()
+{
+    return u"Сохранить"_s;
+}
+
+QString CalcPlanFile::loadMenuText()
+{
+    return u"Загрузить"_s;
+}
+
+QString CalcPlanFile::helpMenuText()
+{
+    return u"Краткое описание"_s;
+}
