@@ -88,6 +88,8 @@ int CalcRules::levelOf(const QString &cellText)
 
 int CalcRules::requiredMastery(const QString &section, const QString &level) const
 {
+    // A level that is no number would only find a missing row; name the level instead.
+    toInt(level);
     const QString row = m_masteryFile.ReadString(section, level, QString());
     return toInt(ExtractWord(CountWords(row, u";") - 1, row, u";"));
 }
