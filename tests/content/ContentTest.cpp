@@ -1,6 +1,7 @@
 // Checks the bundled data files against what the skill browser, the weapons tab and the
 // SP calculator rely on. Reads the real files of content/info.
 
+#include "calc/LevelTables.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
 
@@ -305,6 +306,8 @@ void ContentTest::masteryTable()
         total += cost;
         QCOMPARE(sum, total);
     }
+    // What the calculator charges for a mastery at the top level.
+    QCOMPARE(LevelTables::masteryLevelCost(ini, kMaxMastery), qint64(total));
     QCOMPARE(ini.ReadString(u"Captions"_s, u"Column_0"_s, QString()), u"Уровень Мастери"_s);
     QCOMPARE(ini.ReadString(u"Captions"_s, u"Column_1"_s, QString()), u"Стоим. в СП"_s);
     QCOMPARE(ini.ReadString(u"Captions"_s, u"Column_2"_s, QString()), u"Сумма СП для прокачки \"с нуля\""_s);
@@ -345,6 +348,8 @@ void ContentTest::expTable()
     QCOMPARE(exp, Q_INT64_C(711816667));
     QCOMPARE(sp, Q_INT64_C(24430));
     QCOMPARE(mobs, Q_INT64_C(485884));
+    // The calculator's sum for a character of level 70 counts the same rows.
+    QCOMPARE(LevelTables::CalcLevelExp(ini, kMaxMastery), Q_INT64_C(711816667));
 
     const QStringList captions = {u"Уров. персон."_s, u"Экспа до следующего левела (EXP)"_s,
                                   u"SP до след. уровня мастерства"_s, u"Экспа за одного моба*"_s,
