@@ -1,0 +1,62 @@
+#include "CategoryTabs.h"
+
+using namespace Qt::StringLiterals;
+
+namespace CategoryTabs {
+
+const QList<CategoryTab> &all()
+{
+    static const QList<CategoryTab> tabs = {
+        {u"Sword"_s, 0x9393FF, u"Искусство владения одноручным оружием"_s, 0},
+        {u"Spear"_s, 0x9393FF, u"Искусство владения двуручным оружием"_s, 0},
+        {u"Bow"_s, 0x9393FF, u"Искусство владения луком"_s, 0},
+        {u"Cold"_s, 0xFFFFD2, u"Магия льда"_s, 0},
+        // The mastery's data file is named this way, so the caption keeps the spelling.
+        {u"Ligthning"_s, 0xFFFFD2, u"Магия молний"_s, 0},
+        {u"Fire"_s, 0xFFFFD2, u"Магия огня"_s, 0},
+        {u"Force"_s, 0xFFFFD2, u"Магия духа"_s, 0},
+        {u"Оружие"_s, 0xFFB3FF, u"Характеристики оружия и щитов|weapons"_s, 1},
+        {u"Броня"_s, 0xFFB3FF, QString(), 2},
+        {u"Предметы"_s, 0xFFB3FF, u"Характеристики бижутерии, транспорта, зелий, эликсиров и т.д. и т.п."_s, 5},
+        {u"Квесты"_s, 0x00FFFF, u"Гид по квестам"_s, 10},
+        {u"Карты"_s, 0x48CEF7, u"Карты мира Tarnvale"_s, 30},
+        {u"Спр.табл."_s, 0xFF9191, u"Справочные таблицы"_s, 90},
+        {u"Гайды"_s, 0xCCFFCC, u"Рекомендации пользователей"_s, 20},
+    };
+    return tabs;
+}
+
+QString popupHint(const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.left(bar);
+}
+
+QString longHint(const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+Target targetFor(int tag, const QString &hint)
+{
+    switch (tag) {
+    case 10:
+        return {Page::Quest, u"Гид по квестам (взято с www.quests.tarnvale.example.org)"_s};
+    case 90:
+        return {Page::Mastery, u"Справочные таблицы"_s};
+    case 20:
+        return {Page::Guide, u"Советы и рекомендации игроков (источники: www.forum.tarnvale.example.org, "
+                             u"guides.example.net, www.wiki.tarnvale.example.com)"_s};
+    case 30:
+        return {Page::Maps, u"Карты мира Tarnvale"_s};
+    case 2:
+        return {Page::Prot, u"Характеристики брони. Легкая (Garment), Средняя (Protector), Тяжелая (Armor)"_s};
+    case 5:
+        return {Page::Items, hint};
+    default:
+        return {Page::Main, QString()};
+    }
+}
+
+} // namespace CategoryTabs

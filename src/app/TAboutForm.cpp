@@ -1,0 +1,132 @@
+#include "TAboutForm.h"
+
+#include "app/UrlLabel.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QFont sansSerif(int pixelSize, bool bold)
+{
+    QFont font(u"MS Sans Serif"_s);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
+
+TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(u"О программе..."_s);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(383, 415);
+    setFont(sansSerif(11, false));
+
+    pAbout = new QFrame(this);
+    pAbout->setObjectName(u"pAbout"_s);
+    pAbout->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pAbout->setLineWidth(1);
+    pAbout->setAutoFillBackground(true);
+    QPalette panelPalette = pAbout->palette();
+    panelPalette.setColor(QPalette::Window, panelPalette.color(QPalette::Base));
+    pAbout->setPalette(panelPalette);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pAbout);
+    pAbout->installEventFilter(this);
+
+    const QFont normal = sansSerif(11, false);
+    const QFont bold = sansSerif(11, true);
+    lSoftName = addLabel(QRect(8, 16, 365, 16), QString(), sansSerif(13, true), false);
+    lVersion = addLabel(QRect(8, 40, 367, 13), QString(), bold, false);
+    RzLabel1 = addLabel(QRect(8, 63, 367, 13), u"Составитель: Ярослав «Кузнец» Белогоров"_s, normal, false);
+    RzLabel2 = addLabel(QRect(16, 87, 351, 39),
+                        u"Собрано по материалам игровых форумов, базы знаний игроков и собственным наблюдениям "
+                        u"автора в игре"_s,
+                        bold, true);
+    QPalette grey = RzLabel2->palette();
+    grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
+    RzLabel2->setPalette(grey);
+    RzLabel5 = addLabel(QRect(16, 137, 351, 48),
+                        u"Отдельное спасибо Миране Светлой и Гарту Отшельнику за гайды по прокачке, а также "
+                        u"Лисе за перевод описаний умений"_s,
+                        bold, true);
+    RzLabel6 = addLabel(QRect(16, 193, 351, 36),
+                        u"Благодарю за помощь и советы:\nВелеса, Тихомира, Ингрид и Старого Рыбака"_s, bold, false);
+    RzLabel3 = addLabel(QRect(16, 256, 349, 32),
+                        u"И всем игрокам гильдии «Серые Вороны» за терпение при проверке карт и квестов"_s, bold,
+                        true);
+    QFont serif(u"MS Serif"_s);
+    serif.setPixelSize(9);
+    RzLabel4 = addLabel(QRect(9, 299, 366, 92),
+                        u"Программа распространяется бесплатно и «как есть». Автор не связан с разработчиками и "
+                        u"издателями игры и не несёт ответственности за точность сведений и за последствия их "
+                        u"использования. Все названия, изображения и игровые материалы принадлежат их "
+                        u"правообладателям и приведены только в справочных целях. Программа не вмешивается в "
+                        u"работу игрового клиента, не читает его память и не передаёт никаких данных по сети. "
+                        u"Замечания и исправления присылайте по адресу ниже."_s,
+                        serif, true);
+
+    RzURLLabel2 = new UrlLabel(QUrl(u"mailto:handbook@tarnvale.example.org"_s), u"handbook@tarnvale.example.org"_s,
+                               pAbout);
+    RzURLLabel2->setObjectName(u"RzURLLabel2"_s);
+    RzURLLabel2->setGeometry(20, 398, 108, 13);
+    RzURLLabel1 = new UrlLabel(QUrl(u"https://handbook.example.org"_s), u"handbook.example.org"_s, pAbout);
+    RzURLLabel1->setObjectName(u"RzURLLabel1"_s);
+    RzURLLabel1->setGeometry(255, 398, 121, 13);
+    RzURLLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QLabel *TAboutForm::addLabel(const QRect &place, const QString &text, const QFont &font, bool wordWrap)
+{
+    auto *label = new QLabel(text, pAbout);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(wordWrap);
+    return label;
+}
+
+void TAboutForm::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TAboutForm::FormShow()
+{
+    lSoftName->setText(u"Offline Справочник для Tarnvale Online"_s);
+    lVersion->setText(u"Версия 1.4 beta"_s);
+}
+
+bool TAboutForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The labels leave mouse presses to the panel beneath, so this sees clicks on them too;
+    // the links take their own.
+    if (watched == pAbout) {
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && pAbout->rect().contains(mouse->position().toPoint()))
+                pAboutClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutForm::pAboutClick()
+{
+    close();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class UrlLabel;
+
+// The About window: program name and version, credits, a disclaimer and two links. A click
+// anywhere but on the links closes it. The main window creates one for each opening.
+class TAboutForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutForm(QWidget *parent = nullptr);
+
+    QFrame *pAbout;
+    QLabel *lSoftName;
+    QLabel *lVersion;
+    QLabel *RzLabel1;
+    QLabel *RzLabel2;
+    QLabel *RzLabel5;
+    QLabel *RzLabel6;
+    QLabel *RzLabel3;
+    QLabel *RzLabel4;
+    UrlLabel *RzURLLabel2;
+    UrlLabel *RzURLLabel1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormShow();
+    void pAboutClick();
+    QLabel *addLabel(const QRect &place, const QString &text, const QFont &font, bool wordWrap);
+};

@@ -1,0 +1,364 @@
+#include "TMainForm.h"
+
+#include "app/CaptionLabel.h"
+#include "app/CategoryTabBar.h"
+#include "app/CategoryTabs.h"
+#include "app/ErrorReport.h"
+#include "app/TAboutForm.h"
+#include "app/WindowPlacement.h"
+#include "calc/TCalcForm.h"
+#include "catalogue/ArmourPage.h"
+#include "catalogue/ItemsPage.h"
+#include "catalogue/SkillPage.h"
+#include "data/AppFolder.h"
+#include "data/Colors.h"
+#include "data/DrawingSuspender.h"
+#include "guides/GuidePage.h"
+#include "maps/MapsPage.h"
+#include "quests/QuestPage.h"
+#include "quests/QuestStateFile.h"
+#include "tables/ReferencePage.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr quint32 kButtonColour = 0x47B3F3;
+constexpr quint32 kButtonFrame = 0x0A237C;
+constexpr quint32 kButtonHot = 0x00CCFF;
+constexpr quint32 kCaptionText = 0x00CCFF;
+constexpr quint32 kCaptionShadow = 0x0053A6;
+
+QFont sansSerif(int pixelSize, bool bold)
+{
+    QFont font(u"MS Sans Serif"_s);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QList<QRect> screenRects()
+{
+    QList<QRect> rects;
+    for (const QScreen *screen : QGuiApplication::screens())
+        rects.append(screen->geometry());
+    return rects;
+}
+
+QPoint mainScreenOrigin()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().topLeft() : QPoint(0, 0);
+}
+} // namespace
+
+TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(u"MainForm"_s);
+    setFont(sansSerif(11, false));
+    resize(800, 550);
+
+    buildCaptionBar();
+
+    cxPageControl1 = new QStackedWidget(this);
+    cxPageControl1->setObjectName(u"cxPageControl1"_s);
+    tsMain = new SkillPage;
+    tsMastery = new ReferencePage;
+    tsQuest = new QuestPage;
+    tsGuide = new GuidePage;
+    tsMaps = new MapsPage;
+    tsProt = new ArmourPage;
+    tsItems = new ItemsPage;
+    for (QWidget *page : {static_cast<QWidget *>(tsMain), static_cast<QWidget *>(tsMastery),
+                          static_cast<QWidget *>(tsQuest), static_cast<QWidget *>(tsGuide),
+                          static_cast<QWidget *>(tsMaps), static_cast<QWidget *>(tsProt),
+                          static_cast<QWidget *>(tsItems)})
+        cxPageControl1->addWidget(page);
+
+    RzBorder2 = new QFrame(this);
+    RzBorder2->setObjectName(u"RzBorder2"_s);
+    RzBorder2->setFrameShape(QFrame::HLine);
+    RzBorder2->setFrameShadow(QFrame::Raised);
+    RzBorder2->setFixedHeight(2);
+
+    buildCategoryBar();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pCaption2);
+    layout->addWidget(cxPageControl1, 1);
+    layout->addWidget(RzBorder2);
+    layout->addWidget(tcType);
+
+    connect(tsMain, &SkillPage::captionChanged, pCaption, &QLabel::setText);
+    connect(tsMain, &SkillPage::seriesClicked, this, [this](int series) {
+        const int category = tcType->selectedCategory();
+        if (category >= 0)
+            ErrorReport::guarded(this, [&] { LoadSkill(category, series, -1); });
+    });
+    connect(tsMain, &SkillPage::skillClicked, this, [this](int series, int skill) {
+        const int category = tcType->selectedCategory();
+        if (category >= 0)
+            ErrorReport::guarded(this, [&] { LoadSkill(category, series, skill); });
+    });
+    tsQuest->sgQuest->installEventFilter(this);
+
+    placeInitially();
+    FormCreate(appFolder);
+}
+
+TMainForm::~TMainForm() = default;
+
+QToolButton *TMainForm::makeCaptionButton(const QString &picture, const QString &fallback, const QString &hint,
+                                          QSize size)
+{
+    auto *button = new QToolButton(pCaption2);
+    button->setFixedSize(size);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setAutoRaise(false);
+    const QPixmap pixmap(picture);
+    if (pixmap.isNull()) {
+        button->setText(fallback);
+    } else {
+        button->setIcon(QIcon(pixmap));
+        button->setIconSize(pixmap.size().boundedTo(size - QSize(2, 2)));
+    }
+    button->setStyleSheet(u"QToolButton { background-color: %1; border: 1px solid %2; border-radius: 2px;"
+                          u" color: %2; font-weight: bold; }"
+                          u"QToolButton:hover { background-color: %3; }"
+                          u"QToolButton:pressed { background-color: %3; border-width: 2px; }"_s.arg(
+                              fromBgr(kButtonColour).name(), fromBgr(kButtonFrame).name(), fromBgr(kButtonHot).name()));
+    return button;
+}
+
+void TMainForm::buildCaptionBar()
+{
+    pCaption2 = new QFrame(this);
+    pCaption2->setObjectName(u"pCaption2"_s);
+    pCaption2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    pCaption2->setLineWidth(1);
+    pCaption2->setFixedHeight(26);
+    pCaption2->setAutoFillBackground(true);
+    QPalette infoPalette = pCaption2->palette();
+    infoPalette.setColor(QPalette::Window, infoPalette.color(QPalette::ToolTipBase));
+    infoPalette.setColor(QPalette::WindowText, infoPalette.color(QPalette::Mid));
+    pCaption2->setPalette(infoPalette);
+
+    RzMenuToolbarButton1 = makeCaptionButton(u":/assets/CalcButton.png"_s, u"SP"_s, u"SP Калькулятор"_s, QSize(37, 24));
+    RzMenuToolbarButton1->setObjectName(u"RzMenuToolbarButton1"_s);
+    RzBitBtn1 = makeCaptionButton(u":/assets/AboutButton.png"_s, u"?"_s, u"О программе..."_s, QSize(25, 24));
+    RzBitBtn1->setObjectName(u"RzBitBtn1"_s);
+
+    pCaption = new CaptionLabel(pCaption2);
+    pCaption->setObjectName(u"pCaption"_s);
+    pCaption->setFont(sansSerif(13, true));
+    QPalette captionPalette = pCaption->palette();
+    captionPalette.setColor(QPalette::WindowText, fromBgr(kCaptionText));
+    pCaption->setPalette(captionPalette);
+    pCaption->setShadow(fromBgr(kCaptionShadow), 1);
+    pCaption->setFixedHeight(24);
+
+    auto *layout = new QHBoxLayout(pCaption2);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(1);
+    layout->addWidget(RzMenuToolbarButton1);
+    layout->addWidget(pCaption, 1);
+    layout->addWidget(RzBitBtn1);
+
+    connect(RzMenuToolbarButton1, &QToolButton::clicked, this, &TMainForm::RzMenuToolbarButton1Click);
+    connect(RzBitBtn1, &QToolButton::clicked, this, &TMainForm::RzBitBtn1Click);
+}
+
+void TMainForm::buildCategoryBar()
+{
+    tcType = new CategoryTabBar(this);
+    tcType->setObjectName(u"tcType"_s);
+    for (const CategoryTab &tab : CategoryTabs::all())
+        tcType->addCategory(tab);
+    connect(tcType, &CategoryTabBar::categoryChanged, this, &TMainForm::tcTypeChange);
+}
+
+void TMainForm::placeInitially()
+{
+    if (m_settings.placementSaved()) {
+        setGeometry(WindowPlacement::keepReachable(m_settings.normalRect(geometry()), screenRects(),
+                                                   mainScreenOrigin()));
+        return;
+    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TMainForm::FormCreate(const QString &appFolder)
+{
+    AppFolder::set(appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder);
+    tsMaps->setMobMapStretch(m_settings.mobMapStretch());
+
+    const QString folder = AppFolder::path();
+    const bool tookOver = QuestStateFile::takeOverOldFile(folder);
+    m_questStateFile = std::make_unique<QuestStateFile>(folder);
+    if (tookOver)
+        ErrorReport::guarded(this, [&] { m_questStateFile->eraseOldPlan(); });
+}
+
+void TMainForm::setVisible(bool visible)
+{
+    // The placement and the first category are settled before the window appears, so it
+    // shows up once, in place, with its page already loaded.
+    if (visible && !m_shownOnce) {
+        m_shownOnce = true;
+        restorePlacement();
+        FormShow();
+    }
+    QWidget::setVisible(visible);
+}
+
+void TMainForm::restorePlacement()
+{
+    setGeometry(WindowPlacement::keepReachable(m_settings.normalRect(geometry()), screenRects(),
+                                               mainScreenOrigin()));
+    if (m_settings.maximized())
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMainForm::FormShow()
+{
+    setWindowTitle(u"Offline Справочник для Tarnvale Online v1.4 beta"_s);
+
+    QTableWidget *grid = tsQuest->sgQuest;
+    const QStringList headers = {u"Название квеста"_s, u"Требования"_s, u"Повтор"_s, u"NPC дающий квест"_s};
+    for (int column = 0; column < headers.size(); ++column)
+        grid->setHorizontalHeaderItem(column, new QTableWidgetItem(headers.at(column)));
+    grid->horizontalHeader()->setFixedHeight(18);
+
+    const int category = m_settings.param1();
+    tcType->selectCategory(category);
+
+    tsMastery->pcInfoTable->setCurrentIndex(0);
+    tsMaps->pcMaps->setCurrentIndex(0);
+
+    // Tab 0 is selected already, so choosing it raised no change.
+    if (category == 0)
+        ErrorReport::guarded(this, [&] { LoadSkill(0, -1, -1); });
+}
+
+void TMainForm::tcTypeChange(int index)
+{
+    ErrorReport::guarded(this, [&] { LoadSkill(index, -1, -1); });
+}
+
+void TMainForm::LoadSkill(int CategoryIndex, int Series, int Skill)
+{
+    Q_EMIT loadSkillStarted(CategoryIndex, Series, Skill);
+    m_settings.setParam1(CategoryIndex);
+    DrawingSuspender suspended(this);
+
+    if (CategoryIndex < 0 || CategoryIndex >= tcType->count())
+        return;
+    const CategoryTab &tab = tcType->category(CategoryIndex);
+    const CategoryTabs::Target target = CategoryTabs::targetFor(tab.tag, tab.hint);
+    QWidget *page = nullptr;
+    switch (target.page) {
+    case CategoryTabs::Page::Quest:
+        page = tsQuest;
+        break;
+    case CategoryTabs::Page::Mastery:
+        page = tsMastery;
+        break;
+    case CategoryTabs::Page::Guide:
+        page = tsGuide;
+        break;
+    case CategoryTabs::Page::Maps:
+        page = tsMaps;
+        break;
+    case CategoryTabs::Page::Prot:
+        page = tsProt;
+        break;
+    case CategoryTabs::Page::Items:
+        page = tsItems;
+        break;
+    case CategoryTabs::Page::Main:
+        cxPageControl1->setCurrentWidget(tsMain);
+        tsMain->LoadSkill(CategoryIndex, tab.tag, tab.caption, CategoryTabs::longHint(tab.hint), Series, Skill);
+        return;
+    }
+    pCaption->setText(target.caption);
+    // The page loads itself when it becomes visible; one that is showing already stays as it is.
+    cxPageControl1->setCurrentWidget(page);
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // The quest grid also changes size while the main window does not (its page is shown).
+    if (watched == tsQuest->sgQuest && event->type() == QEvent::Resize)
+        FormResize();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::FormResize()
+{
+    QTableWidget *grid = tsQuest->sgQuest;
+    const int width = grid->viewport()->width() - 33;
+    grid->setColumnWidth(0, width * 35 / 100);
+    grid->setColumnWidth(1, width * 40 / 100);
+    grid->setColumnWidth(2, 25);
+    grid->setColumnWidth(3, width * 25 / 100);
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    m_settings.setPlacement(normalGeometry(), isMaximized());
+    FormClose();
+    event->accept();
+}
+
+void TMainForm::FormClose()
+{
+    m_settings.setMobMapStretch(tsMaps->mobMapStretch());
+    // A failed save is reported, but never keeps the window open.
+    ErrorReport::guarded(this, [&] { m_settings.sync(); });
+    m_questStateFile.reset();
+}
+
+void TMainForm::setCalcForm(TCalcForm *form)
+{
+    m_calcForm = form;
+}
+
+void TMainForm::RzMenuToolbarButton1Click()
+{
+    if (!m_calcForm)
+        m_calcForm = new TCalcForm(this);
+    m_calcForm->show();
+    m_calcForm->raise();
+    m_calcForm->activateWindow();
+}
+
+void TMainForm::RzBitBtn1Click()
+{
+    {
+        TAboutForm about(this);
+        about.exec();
+    }
+    tcType->setFocus();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/SettingsStore.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QFrame;
+class QStackedWidget;
+class QToolButton;
+class ArmourPage;
+class CaptionLabel;
+class CategoryTabBar;
+class GuidePage;
+class ItemsPage;
+class MapsPage;
+class QuestPage;
+class QuestStateFile;
+class ReferencePage;
+class SkillPage;
+class TCalcForm;
+
+// The main window: caption bar, one page per category and the category bar along the bottom.
+// It owns the settings, the quest completion file and the switching between categories.
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `appFolder` is the program's data folder; empty means the executable's folder.
+    explicit TMainForm(const QString &appFolder = QString(), QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // Shows category CategoryIndex; Series and Skill are tab indexes of the skill page, -1 to
+    // read the list anew and show its first entry.
+    void LoadSkill(int CategoryIndex, int Series, int Skill);
+
+    // The calculator window, created at start and shown by the calculator button.
+    void setCalcForm(TCalcForm *form);
+    TCalcForm *calcForm() const { return m_calcForm; }
+
+    // Null after the window has closed.
+    QuestStateFile *questStateFile() const { return m_questStateFile.get(); }
+
+    void setVisible(bool visible) override;
+
+    QFrame *pCaption2;
+    QToolButton *RzMenuToolbarButton1;
+    CaptionLabel *pCaption;
+    QToolButton *RzBitBtn1;
+    QStackedWidget *cxPageControl1;
+    SkillPage *tsMain;
+    ReferencePage *tsMastery;
+    QuestPage *tsQuest;
+    GuidePage *tsGuide;
+    MapsPage *tsMaps;
+    ArmourPage *tsProt;
+    ItemsPage *tsItems;
+    QFrame *RzBorder2;
+    CategoryTabBar *tcType;
+
+Q_SIGNALS:
+    // Emitted as LoadSkill starts, with its arguments.
+    void loadSkillStarted(int categoryIndex, int series, int skill);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildCaptionBar();
+    void buildCategoryBar();
+    void placeInitially();
+    void restorePlacement();
+    QToolButton *makeCaptionButton(const QString &picture, const QString &fallback, const QString &hint, QSize size);
+
+    void FormCreate(const QString &appFolder);
+    void FormShow();
+    void FormResize();
+    void FormClose();
+    void tcTypeChange(int index);
+    void RzBitBtn1Click();
+    void RzMenuToolbarButton1Click();
+
+    SettingsStore m_settings;
+    std::unique_ptr<QuestStateFile> m_questStateFile;
+    QPointer<TCalcForm> m_calcForm;
+    bool m_shownOnce = false;
+};

@@ -1,0 +1,3 @@
+#include "ArmourPage.h"
+
+ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent) {}

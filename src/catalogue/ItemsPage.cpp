@@ -1,0 +1,3 @@
+#include "ItemsPage.h"
+
+ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent) {}

@@ -1,0 +1,3 @@
+#include "GuidePage.h"
+
+GuidePage::GuidePage(QWidget *parent) : QWidget(parent) {}
