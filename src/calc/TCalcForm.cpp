@@ -1,9 +1,632 @@
 #include "TCalcForm.h"
 
+#include "CalcGridDelegate.h"
+#include "CalcGridLoader.h"
+#include "CalcGridView.h"
+#include "CalcLevelBoxRules.h"
+#include "CalcMasteryTab.h"
+#include "CalcMasteryTabBar.h"
+#include "CalcPicker.h"
+#include "CalcPickerBox.h"
+#include "CalcPlanFile.h"
+#include "CalcRules.h"
+#include "CalcSpinBox.h"
+#include "CalcTotals.h"
+#include "LevelTables.h"
+#include "app/ErrorReport.h"
+#include "data/AppFolder.h"
+#include "data/Colors.h"
+#include "data/DrawingSuspender.h"
+#include "data/SelectGridCell.h"
+#include "data/TIniFile.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QToolButton>
+
 using namespace Qt::StringLiterals;
 
-TCalcForm::TCalcForm(QWidget *parent) : QDialog(parent)
+namespace {
+constexpr int kColumns = CalcGrid::kShownColumns;
+
+// The window's design uses an 11-pixel "MS Sans Serif".
+QFont designFont(const QString &family, int pixels, bool bold)
 {
-    setWindowTitle(u"SP Калькулятор"_s);
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void colourBox(QWidget *box, const QColor &background, const QColor &text)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    box->setPalette(palette);
+}
+} // namespace
+
+TCalcForm::TCalcForm(QWidget *parent) : QDialog(parent), m_messagePrompter(this)
+{
+    buildControls();
+}
+
+TCalcForm::~TCalcForm() = default;
+
+void TCalcForm::buildControls()
+{
+    setWindowTitle(CalcPlanFile::windowHint());
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
     setFixedSize(782, 453);
+    setFont(designFont(u"MS Sans Serif"_s, 11, false));
+
+    RzMenuToolbarButton1 = new QPushButton(u"Рассчитать"_s, this);
+    RzMenuToolbarButton1->setObjectName(u"RzMenuToolbarButton1"_s);
+    RzMenuToolbarButton1->setGeometry(8, 7, 110, 23);
+    RzMenuToolbarButton1->setAutoDefault(false);
+    if (QFile::exists(u":/assets/CalcRunButton.png"_s))
+        RzMenuToolbarButton1->setIcon(QIcon(u":/assets/CalcRunButton.png"_s));
+    connect(RzMenuToolbarButton1, &QPushButton::clicked, this, [this] { RzMenuToolbarButton1Click(); });
+
+    PopupMenu1 = new QMenu(this);
+    N1 = PopupMenu1->addAction(CalcPlanFile::resetMenuText(), this, [this] { N1Click(); });
+    N7 = PopupMenu1->addAction(CalcPlanFile::clearMenuText(), this, [this] { N7Click(); });
+    PopupMenu1->addSeparator();
+    N3 = PopupMenu1->addAction(CalcPlanFile::saveMenuText(), this, [this] { N3Click(); });
+    N4 = PopupMenu1->addAction(CalcPlanFile::loadMenuText(), this, [this] { N4Click(); });
+    PopupMenu1->addSeparator();
+    N6 = PopupMenu1->addAction(CalcPlanFile::helpMenuText(), this, [this] { N6Click(); });
+
+    RzMenuButton1 = new QToolButton(this);
+    RzMenuButton1->setObjectName(u"RzMenuButton1"_s);
+    RzMenuButton1->setGeometry(119, 7, 26, 23);
+    RzMenuButton1->setMenu(PopupMenu1);
+    RzMenuButton1->setPopupMode(QToolButton::InstantPopup);
+    RzMenuButton1->setStyleSheet(u"QToolButton::menu-indicator { image: none; width: 0px; }"_s);
+    if (QFile::exists(u":/assets/CalcMenuButton.png"_s)) {
+        RzMenuButton1->setIcon(QIcon(u":/assets/CalcMenuButton.png"_s));
+    } else {
+        RzMenuButton1->setArrowType(Qt::DownArrow);
+    }
+    RzMenuButton1->setToolTip(u"Действия с планом"_s);
+    RzMenuButton1->setAccessibleName(u"Действия с планом"_s);
+
+    RzPanel23 = new QGroupBox(u" Уров. персонажа "_s, this);
+    RzPanel23->setGeometry(8, 35, 138, 70);
+    auto *levelNowLabel = new QLabel(u"Сейчас:"_s, RzPanel23);
+    levelNowLabel->setGeometry(8, 18, 58, 14);
+    auto *levelWantLabel = new QLabel(u"Хочу:"_s, RzPanel23);
+    levelWantLabel->setGeometry(72, 18, 58, 14);
+    seCalcLevelNow = new CalcSpinBox(RzPanel23);
+    seCalcLevelNow->setGeometry(8, 34, 58, 24);
+    seCalcLevelWant = new CalcSpinBox(RzPanel23);
+    seCalcLevelWant->setGeometry(72, 34, 58, 24);
+    levelNowLabel->setBuddy(seCalcLevelNow);
+    levelWantLabel->setBuddy(seCalcLevelWant);
+
+    pCalcMastery = new QGroupBox(u" Уров. мастерства "_s, this);
+    pCalcMastery->setGeometry(7, 176, 138, 91);
+    pCalcMastName = new QLabel(pCalcMastery);
+    pCalcMastName->setGeometry(6, 19, 126, 18);
+    pCalcMastName->setAlignment(Qt::AlignCenter);
+    pCalcMastName->setAutoFillBackground(true);
+    pCalcMastName->setFrameShape(QFrame::StyledPanel);
+    pCalcMastName->setFont(designFont(u"MS Sans Serif"_s, 11, true));
+    auto *masteryNowLabel = new QLabel(u"Сейчас:"_s, pCalcMastery);
+    masteryNowLabel->setGeometry(8, 40, 58, 14);
+    auto *masteryWantLabel = new QLabel(u"Хочу:"_s, pCalcMastery);
+    masteryWantLabel->setGeometry(72, 40, 58, 14);
+    seCalcMasteryNow = new CalcSpinBox(pCalcMastery);
+    seCalcMasteryNow->setGeometry(8, 56, 58, 24);
+    seCalcMasteryWant = new CalcSpinBox(pCalcMastery);
+    seCalcMasteryWant->setGeometry(72, 56, 58, 24);
+    masteryNowLabel->setBuddy(seCalcMasteryNow);
+    masteryWantLabel->setBuddy(seCalcMasteryWant);
+
+    buildBox(seCalcLevelNow, CalcBox::LevelNow, u"Уровень вашего персонажа"_s);
+    buildBox(seCalcLevelWant, CalcBox::LevelWant, u"Планируемый уровень персонажа"_s);
+    buildBox(seCalcMasteryNow, CalcBox::MasteryNow, u"Уровень вашего мастерства"_s);
+    buildBox(seCalcMasteryWant, CalcBox::MasteryWant, u"Уровень расчетного мастерства"_s);
+    colourBox(seCalcLevelNow, Qt::white, fromBgr(CalcGridDelegate::kNowText));
+    colourBox(seCalcLevelWant, Qt::white, fromBgr(CalcGridDelegate::kWantText));
+    colourBox(seCalcMasteryNow, fromBgr(CalcGridDelegate::kNowBackground), fromBgr(CalcGridDelegate::kNowText));
+    colourBox(seCalcMasteryWant, fromBgr(CalcGridDelegate::kWantBackground), fromBgr(CalcGridDelegate::kWantText));
+
+    // The mastery tabs: the first mastery at the bottom of the strip.
+    auto *tabFrame = new QWidget(this);
+    tabFrame->setGeometry(0, 271, 153, 178);
+    tsCalcMastery = new CalcMasteryTabBar(tabFrame);
+    tsCalcMastery->setObjectName(u"tsCalcMastery"_s);
+    for (int i = 0; i < CalcMasteryTab::kCount; ++i) {
+        const CalcMasteryTab tab = CalcMasteryTab::at(i);
+        tsCalcMastery->addMastery(tab.caption, fromBgr(tab.colour));
+    }
+    const int stripHeight = CalcMasteryTab::kCount * CalcMasteryTabBar::kTabHeight;
+    tsCalcMastery->setGeometry(0, 178 - stripHeight, CalcMasteryTabBar::kTabWidth + 4, stripHeight);
+    connect(tsCalcMastery, &CalcMasteryTabBar::masteryChanged, this, [this] { tsCalcMasteryChange(); });
+
+    pCalcGrid = new QFrame(this);
+    pCalcGrid->setGeometry(152, 8, 624, 440);
+    pCalcGrid->setAutoFillBackground(true);
+    QPalette framePalette = pCalcGrid->palette();
+    framePalette.setColor(QPalette::Window, framePalette.color(QPalette::Dark));
+    pCalcGrid->setPalette(framePalette);
+
+    sgCalc = new CalcGridView(pCalcGrid);
+    sgCalc->setObjectName(u"sgCalc"_s);
+    sgCalc->setGeometry(1, 1, 622, 438);
+    sgCalc->setFrameShape(QFrame::Box);
+    sgCalc->setFrameShadow(QFrame::Plain);
+    sgCalc->setLineWidth(1);
+    QPalette gridPalette = sgCalc->palette();
+    gridPalette.setColor(QPalette::WindowText, fromBgr(0xB99D7F));
+    gridPalette.setColor(QPalette::Base, gridPalette.color(QPalette::Button));
+    sgCalc->setPalette(gridPalette);
+    sgCalc->setFont(designFont(u"MS Sans Serif"_s, 11, false));
+    sgCalc->horizontalHeader()->setDefaultSectionSize(50);
+    sgCalc->verticalHeader()->setDefaultSectionSize(CalcGridLoader::kValueRowHeight);
+    m_delegate = new CalcGridDelegate(sgCalc);
+    sgCalc->setItemDelegate(m_delegate);
+    sgCalc->selectCell = [this](int row, int col) { return sgCalcSelectCell(row, col); };
+    connect(sgCalc, &CalcGridView::pointerMoved, this, [this](int row, int col) { sgCalcMouseMove(row, col); });
+    connect(sgCalc, &CalcGridView::gridClicked, this, [this] { sgCalcClick(); });
+    m_grid.onChanged = [this](int row, int col) { gridCellChanged(row, col); };
+
+    cbCalc = new CalcPickerBox(this);
+    cbCalc->setObjectName(u"cbCalc"_s);
+    cbCalc->hide();
+    connect(cbCalc, &CalcPickerBox::closedUp, this, [this] { cbCalcCloseUp(); });
+
+    // Focus starts in the current character level; the tab order follows the window's layout.
+    setTabOrder(seCalcLevelNow, seCalcLevelWant);
+    setTabOrder(seCalcLevelWant, seCalcMasteryNow);
+    setTabOrder(seCalcMasteryNow, seCalcMasteryWant);
+    setTabOrder(seCalcMasteryWant, tsCalcMastery);
+    setTabOrder(tsCalcMastery, sgCalc);
+    seCalcLevelNow->setFocus();
+}
+
+void TCalcForm::buildBox(CalcSpinBox *spin, CalcBox which, const QString &hint)
+{
+    spin->setToolTip(hint);
+    spin->setAccessibleName(hint);
+    spin->setFont(designFont(u"Verdana"_s, 11, true));
+    spin->setAlignment(Qt::AlignCenter);
+    spin->changing = [this, which](int next) { return boxChanging(which, next); };
+    connect(spin, &QSpinBox::valueChanged, this, [this, which] { boxChanged(which); });
+    connect(spin, &CalcSpinBox::focusEntered, this, [this, which] { boxEntered(which); });
+    connect(spin, &CalcSpinBox::focusLeft, this, [this, which] { boxLeft(which); });
+}
+
+CalcSpinBox *TCalcForm::box(CalcBox which) const
+{
+    switch (which) {
+    case CalcBox::LevelNow: return seCalcLevelNow;
+    case CalcBox::LevelWant: return seCalcLevelWant;
+    case CalcBox::MasteryNow: return seCalcMasteryNow;
+    case CalcBox::MasteryWant: return seCalcMasteryWant;
+    }
+    return seCalcLevelNow;
+}
+
+QString TCalcForm::planFileName() const
+{
+    return m_planFile ? m_planFile->FileName() : QString();
+}
+
+// ---- showing and closing ----
+
+void TCalcForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guarded([this] { FormShow(); });
+}
+
+void TCalcForm::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        FormClose();
+}
+
+void TCalcForm::FormShow()
+{
+    m_dialogFolder = AppFolder::path();
+    LoadIni(QString());
+    m_skillSpFile = std::make_unique<TIniFile>(AppFolder::file(u"info\\spcalcdata.inf"_s));
+    {
+        // The grid is loaded once below, whichever tab was chosen before.
+        const QSignalBlocker blocker(tsCalcMastery);
+        tsCalcMastery->setMastery(0);
+    }
+    LoadCalcGrid();
+    seCalcLevelNow->setFocus();
+}
+
+void TCalcForm::FormClose()
+{
+    if (cbCalc->isVisible()) {
+        cbCalc->hide();
+        sgCalc->setEnabled(true);
+    }
+    m_rules.reset();
+    m_planFile.reset();
+    m_skillSpFile.reset();
+    m_masteryFile.reset();
+}
+
+void TCalcForm::LoadIni(const QString &path)
+{
+    // The rules hold the old plan; they are made anew by the grid load that follows.
+    m_rules.reset();
+    m_planFile = std::make_unique<TIniFile>(CalcPlanFile::choosePath(path));
+    setWindowTitle(CalcPlanFile::windowCaption(m_planFile->FileName()));
+}
+
+void TCalcForm::tsCalcMasteryChange()
+{
+    if (m_planFile)
+        guarded([this] { LoadCalcGrid(); });
+}
+
+// ---- the grid ----
+
+void TCalcForm::LoadCalcGrid()
+{
+    if (!m_planFile)
+        return;
+    m_rules.reset();
+    {
+        DrawingSuspender suspend(sgCalc);
+        m_delegate->setDrawingEnabled(false);
+        const auto resume = qScopeGuard([this] { m_delegate->setDrawingEnabled(true); });
+
+        sgCalc->setFocus();
+        sgCalc->clear();
+        sgCalc->setRowCount(1);
+        sgCalc->setColumnCount(1);
+        sgCalc->setColumnCount(kColumns);
+        for (int col = 0; col < kColumns; ++col)
+            sgCalc->setColumnWidth(col, col == 0 ? 100 : col >= 11 ? 1 : 50);
+
+        const CalcMasteryTab tab = CalcMasteryTab::at(tsCalcMastery->mastery());
+        m_delegate->setFirstSeriesPicture(tab.firstSeriesPicture);
+
+        m_masteryFile = std::make_unique<TIniFile>(AppFolder::file(tab.dataFile()));
+        pCalcMastName->setText(tab.caption);
+        QPalette namePalette = pCalcMastName->palette();
+        namePalette.setColor(QPalette::Window, fromBgr(tab.colour));
+        pCalcMastName->setPalette(namePalette);
+
+        CalcSetCBValue(CalcBox::MasteryWant);
+        CalcSetCBValue(CalcBox::LevelWant);
+        CalcSetCBValue(CalcBox::MasteryNow);
+        CalcSetCBValue(CalcBox::LevelNow);
+        m_rules = std::make_unique<CalcRules>(m_grid, *m_masteryFile, *m_planFile, *this, prompter());
+        CalcSetMinMax();
+
+        CalcGridLoader::load(m_grid, *m_masteryFile, *m_planFile);
+        showGridTexts();
+    }
+    sgCalc->setEnabled(true);
+    if (sgCalcSelectCell(1, 1))
+        SelectGridCell(sgCalc, 1, 1);
+    sgCalc->viewport()->update();
+}
+
+void TCalcForm::showGridTexts()
+{
+    const int rows = m_grid.rowCount();
+    sgCalc->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        // A mastery file without series leaves one plain row.
+        sgCalc->setRowHeight(row, row % 2 == 0 && rows > 1 ? CalcGridLoader::kHeaderRowHeight
+                                                            : CalcGridLoader::kValueRowHeight);
+        for (int col = 0; col < kColumns; ++col) {
+            auto *item = new QTableWidgetItem(m_grid.text(row, col));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            sgCalc->setItem(row, col, item);
+        }
+    }
+}
+
+void TCalcForm::gridCellChanged(int row, int col)
+{
+    if (col >= kColumns || row >= sgCalc->rowCount())
+        return;
+    if (QTableWidgetItem *item = sgCalc->item(row, col))
+        item->setText(m_grid.text(row, col));
+}
+
+bool TCalcForm::sgCalcSelectCell(int row, int col) const
+{
+    return CalcPicker::isSelectable(m_grid, row, col);
+}
+
+void TCalcForm::sgCalcMouseMove(int row, int col)
+{
+    if (cbCalc->isVisible())
+        return;
+    if (col >= 1 && row >= 0 && row % 2 == 1)
+        sgCalc->viewport()->setCursor(Qt::PointingHandCursor);
+    else
+        sgCalc->viewport()->unsetCursor();
+    m_pointerCell = row * 100 + col;
+}
+
+void TCalcForm::sgCalcClick()
+{
+    guarded([this] { CalcShowSelect(); });
+}
+
+void TCalcForm::pickerColours(CalcSide side)
+{
+    const bool want = side == CalcSide::Want;
+    const QColor background = fromBgr(want ? CalcGridDelegate::kWantBackground : CalcGridDelegate::kNowBackground);
+    const QColor text = fromBgr(want ? CalcGridDelegate::kWantText : CalcGridDelegate::kNowText);
+    cbCalc->setStyleSheet(u"QComboBox { border: 1px solid #ffff00; background: %1; color: %2; padding-left: 2px; }"
+                          u"QComboBox QAbstractItemView { background: %1; color: %2; }"_s.arg(background.name(),
+                                                                                             text.name()));
+}
+
+void TCalcForm::CalcShowSelect()
+{
+    sgCalc->viewport()->unsetCursor();
+    cbCalc->clear();
+    const int row = sgCalc->currentRow();
+    const int col = sgCalc->currentColumn();
+    // The keyboard opens nothing unless the pointer rests on the new current cell.
+    if (!m_rules || col < 1 || row < 0 || row % 2 != 1 || row * 100 + col != m_pointerCell)
+        return;
+
+    const CalcSide side = CalcRules::sideOfColumn(col);
+    pickerColours(side);
+    const QRect cell = sgCalc->visualRect(sgCalc->model()->index(row, col));
+    const QPoint topLeft = sgCalc->viewport()->mapTo(this, cell.topLeft());
+    cbCalc->setGeometry(topLeft.x(), topLeft.y(), 50, cell.height());
+
+    const int mastery = value(side == CalcSide::Want ? CalcBox::MasteryWant : CalcBox::MasteryNow);
+    const CalcPickerList list = CalcPicker(*m_rules).open(row, col, mastery);
+    if (!list.open)
+        return;
+    cbCalc->addItems(list.entries);
+    cbCalc->setCurrentIndex(list.selected);
+    sgCalc->setEnabled(false);
+    cbCalc->show();
+    cbCalc->raise();
+    cbCalc->setFocus();
+    cbCalc->showPopup();
+}
+
+void TCalcForm::cbCalcCloseUp()
+{
+    if (!cbCalc->isVisible())
+        return;
+    const int row = m_pointerCell / 100;
+    const int col = m_pointerCell % 100;
+    const QString chosen = cbCalc->currentText();
+    cbCalc->hide();
+    sgCalc->setEnabled(true);
+    if (m_rules)
+        guarded([&] { CalcPicker(*m_rules).closeUp(chosen, row, col); });
+    sgCalc->setFocus();
+    sgCalc->viewport()->update();
+}
+
+// ---- the level boxes ----
+
+int TCalcForm::value(CalcBox which) const
+{
+    return box(which)->value();
+}
+
+void TCalcForm::setValue(CalcBox which, int value)
+{
+    CalcSpinBox *spin = box(which);
+    if (value > spin->maximum())
+        spin->setMaximum(value);
+    spin->setValue(value);
+}
+
+void TCalcForm::CalcSetCBValue(CalcBox which)
+{
+    CalcSpinBox *spin = box(which);
+    spin->setLoading(true);
+    const auto unmark = qScopeGuard([spin] { spin->setLoading(false); });
+    spin->setRange(CalcLevelBoxRules::kLowest, CalcLevelBoxRules::kHighest);
+    spin->setValue(CalcLevelBoxRules::storedValue(*m_planFile, which, pCalcMastName->text()));
+}
+
+void TCalcForm::CalcSetMinMax()
+{
+    CalcBoxStates states;
+    const CalcBox all[] = {CalcBox::LevelNow, CalcBox::LevelWant, CalcBox::MasteryNow, CalcBox::MasteryWant};
+    for (CalcBox which : all)
+        states[which] = {box(which)->value(), box(which)->minimum(), box(which)->maximum()};
+    CalcLevelBoxRules::CalcSetMinMax(states);
+    // A value that a new bound cuts off changes, and its change handler stores it.
+    for (CalcBox which : all) {
+        box(which)->setRange(states[which].min, states[which].max);
+        box(which)->setValue(states[which].value);
+    }
+}
+
+void TCalcForm::boxChanged(CalcBox which)
+{
+    CalcSpinBox *spin = box(which);
+    if (spin->isLoading() || !m_planFile)
+        return;
+    guarded([&] { CalcLevelBoxRules::store(*m_planFile, which, pCalcMastName->text(), spin->value()); });
+}
+
+bool TCalcForm::boxChanging(CalcBox which, int next)
+{
+    CalcSpinBox *spin = box(which);
+    if (!m_rules)
+        return true;
+    bool allowed = false;
+    guarded([&] {
+        switch (CalcLevelBoxRules::stepDecision(spin->isLoading(), spin->value(), next, *m_rules,
+                                                CalcLevelBoxRules::sideOf(which))) {
+        case CalcLevelBoxRules::Step::Allow:
+            allowed = true;
+            break;
+        case CalcLevelBoxRules::Step::AllowAndAccept:
+            spin->setAcceptedValue(next);
+            allowed = true;
+            break;
+        case CalcLevelBoxRules::Step::Refuse:
+            break;
+        }
+    });
+    return allowed;
+}
+
+void TCalcForm::boxEntered(CalcBox which)
+{
+    box(which)->setAcceptedValue(box(which)->value());
+}
+
+void TCalcForm::boxLeft(CalcBox which)
+{
+    CalcSpinBox *spin = box(which);
+    if (!m_rules)
+        return;
+    guarded([&] {
+        const auto decision = CalcLevelBoxRules::exitDecision(spin->isLoading(), spin->value(), spin->acceptedValue(),
+                                                              *m_rules, CalcLevelBoxRules::sideOf(which));
+        if (decision == CalcLevelBoxRules::Exit::ApplyBounds) {
+            CalcSetMinMax();
+            return;
+        }
+        spin->setValue(spin->acceptedValue());
+        // Back into the box once the focus change that is under way has finished.
+        QTimer::singleShot(0, spin, [spin] { spin->setFocus(Qt::OtherFocusReason); });
+    });
+}
+
+// ---- the plan commands ----
+
+bool TCalcForm::askQuestion(const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, caption, MessageBoxPrompter::displayText(text),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TCalcForm::showInformation(const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, caption, MessageBoxPrompter::displayText(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TCalcForm::showError(const QString &message)
+{
+    ErrorReport::show(this, message);
+}
+
+QString TCalcForm::chooseSaveFile(const QString &title)
+{
+    QFileDialog dialog(this, title, m_dialogFolder, CalcPlanFile::dialogFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(CalcPlanFile::defaultSuffix());
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString TCalcForm::chooseOpenFile(const QString &title)
+{
+    QFileDialog dialog(this, title, m_dialogFolder, CalcPlanFile::dialogFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(CalcPlanFile::defaultSuffix());
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void TCalcForm::N1Click()
+{
+    if (!m_planFile || !askQuestion(CalcPlanFile::resetCaption(), CalcPlanFile::resetQuestion()))
+        return;
+    guarded([this] {
+        CalcPlanFile::resetPlannedSkills(*m_planFile);
+        LoadCalcGrid();
+    });
+}
+
+void TCalcForm::N7Click()
+{
+    if (!m_planFile || !askQuestion(CalcPlanFile::clearCaption(), CalcPlanFile::clearQuestion()))
+        return;
+    guarded([this] {
+        CalcPlanFile::clearAll(*m_planFile);
+        LoadCalcGrid();
+    });
+}
+
+void TCalcForm::N3Click()
+{
+    if (!m_planFile)
+        return;
+    const QString target = chooseSaveFile(CalcPlanFile::saveDialogTitle());
+    if (target.isEmpty())
+        return;
+    guarded([&] {
+        // A failed copy leaves the current plan current and the grid as it is.
+        const QString copy = CalcPlanFile::saveAs(m_planFile->FileName(), target);
+        LoadIni(copy);
+        LoadCalcGrid();
+    });
+}
+
+void TCalcForm::N4Click()
+{
+    if (!m_planFile)
+        return;
+    const QString path = chooseOpenFile(CalcPlanFile::openDialogTitle());
+    if (path.isEmpty())
+        return;
+    guarded([&] {
+        LoadIni(path);
+        LoadCalcGrid();
+    });
+}
+
+void TCalcForm::N6Click()
+{
+    showInformation(CalcPlanFile::helpCaption(), CalcPlanFile::helpText());
+}
+
+void TCalcForm::RzMenuToolbarButton1Click()
+{
+    // A box being typed into finishes (and stores) before the plan file is read.
+    RzMenuToolbarButton1->setFocus(Qt::OtherFocusReason);
+    if (!m_planFile || !m_skillSpFile)
+        return;
+    guarded([this] {
+        const TIniFile masteryTable(LevelTables::masteryTablePath());
+        const TIniFile expTable(LevelTables::expTablePath());
+        const CalcTotals totals(*m_planFile, *m_skillSpFile, masteryTable, expTable);
+        const QString text = totals.CalcSP(seCalcLevelNow->value(), seCalcLevelWant->value());
+        showInformation(CalcTotals::resultCaption(), text);
+    });
 }

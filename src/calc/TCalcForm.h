@@ -1,12 +1,132 @@
 #pragma once
 
+#include "CalcGrid.h"
+#include "MessageBoxPrompter.h"
+#include "data/HandbookError.h"
+
 #include <QDialog>
 
-// The SP calculator window: created hidden at start, shown without blocking.
-class TCalcForm : public QDialog
+#include <exception>
+#include <memory>
+
+class CalcGridDelegate;
+class CalcGridView;
+class CalcMasteryTabBar;
+class CalcPickerBox;
+class CalcRules;
+class CalcSpinBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QAction;
+class QFrame;
+class QPushButton;
+class QToolButton;
+class TIniFile;
+
+// The SP calculator window: created hidden at start, shown without blocking. Every entry goes
+// to the current plan file at once; the grid shows the skills of the chosen mastery.
+class TCalcForm : public QDialog, public CalcLevelBoxes
 {
     Q_OBJECT
 
 public:
     explicit TCalcForm(QWidget *parent = nullptr);
+    ~TCalcForm() override;
+
+    // The controls, named as the window's design names them.
+    QPushButton *RzMenuToolbarButton1;
+    QToolButton *RzMenuButton1;
+    QMenu *PopupMenu1;
+    QAction *N1, *N7, *N3, *N4, *N6;
+    QGroupBox *RzPanel23;
+    QGroupBox *pCalcMastery;
+    QLabel *pCalcMastName;
+    CalcSpinBox *seCalcLevelNow, *seCalcLevelWant, *seCalcMasteryNow, *seCalcMasteryWant;
+    CalcMasteryTabBar *tsCalcMastery;
+    QFrame *pCalcGrid;
+    CalcGridView *sgCalc;
+    CalcPickerBox *cbCalc;
+
+    void FormShow();
+    void FormClose();
+    void LoadIni(const QString &path);
+    void LoadCalcGrid();
+    void tsCalcMasteryChange();
+
+    bool sgCalcSelectCell(int row, int col) const;
+    void sgCalcMouseMove(int row, int col);
+    void sgCalcClick();
+    void CalcShowSelect();
+    void cbCalcCloseUp();
+
+    // Loads a box from the plan without storing it back.
+    void CalcSetCBValue(CalcBox box);
+    void CalcSetMinMax();
+
+    void N1Click();
+    void N7Click();
+    void N3Click();
+    void N4Click();
+    void N6Click();
+    void RzMenuToolbarButton1Click();
+
+    // The level boxes as the rules see them.
+    int value(CalcBox box) const override;
+    void setValue(CalcBox box, int value) override;
+
+    // The last grid cell the pointer moved over, row * 100 + column.
+    int pointerCell() const { return m_pointerCell; }
+    const CalcGrid &grid() const { return m_grid; }
+    // The current plan file's path; empty while the window is closed.
+    QString planFileName() const;
+
+protected:
+    // What the window asks and shows; tests answer these without blocking.
+    virtual Prompter &prompter() { return m_messagePrompter; }
+    virtual bool askQuestion(const QString &caption, const QString &text);
+    virtual void showInformation(const QString &caption, const QString &text);
+    virtual void showError(const QString &message);
+    virtual QString chooseSaveFile(const QString &title);
+    virtual QString chooseOpenFile(const QString &title);
+
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void buildControls();
+    void buildBox(CalcSpinBox *box, CalcBox which, const QString &hint);
+    CalcSpinBox *box(CalcBox which) const;
+    void boxChanged(CalcBox which);
+    bool boxChanging(CalcBox which, int next);
+    void boxEntered(CalcBox which);
+    void boxLeft(CalcBox which);
+    void showGridTexts();
+    void gridCellChanged(int row, int col);
+    void pickerColours(CalcSide side);
+
+    // Runs a handler's work; an error ends it and is shown, never reaching the event loop.
+    template <typename Work>
+    bool guarded(Work &&work)
+    {
+        try {
+            work();
+            return true;
+        } catch (const HandbookError &e) {
+            showError(e.message());
+        } catch (const std::exception &e) {
+            showError(QString::fromUtf8(e.what()));
+        }
+        return false;
+    }
+
+    MessageBoxPrompter m_messagePrompter;
+    CalcGridDelegate *m_delegate;
+    CalcGrid m_grid;
+    std::unique_ptr<TIniFile> m_planFile;
+    std::unique_ptr<TIniFile> m_skillSpFile;
+    std::unique_ptr<TIniFile> m_masteryFile;
+    std::unique_ptr<CalcRules> m_rules;
+    QString m_dialogFolder;
+    int m_pointerCell = -101;
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QTableWidget>
+
+#include <functional>
+
+// The grid `sgCalc`: a table whose current cell can be vetoed, which reports the cell under
+// the pointer and announces clicks and keyboard moves of the current cell.
+class CalcGridView : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CalcGridView(QWidget *parent = nullptr);
+
+    // Whether a cell may become current.
+    std::function<bool(int row, int col)> selectCell;
+
+    // Row and column of the cell under a viewport point, -1 and -1 outside every cell.
+    QPoint cellAt(const QPoint &viewportPos) const;
+
+Q_SIGNALS:
+    // The pointer moved over the viewport (also reported for a press, which happens where the
+    // pointer is).
+    void pointerMoved(int row, int col);
+    // A click ended, or the keyboard moved the current cell.
+    void gridClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    bool allowed(const QModelIndex &index) const;
+};

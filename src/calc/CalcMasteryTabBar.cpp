@@ -1,0 +1,92 @@
+#include "CalcMasteryTabBar.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+CalcMasteryTabBar::CalcMasteryTabBar(QWidget *parent) : QTabBar(parent)
+{
+    setShape(QTabBar::RoundedWest);
+    setExpanding(false);
+    setDrawBase(false);
+    setUsesScrollButtons(false);
+    setElideMode(Qt::ElideNone);
+    QFont tabFont(u"Verdana"_s);
+    tabFont.setPixelSize(11);
+    setFont(tabFont);
+    connect(this, &QTabBar::currentChanged, this, [this](int tab) {
+        if (tab >= 0)
+            Q_EMIT masteryChanged(masteryAt(tab));
+    });
+}
+
+void CalcMasteryTabBar::addMastery(const QString &caption, const QColor &colour)
+{
+    // Each new mastery goes on top, so the first one ends up at the bottom.
+    const int mastery = count();
+    const bool wasBlocked = blockSignals(true);
+    insertTab(0, caption);
+    setTabData(0, mastery);
+    setTabTextColor(0, colour); // the tab's colour, read back when painting
+    setTabToolTip(0, caption);
+    setCurrentIndex(tabOf(0));
+    blockSignals(wasBlocked);
+}
+
+int CalcMasteryTabBar::masteryAt(int tabIndex) const
+{
+    return tabIndex < 0 ? -1 : tabData(tabIndex).toInt();
+}
+
+int CalcMasteryTabBar::tabOf(int mastery) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (tabData(i).toInt() == mastery)
+            return i;
+    return -1;
+}
+
+void CalcMasteryTabBar::setMastery(int mastery)
+{
+    const int tab = tabOf(mastery);
+    if (tab >= 0)
+        setCurrentIndex(tab);
+}
+
+QString CalcMasteryTabBar::masteryCaption(int mastery) const
+{
+    const int tab = tabOf(mastery);
+    return tab < 0 ? QString() : tabText(tab);
+}
+
+QSize CalcMasteryTabBar::tabSizeHint(int) const
+{
+    return QSize(kTabWidth, kTabHeight);
+}
+
+void CalcMasteryTabBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int i = 0; i < count(); ++i) {
+        const QRect r = tabRect(i);
+        const bool current = i == currentIndex();
+        // The current tab stands out by reaching the page edge; the others sit back by 3 pixels.
+        const QRectF body = QRectF(r).adjusted(current ? 0.5 : 3.5, 0.5, current ? 0.5 : -0.5, -0.5);
+        QPainterPath path;
+        path.addRoundedRect(body, 4, 4);
+        painter.fillPath(path, tabTextColor(i));
+        painter.setPen(QPen(current ? QColor(Qt::black) : QColor(Qt::darkGray), 1));
+        painter.drawPath(path);
+        if (current) {
+            // The red highlight bar along the outer edge of the current tab.
+            painter.fillRect(QRectF(body.left() + 1, body.top() + 3, 3, body.height() - 6), QColor(Qt::red));
+        }
+        QFont tabFont = font();
+        tabFont.setBold(current);
+        painter.setFont(tabFont);
+        painter.setPen(Qt::black);
+        painter.drawText(body.adjusted(8, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, tabText(i));
+    }
+}
