@@ -11,12 +11,15 @@ Deterministic: every number comes from a random.Random seeded with a fixed text,
 the script again writes the same bytes. Standard library only.
 
     python3 tools/content/make_content.py [output folder]
+    python3 tools/content/make_content.py --check [folder]   # exit 1 if the files differ
 """
 
 import math
 import os
+import filecmp
 import random
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUT = os.path.normpath(os.path.join(HERE, '..', '..', 'content', 'info'))
@@ -844,7 +847,21 @@ def write(folder, name, lines):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT
+    args = sys.argv[1:]
+    if args and args[0] == '--check':
+        folder = args[1] if len(args) > 1 else DEFAULT_OUT
+        with tempfile.TemporaryDirectory() as fresh:
+            generate(fresh)
+            names = sorted(os.listdir(fresh))
+            _, differ, missing = filecmp.cmpfiles(folder, fresh, names, shallow=False)
+        for name in differ + missing:
+            print(f'{os.path.join(folder, name)}: not what {os.path.basename(__file__)} writes')
+        return 1 if differ or missing else 0
+    generate(args[0] if args else DEFAULT_OUT)
+    return 0
+
+
+def generate(out):
     os.makedirs(out, exist_ok=True)
 
     seen = set()
@@ -874,4 +891,4 @@ def main():
 
 
 if __name__ == '__main__':
-    main()
+    sys.exit(main())
