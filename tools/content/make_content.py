@@ -14,9 +14,8 @@ the script again writes the same bytes. Standard library only.
     python3 tools/content/make_content.py --check [folder]   # exit 1 if the files differ
 """
 
-import math
-import os
 import filecmp
+import os
 import random
 import sys
 import tempfile
@@ -619,7 +618,8 @@ def mastery_file(series, icon_base, first_icon, icon_count):
 
 
 # ---------------------------------------------------------------------------------------------
-# Weapons: (class name, note, columns, picture per column kind, degree names, description line)
+# Weapons: (class name, class note, column titles, the nine degree names, description line).
+# Class n uses pictures n × 9 .. n × 9 + 8 of the skill image list.
 # ---------------------------------------------------------------------------------------------
 
 WEAPON_CLASSES = [
