@@ -1,7 +1,5 @@
 #include "Cp1251.h"
 
-#include <array>
-
 namespace {
 
 // U+FFFD stands for 0x98, the one byte that Windows-1251 leaves undefined.
@@ -16,24 +14,6 @@ constexpr char16_t kHigh[128] = {
     0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436,
     0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443,
     0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F};
-
-constexpr std::array<unsigned char, 256> makeFoldTable()
-{
-    std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i)
-        t[i] = static_cast<unsigned char>(i);
-    for (int c = 'A'; c <= 'Z'; ++c)
-        t[c] = static_cast<unsigned char>(c + 32);
-    for (int c = 0xC0; c <= 0xDF; ++c)
-        t[c] = static_cast<unsigned char>(c + 32);
-    const unsigned char pairs[][2] = {{0x80, 0x90}, {0x81, 0x83}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D},
-                                      {0x8E, 0x9E}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
-                                      {0xA8, 0xB8}, {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
-    for (const auto &p : pairs)
-        t[p[0]] = p[1];
-    return t;
-}
-constexpr std::array<unsigned char, 256> kFold = makeFoldTable();
 
 unsigned char encodeChar(char16_t c)
 {
@@ -73,9 +53,10 @@ QByteArray encode(QStringView text)
     return out;
 }
 
-unsigned char fold(unsigned char byte)
+int toByte(char16_t c)
 {
-    return kFold[byte];
+    const unsigned char b = encodeChar(c);
+    return b == '?' && c != u'?' ? -1 : b;
 }
 
 } // namespace Cp1251

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -18,20 +19,37 @@ inline bool isBlank(char c)
     return static_cast<unsigned char>(c) <= 32;
 }
 
-// Folds a name for lookup: encoded to Windows-1251, then lower-cased.
-std::string foldedKey(const QString &name)
+inline const char *findByte(const char *from, const char *to, char c)
 {
-    const QByteArray bytes = Cp1251::encode(name);
-    std::string out(static_cast<size_t>(bytes.size()), '\0');
-    qsizetype start = 0, end = bytes.size();
-    while (start < end && isBlank(bytes.at(start)))
+    return static_cast<const char *>(std::memchr(from, c, static_cast<size_t>(to - from)));
+}
+
+// Folds a name for lookup into `out`: trimmed, in Windows-1251, lower-cased. False when the
+// name holds a character the file cannot hold, so it can match nothing in the file.
+bool foldName(QStringView name, std::string &out)
+{
+    qsizetype start = 0, end = name.size();
+    while (start < end && name[start].unicode() <= 32)
         ++start;
-    while (end > start && isBlank(bytes.at(end - 1)))
+    while (end > start && name[end - 1].unicode() <= 32)
         --end;
     out.resize(static_cast<size_t>(end - start));
-    for (qsizetype i = start; i < end; ++i)
-        out[static_cast<size_t>(i - start)] = static_cast<char>(Cp1251::fold(static_cast<unsigned char>(bytes.at(i))));
-    return out;
+    for (qsizetype i = start; i < end; ++i) {
+        const char16_t c = name[i].unicode();
+        int byte = c < 0x80 ? int(c) : Cp1251::toByte(c);
+        if (byte < 0)
+            return false;
+        out[static_cast<size_t>(i - start)] = static_cast<char>(Cp1251::fold(static_cast<unsigned char>(byte)));
+    }
+    return true;
+}
+
+void appendFolded(std::string &to, const char *from, qsizetype length)
+{
+    const size_t at = to.size();
+    to.resize(at + static_cast<size_t>(length));
+    for (qsizetype i = 0; i < length; ++i)
+        to[at + static_cast<size_t>(i)] = static_cast<char>(Cp1251::fold(static_cast<unsigned char>(from[i])));
 }
 
 QByteArray sanitizedBytes(const QString &text)
@@ -42,21 +60,63 @@ QByteArray sanitizedBytes(const QString &text)
     return bytes;
 }
 
+bool hasWriteBit(const QFileInfo &info)
+{
+    return info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+}
+
 } // namespace
 
 TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName)) {}
+
+TIniFile TIniFile::fromBytes(QByteArray data)
+{
+    TIniFile ini{QString()};
+    ini.m_inMemory = true;
+    ini.m_loaded = true;
+    ini.m_data = std::move(data);
+    if (ini.m_data.size() > kMaxFileSize) {
+        ini.m_data.truncate(kMaxFileSize);
+        ini.m_truncated = true;
+    }
+    ini.parse();
+    return ini;
+}
 
 void TIniFile::load() const
 {
     if (m_loaded)
         return;
     m_loaded = true;
-    QFile file(m_fileName);
-    if (!m_fileName.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        m_data = file.read(kMaxFileSize);
-        m_truncated = !file.atEnd();
+    m_data.clear();
+    m_truncated = m_unreadable = false;
+    if (!m_fileName.isEmpty()) {
+        QFile file(m_fileName);
+        if (file.open(QIODevice::ReadOnly)) {
+            const qint64 size = file.size();
+            if (!file.isSequential() && size <= kMaxFileSize) {
+                m_data = file.readAll();
+            } else {
+                // Too large, or a device that may never end: read a bounded prefix.
+                m_data = file.read(kMaxFileSize);
+                m_truncated = file.isSequential() ? m_data.size() >= kMaxFileSize : size > kMaxFileSize;
+            }
+            m_unreadable = file.error() != QFileDevice::NoError;
+        } else {
+            m_unreadable = QFileInfo::exists(m_fileName);
+        }
     }
     parse();
+}
+
+void TIniFile::reloadForWrite()
+{
+    // Start from the file as it is now, so a write never drops what another writer added.
+    if (!m_inMemory)
+        m_loaded = false;
+    load();
+    if (m_inMemory || m_truncated || m_unreadable)
+        failWrite();
 }
 
 void TIniFile::parse() const
@@ -69,18 +129,30 @@ void TIniFile::parse() const
     const char *data = m_data.constData();
     const qsizetype size = m_data.size();
     qsizetype pos = 0;
+    qsizetype nextLf = -1; // kept between lines, so lone CRs without any LF stay linear
     while (pos < size) {
-        const char *nl = static_cast<const char *>(std::memchr(data + pos, '\n', static_cast<size_t>(size - pos)));
-        const qsizetype lineEnd = nl ? nl - data : size;
-        const qsizetype next = nl ? lineEnd + 1 : size;
+        // A line ends at LF, CR LF or a lone CR.
+        if (nextLf < pos) {
+            const char *nl = findByte(data + pos, data + size, '\n');
+            nextLf = nl ? nl - data : size;
+        }
+        qsizetype lineEnd = nextLf;
+        qsizetype next = nextLf < size ? nextLf + 1 : size;
+        if (const char *cr = findByte(data + pos, data + lineEnd, '\r'); cr && cr + 1 != data + lineEnd) {
+            lineEnd = cr - data;
+            next = lineEnd + 1;
+        }
         qsizetype start = pos, end = lineEnd;
         while (start < end && isBlank(data[start]))
             ++start;
         while (end > start && isBlank(data[end - 1]))
             --end;
-        if (start < end && data[start] == '[') {
-            const char *close = static_cast<const char *>(std::memchr(data + start, ']', static_cast<size_t>(end - start)));
-            if (close) {
+        if (start == end) {
+            pos = next;
+            continue;
+        }
+        if (data[start] == '[') {
+            if (const char *close = findByte(data + start, data + end, ']')) {
                 qsizetype ns = start + 1, ne = close - data;
                 while (ns < ne && isBlank(data[ns]))
                     ++ns;
@@ -88,30 +160,27 @@ void TIniFile::parse() const
                     --ne;
                 const auto firstEntry = static_cast<qsizetype>(m_entries.size());
                 m_sections.push_back({pos, ns, ne - ns, static_cast<qsizetype>(m_foldedNames.size()), firstEntry, 0, end});
-                for (qsizetype i = ns; i < ne; ++i)
-                    m_foldedNames.push_back(static_cast<char>(Cp1251::fold(static_cast<unsigned char>(data[i]))));
+                appendFolded(m_foldedNames, data + ns, ne - ns);
                 pos = next;
                 continue;
             }
         }
-        if (!m_sections.empty() && start < end && data[start] != ';') {
-            const char *eq = static_cast<const char *>(std::memchr(data + start, '=', static_cast<size_t>(end - start)));
-            if (eq) {
-                qsizetype ke = eq - data;
-                while (ke > start && isBlank(data[ke - 1]))
-                    --ke;
+        if (!m_sections.empty()) {
+            Section &section = m_sections.back();
+            section.endOfBody = end;
+            const char *eq = data[start] == ';' ? nullptr : findByte(data + start, data + end, '=');
+            qsizetype ke = eq ? eq - data : start;
+            while (ke > start && isBlank(data[ke - 1]))
+                --ke;
+            if (ke > start) { // a line without "=" or with an empty name is no key
                 qsizetype vs = eq - data + 1;
                 while (vs < end && isBlank(data[vs]))
                     ++vs;
-                Section &section = m_sections.back();
                 m_entries.push_back({pos, end, start, ke - start, vs, end - vs, static_cast<qsizetype>(m_foldedNames.size())});
-                for (qsizetype i = start; i < ke; ++i)
-                    m_foldedNames.push_back(static_cast<char>(Cp1251::fold(static_cast<unsigned char>(data[i]))));
+                appendFolded(m_foldedNames, data + start, ke - start);
                 ++section.entryCount;
             }
         }
-        if (!m_sections.empty() && start < end)
-            m_sections.back().endOfBody = end;
         pos = next;
     }
 
@@ -126,18 +195,21 @@ void TIniFile::parse() const
 const TIniFile::Section *TIniFile::findSection(const QString &name) const
 {
     load();
-    const std::string key = foldedKey(name);
-    const auto it = m_sectionIndex.find(std::string_view(key));
+    if (!foldName(name, m_lookup))
+        return nullptr;
+    const auto it = m_sectionIndex.find(std::string_view(m_lookup));
     return it == m_sectionIndex.end() ? nullptr : &m_sections[static_cast<size_t>(it->second)];
 }
 
 const TIniFile::Entry *TIniFile::findEntry(const Section &section, const QString &key) const
 {
-    const std::string folded = foldedKey(key);
+    if (!foldName(key, m_lookup))
+        return nullptr;
+    const size_t length = m_lookup.size();
     const Entry *entry = m_entries.data() + section.firstEntry;
     for (qsizetype i = 0; i < section.entryCount; ++i, ++entry) {
-        if (entry->keyLength == static_cast<qsizetype>(folded.size())
-            && std::memcmp(m_foldedNames.data() + entry->foldedKey, folded.data(), folded.size()) == 0)
+        if (static_cast<size_t>(entry->keyLength) == length
+            && std::memcmp(m_foldedNames.data() + entry->foldedKey, m_lookup.data(), length) == 0)
             return entry;
     }
     return nullptr;
@@ -219,9 +291,14 @@ void TIniFile::ReadSection(const QString &section, QStringList &keys) const
     const Section *s = findSection(section);
     if (!s)
         return;
+    // A repeated key is listed once, as only its first value is ever read.
+    std::unordered_set<std::string_view> seen;
     qsizetype bytes = 1;
     const Entry *entry = m_entries.data() + s->firstEntry;
     for (qsizetype i = 0; i < s->entryCount; ++i, ++entry) {
+        if (s->entryCount > 1
+            && !seen.insert(std::string_view(m_foldedNames.data() + entry->foldedKey, static_cast<size_t>(entry->keyLength))).second)
+            continue;
         bytes += entry->keyLength + 1;
         if (bytes > kMaxListBytes)
             break;
@@ -273,7 +350,7 @@ QByteArray TIniFile::lineBreak() const
 
 void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    load();
+    reloadForWrite();
     const QByteArray eol = lineBreak();
     const Section *s = findSection(section);
     QByteArray content = m_data;
@@ -308,8 +385,10 @@ void TIniFile::WriteBool(const QString &section, const QString &key, bool value)
 
 void TIniFile::EraseSection(const QString &section)
 {
-    load();
-    const std::string folded = foldedKey(section);
+    reloadForWrite();
+    std::string folded;
+    if (!foldName(section, folded))
+        return;
     QByteArray content;
     qsizetype copied = 0;
     bool found = false;
@@ -329,16 +408,23 @@ void TIniFile::EraseSection(const QString &section)
     store(content);
 }
 
+void TIniFile::failWrite() const
+{
+    throw HandbookError(u"Unable to write to %1"_s.arg(m_fileName));
+}
+
 void TIniFile::store(const QByteArray &content)
 {
-    const QString error = u"Unable to write to %1"_s.arg(m_fileName);
+    // A file or folder without any write permission stays as it is, for root as well; the
+    // system's own profile writer leaves read-only files alone too.
     const QFileInfo info(m_fileName);
-    // A read-only file stays as it is, as the system's own profile writer leaves it.
-    if (m_truncated || m_fileName.isEmpty() || (info.exists() && !info.isWritable()))
-        throw HandbookError(error);
+    const QFileInfo folder(info.absolutePath());
+    if (m_fileName.isEmpty() || (info.exists() && (!info.isWritable() || !hasWriteBit(info)))
+        || !folder.isDir() || !hasWriteBit(folder))
+        failWrite();
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw HandbookError(error);
+        failWrite();
     m_data = content;
     parse();
 }

@@ -20,6 +20,10 @@ class TIniFile
 public:
     explicit TIniFile(QString fileName);
 
+    // A reader of bytes already in memory, bound to no file: for tests and fuzzing.
+    // Writes to it fail like writes to a file that cannot be written.
+    static TIniFile fromBytes(QByteArray data);
+
     const QString &FileName() const { return m_fileName; }
 
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
@@ -62,15 +66,20 @@ private:
     };
 
     void load() const;
+    void reloadForWrite();
     void parse() const;
     const Section *findSection(const QString &name) const;
     const Entry *findEntry(const Section &section, const QString &key) const;
     void store(const QByteArray &content);
     QByteArray lineBreak() const;
+    [[noreturn]] void failWrite() const;
 
     QString m_fileName;
+    bool m_inMemory = false;
     mutable bool m_loaded = false;
     mutable bool m_truncated = false;
+    mutable bool m_unreadable = false; // present but could not be read: never overwrite it
+    mutable std::string m_lookup;      // the folded name being looked up
     mutable QByteArray m_data;
     mutable std::vector<Section> m_sections;       // every section line, in file order
     mutable std::vector<Entry> m_entries;          // key lines, grouped by section

@@ -2,6 +2,7 @@
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,8 +15,23 @@ class TIniFileTest : public QObject
 private Q_SLOTS:
     void readsByTheRules_data();
     void readsByTheRules();
+    void readsOddFiles_data();
+    void readsOddFiles();
+    void readsNumbers_data();
+    void readsNumbers();
+    void listsKeysAndSections();
+    void listsStopAtTheByteLimit_data();
+    void listsStopAtTheByteLimit();
+    void valuesStopAt2047Characters_data();
+    void valuesStopAt2047Characters();
+    void survivesHostileBytes();
     void writesKeepOtherLines();
+    void writesPlaceNewLines_data();
+    void writesPlaceNewLines();
     void writeSeenByAnotherReader();
+    void writeKeepsOtherWritersChanges();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -52,6 +68,201 @@ void TIniFileTest::readsByTheRules()
     QCOMPARE(value.isNull(), false);
 }
 
+void TIniFileTest::readsOddFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("semicolon belongs to the value") << QByteArray("[s]\r\nk = a;b ; c;\r\n") << u"s"_s << u"k"_s << u"a;b ; c;"_s;
+    QTest::newRow("key ends at the first =") << QByteArray("[s]\nk=a=b\n") << u"s"_s << u"k"_s << u"a=b"_s;
+    QTest::newRow("blanks inside a key") << QByteArray("[s]\n\tmy key\t= v\n") << u"s"_s << u"MY KEY"_s << u"v"_s;
+    QTest::newRow("single quotes removed") << QByteArray("[s]\nk='a b'\n") << u"s"_s << u"k"_s << u"a b"_s;
+    QTest::newRow("unmatched quotes kept") << QByteArray("[s]\nk='a b\"\n") << u"s"_s << u"k"_s << u"'a b\""_s;
+    QTest::newRow("a lone quote kept") << QByteArray("[s]\nk=\"\n") << u"s"_s << u"k"_s << u"\""_s;
+    QTest::newRow("empty quotes are empty") << QByteArray("[s]\nk=\"\"\n") << u"s"_s << u"k"_s << QString();
+    QTest::newRow("comment line is no key") << QByteArray("[s]\n;k=1\n") << u"s"_s << u";k"_s << u"<def>"_s;
+    QTest::newRow("line without = is no key") << QByteArray("[s]\nk\n") << u"s"_s << u"k"_s << u"<def>"_s;
+    QTest::newRow("empty key name is no key") << QByteArray("[s]\n=v\n") << u"s"_s << QString() << u"<def>"_s;
+    QTest::newRow("lines before any section") << QByteArray("k=1\n[s]\n") << u""_s << u"k"_s << u"<def>"_s;
+    QTest::newRow("blanks inside the brackets") << QByteArray("[ s x ]\nk=1\n") << u"S X"_s << u"k"_s << u"1"_s;
+    QTest::newRow("LF line ends") << QByteArray("[s]\nk=1\nj=2") << u"s"_s << u"j"_s << u"2"_s;
+    QTest::newRow("lone CR line ends") << QByteArray("[s]\rk=1\rj=2\r") << u"s"_s << u"j"_s << u"2"_s;
+    QTest::newRow("no line end at all") << QByteArray("[s]") << u"s"_s << u"k"_s << u"<def>"_s;
+    QTest::newRow("Cyrillic outside the main block")
+        << Cp1251::encode(u"[ЁЛКА]\nЇЖАК=ї\n") << u"ёлка"_s << u"їжак"_s << u"ї"_s;
+    QTest::newRow("name the file cannot hold matches nothing")
+        << Cp1251::encode(u"[s]\nключ?=1\n") << u"s"_s << u"ключ☃"_s << u"<def>"_s;
+    QTest::newRow("undefined byte 0x98") << QByteArray("[s]\nk=a\x98z\n") << u"s"_s << u"k"_s << u"a\uFFFDz"_s;
+    QTest::newRow("NUL bytes") << QByteArray("[s]\nk=a\0b\n\0\nj=2\n", 17) << u"s"_s << u"j"_s << u"2"_s;
+}
+
+void TIniFileTest::readsOddFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const QString path = m_dir.filePath(u"odd.ini"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    QCOMPARE(TIniFile(path).ReadString(section, key, u"<def>"_s), expected);
+    QCOMPARE(TIniFile::fromBytes(bytes).ReadString(section, key, u"<def>"_s), expected);
+}
+
+void TIniFileTest::readsNumbers_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<bool>("truth");
+
+    QTest::newRow("decimal") << u"12"_s << 12 << true;
+    QTest::newRow("minus") << u"-12"_s << -12 << true;
+    QTest::newRow("plus") << u"+7"_s << 7 << true;
+    QTest::newRow("zero is false") << u"0"_s << 0 << false;
+    QTest::newRow("dollar hex") << u"$1F"_s << 31 << true;
+    QTest::newRow("0x hex") << u"0x1f"_s << 31 << true;
+    QTest::newRow("0X hex") << u"0X1F"_s << 31 << true;
+    QTest::newRow("0x alone") << u"0x"_s << 77 << true;
+    QTest::newRow("dollar alone") << u"$"_s << 77 << true;
+    QTest::newRow("sign alone") << u"-"_s << 77 << true;
+    QTest::newRow("empty") << QString() << 77 << true;
+    QTest::newRow("trailing letters") << u"12abc"_s << 77 << true;
+    QTest::newRow("trailing letters after hex") << u"0x1G"_s << 77 << true;
+    QTest::newRow("decimal point") << u"1.5"_s << 77 << true;
+    QTest::newRow("inner blank") << u"1 000"_s << 77 << true;
+    QTest::newRow("largest") << u"2147483647"_s << 2147483647 << true;
+    QTest::newRow("smallest") << u"-2147483648"_s << int(-2147483647 - 1) << true;
+    QTest::newRow("too large") << u"2147483648"_s << 77 << true;
+    QTest::newRow("far too large") << u"99999999999999999999999"_s << 77 << true;
+    QTest::newRow("hex spans 32 bits") << u"$FFFFFFFF"_s << -1 << true;
+    QTest::newRow("hex too large") << u"$100000000"_s << 77 << true;
+    QTest::newRow("text is false default") << u"да"_s << 77 << true;
+}
+
+void TIniFileTest::readsNumbers()
+{
+    QFETCH(QString, value);
+    QFETCH(int, expected);
+    QFETCH(bool, truth);
+    const TIniFile ini = TIniFile::fromBytes(Cp1251::encode(QString(u"[n]\r\nv=" + value + u"\r\n")));
+    QCOMPARE(ini.ReadInteger(u"n"_s, u"v"_s, 77), expected);
+    QCOMPARE(ini.ReadBool(u"n"_s, u"v"_s, true), truth);
+    if (expected == 77)
+        QCOMPARE(ini.ReadBool(u"n"_s, u"v"_s, false), false); // malformed gives the default
+    QCOMPARE(ini.ReadInteger(u"n"_s, u"missing"_s, -5), -5);
+}
+
+void TIniFileTest::listsKeysAndSections()
+{
+    const TIniFile ini = TIniFile::fromBytes(Cp1251::encode(
+        u"[Zeta]\r\nb=1\r\na=2\r\nB=3\r\n[Empty]\r\n; only a comment\r\n[Альфа]\r\nключ=1\r\n[zeta]\r\nc=4\r\n"_s));
+    QStringList list{u"stale"_s};
+    ini.ReadSection(u"ZETA"_s, list);
+    QCOMPARE(list, (QStringList{u"b"_s, u"a"_s}));
+    ini.ReadSection(u"nowhere"_s, list);
+    QVERIFY(list.isEmpty());
+    QCOMPARE(ini.ReadSection(u"Empty"_s), QStringList());
+    ini.ReadSections(list);
+    QCOMPARE(list, (QStringList{u"Zeta"_s, u"Empty"_s, u"Альфа"_s}));
+
+    QVERIFY(ini.SectionExists(u"zeta"_s));
+    QVERIFY(ini.SectionExists(u"АЛЬФА"_s));
+    QVERIFY(!ini.SectionExists(u"Empty"_s));
+    QVERIFY(!ini.SectionExists(u"nowhere"_s));
+    QVERIFY(ini.ValueExists(u"zeta"_s, u"A"_s));
+    QVERIFY(ini.ValueExists(u"альфа"_s, u"КЛЮЧ"_s));
+    QVERIFY(!ini.ValueExists(u"zeta"_s, u"c"_s)); // only in the repeated section
+    QVERIFY(!ini.ValueExists(u"nowhere"_s, u"a"_s));
+    QCOMPARE(ini.ReadString(u"zeta"_s, u"b"_s, {}), u"1"_s);
+
+    QStringList none{u"stale"_s};
+    TIniFile(m_dir.filePath(u"absent.ini"_s)).ReadSections(none);
+    QVERIFY(none.isEmpty());
+}
+
+void TIniFileTest::listsStopAtTheByteLimit_data()
+{
+    QTest::addColumn<bool>("sections");
+    QTest::newRow("key list") << false;
+    QTest::newRow("section list") << true;
+}
+
+void TIniFileTest::listsStopAtTheByteLimit()
+{
+    QFETCH(bool, sections);
+    // 2047 names of 7 bytes, each with its terminator, and the final terminator make 16377
+    // bytes; a 6-byte name fills the list to exactly 16384; one more name does not fit.
+    QByteArray bytes = sections ? QByteArray() : QByteArray("[s]\n");
+    QStringList expected;
+    auto add = [&](const QByteArray &name) {
+        bytes += sections ? QByteArray('[' + name + "]\nk=1\n") : QByteArray(name + "=1\n");
+        expected += QString::fromLatin1(name);
+    };
+    for (int i = 0; i < 2047; ++i)
+        add(QByteArray::number(1000000 + i));
+    add("sixsix");
+    bytes += sections ? QByteArray("[x]\nk=1\n") : QByteArray("x=1\n");
+    const TIniFile ini = TIniFile::fromBytes(bytes);
+    QStringList list;
+    if (sections)
+        ini.ReadSections(list);
+    else
+        ini.ReadSection(u"s"_s, list);
+    QCOMPARE(list.size(), expected.size());
+    QCOMPARE(list, expected);
+    // A name beyond the list can still be read directly.
+    QVERIFY(sections ? ini.SectionExists(u"x"_s) : ini.ValueExists(u"s"_s, u"x"_s));
+}
+
+void TIniFileTest::valuesStopAt2047Characters_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("quoted");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("2047") << 2047 << false << 2047;
+    QTest::newRow("2048") << 2048 << false << 2047;
+    QTest::newRow("50000") << 50000 << false << 2047;
+    QTest::newRow("quoted 2047") << 2047 << true << 2047;
+    QTest::newRow("quoted 2048") << 2048 << true << 2047;
+}
+
+void TIniFileTest::valuesStopAt2047Characters()
+{
+    QFETCH(int, length);
+    QFETCH(bool, quoted);
+    QFETCH(int, expected);
+    QString value;
+    for (int i = 0; i < length; ++i)
+        value += QChar(u"абвгд"[i % 5]);
+    const QString stored = quoted ? u'"' + value + u'"' : value;
+    const TIniFile ini = TIniFile::fromBytes(Cp1251::encode(QString(u"[s]\r\nk=" + stored + u"\r\nnext=1\r\n")));
+    QCOMPARE(ini.ReadString(u"s"_s, u"k"_s, {}), value.left(expected));
+    QCOMPARE(ini.ReadInteger(u"s"_s, u"next"_s, 0), 1);
+}
+
+void TIniFileTest::survivesHostileBytes()
+{
+    // One 50 MB line without a line end, full of NULs, brackets, "=" and 0x98.
+    QByteArray line(50 * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < line.size(); i += 97)
+        line[i] = "[=]\x98\r;x"[(i / 97) % 7];
+    const TIniFile huge = TIniFile::fromBytes("[s]\n" + line);
+    QCOMPARE(huge.ReadString(u"s"_s, u"k"_s, u"<def>"_s), u"<def>"_s);
+    QStringList list;
+    huge.ReadSections(list);
+    QCOMPARE(list.first(), u"s"_s);
+
+    for (qsizetype i = 0; i < line.size(); i += 97)
+        line[i] = "=\x98x"[(i / 97) % 3];
+    const TIniFile key = TIniFile::fromBytes("[s]\nk=" + line);
+    const QString value = key.ReadString(u"s"_s, u"k"_s, {});
+    QCOMPARE(value.size(), 2047);
+}
+
 void TIniFileTest::writesKeepOtherLines()
 {
     const QString path = TestSupport::writeFile(m_dir.path(), u"keep.ini"_s,
@@ -65,6 +276,121 @@ void TIniFileTest::writesKeepOtherLines()
     ini.EraseSection(u"b"_s);
     QCOMPARE(TestSupport::readText(path), u"; comment\r\n[A]\r\nx=1\r\nz=новое\r\n\r\n[C]\r\nflag=1\r\n"_s);
     QCOMPARE(ini.ReadString(u"A"_s, u"Z"_s, {}), u"новое"_s);
+}
+
+void TIniFileTest::writesPlaceNewLines_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("new file") << QByteArray() << u"S"_s << u"k"_s << QByteArray("[S]\r\nk=v\r\n");
+    QTest::newRow("key after the last key, before blank lines")
+        << QByteArray("[a]\r\nx=1\r\n\r\n\r\n[b]\r\n") << u"A"_s << u"k"_s
+        << QByteArray("[a]\r\nx=1\r\nk=v\r\n\r\n\r\n[b]\r\n");
+    QTest::newRow("key into a header-only section") << QByteArray("[a]\r\n[b]\r\ny=2\r\n") << u"a"_s << u"k"_s
+                                                    << QByteArray("[a]\r\nk=v\r\n[b]\r\ny=2\r\n");
+    QTest::newRow("section after a last line without line end") << QByteArray("[a]\r\nx=1") << u"b"_s << u"k"_s
+                                                               << QByteArray("[a]\r\nx=1\r\n[b]\r\nk=v\r\n");
+    QTest::newRow("LF file stays LF") << QByteArray("[a]\nx=1\n") << u"a"_s << u"k"_s
+                                      << QByteArray("[a]\nx=1\nk=v\n");
+    QTest::newRow("replaces the first of a repeated key, keeps its spelling")
+        << QByteArray("[a]\r\n  Key = old ; note\r\nkey=2\r\n") << u"A"_s << u"KEY"_s
+        << QByteArray("[a]\r\n  Key=v\r\nkey=2\r\n");
+    QTest::newRow("writes into the first of a repeated section")
+        << QByteArray("[a]\r\nx=1\r\n[A]\r\ny=2\r\n") << u"a"_s << u"y"_s
+        << QByteArray("[a]\r\nx=1\r\ny=v\r\n[A]\r\ny=2\r\n");
+    QTest::newRow("comments, preamble and lines without = survive")
+        << QByteArray("; top\r\n[a]\r\n; why\r\nnot a key\r\nx=1\r\n") << u"a"_s << u"x"_s
+        << QByteArray("; top\r\n[a]\r\n; why\r\nnot a key\r\nx=v\r\n");
+}
+
+void TIniFileTest::writesPlaceNewLines()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, after);
+    const QString path = m_dir.filePath(u"place.ini"_s);
+    QFile::remove(path);
+    if (!before.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    TIniFile ini(path);
+    ini.WriteString(section, key, u"v"_s);
+    QCOMPARE(TestSupport::readBytes(path), after);
+    QCOMPARE(ini.ReadString(section, key, {}), u"v"_s);
+}
+
+void TIniFileTest::writeKeepsOtherWritersChanges()
+{
+    const QString path = m_dir.filePath(u"shared.ini"_s);
+    TIniFile first(path);
+    TIniFile second(path);
+    QCOMPARE(first.ReadString(u"q"_s, u"a"_s, u"none"_s), u"none"_s);
+    QCOMPARE(second.ReadString(u"q"_s, u"b"_s, u"none"_s), u"none"_s);
+    first.WriteInteger(u"q"_s, u"a"_s, -3);
+    second.WriteString(u"q"_s, u"b"_s, u"line\r\nbreak"_s);
+    first.WriteBool(u"q"_s, u"c"_s, false);
+    QCOMPARE(TestSupport::readText(path), u"[q]\r\na=-3\r\nb=line  break\r\nc=0\r\n"_s);
+    // The values and a line break inside one stay on their own lines.
+    TIniFile reader(path);
+    QCOMPARE(reader.ReadInteger(u"q"_s, u"a"_s, 0), -3);
+    QCOMPARE(reader.ReadString(u"q"_s, u"b"_s, {}), u"line  break"_s);
+    QCOMPARE(reader.ReadBool(u"q"_s, u"c"_s, true), false);
+}
+
+void TIniFileTest::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read-only file") << u"file"_s;
+    QTest::newRow("read-only folder") << u"folder"_s;
+    QTest::newRow("folder is a regular file") << u"parent"_s;
+    QTest::newRow("erase in a read-only file") << u"erase"_s;
+    QTest::newRow("file in memory only") << u"memory"_s;
+}
+
+void TIniFileTest::failedWriteKeepsOldFile()
+{
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    const QByteArray old = Cp1251::encode(u"[Квест]\r\nстарое=1\r\n");
+    QString folder = dir.path() + u"/locked"_s;
+    QVERIFY(QDir().mkpath(folder));
+    QString path = folder + u"/quests.doit"_s;
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    if (how == u"file"_s || how == u"erase"_s)
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    else if (how == u"folder"_s)
+        QVERIFY(QFile::setPermissions(folder, readOnly));
+    else if (how == u"parent"_s)
+        path = path + u"/inner.ini"_s;
+
+    TIniFile ini = how == u"memory"_s ? TIniFile::fromBytes(old) : TIniFile(path);
+    try {
+        if (how == u"erase"_s)
+            ini.EraseSection(u"квест"_s);
+        else
+            ini.WriteString(u"Квест"_s, u"новое"_s, u"1"_s);
+        QFAIL("the write did not fail");
+    } catch (const HandbookError &e) {
+        QCOMPARE(e.message(), u"Unable to write to "_s + (how == u"memory"_s ? QString() : path));
+    }
+    QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+    QCOMPARE(TestSupport::readBytes(folder + u"/quests.doit"_s), old);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{u"quests.doit"_s}); // no temporary left
+    // The reader goes on with what the file holds.
+    if (how != u"parent"_s)
+        QCOMPARE(ini.ReadString(u"квест"_s, u"старое"_s, {}), u"1"_s);
+    QCOMPARE(ini.ReadString(u"квест"_s, u"новое"_s, u"none"_s), u"none"_s);
 }
 
 void TIniFileTest::writeSeenByAnotherReader()

@@ -1,0 +1,73 @@
+#include "data/Cp1251.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class Cp1251Test : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decodesLikeQt();
+    void encodesBackEveryDefinedByte();
+    void foldsLikeQtLowerCase();
+    void toByteRefusesOtherCharacters();
+};
+
+void Cp1251Test::decodesLikeQt()
+{
+    QStringDecoder qt("windows-1251");
+    QVERIFY(qt.isValid());
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const QString ours = Cp1251::decode(&byte, 1);
+        const QString theirs = qt.decode(QByteArrayView(&byte, 1));
+        QCOMPARE(ours.size(), 1);
+        if (b == 0x98) {
+            // Undefined in Windows-1251: the replacement character, never a control character.
+            QCOMPARE(ours.at(0).unicode(), char16_t(0xFFFD));
+            QVERIFY2(theirs.isEmpty() || theirs.at(0).unicode() == 0xFFFD || theirs.at(0).unicode() == 0x98,
+                     qPrintable(u"Qt gives U+%1"_s.arg(theirs.isEmpty() ? 0 : theirs.at(0).unicode(), 4, 16)));
+            continue;
+        }
+        QVERIFY2(ours == theirs, qPrintable(u"byte %1: ours U+%2, Qt U+%3"_s.arg(b, 2, 16)
+                                              .arg(ours.at(0).unicode(), 4, 16)
+                                              .arg(theirs.isEmpty() ? 0 : theirs.at(0).unicode(), 4, 16)));
+    }
+}
+
+void Cp1251Test::encodesBackEveryDefinedByte()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        if (b != 0x98)
+            all += static_cast<char>(b);
+    QCOMPARE(Cp1251::encode(Cp1251::decode(all)), all);
+    QCOMPARE(Cp1251::encode(u"a\uFFFD☃€"), QByteArray("a??\x88"));
+}
+
+void Cp1251Test::foldsLikeQtLowerCase()
+{
+    for (int b = 0; b < 256; ++b) {
+        if (b == 0x98)
+            continue;
+        const char byte = static_cast<char>(b);
+        const QByteArray lower = Cp1251::encode(Cp1251::decode(&byte, 1).toLower());
+        QCOMPARE(int(Cp1251::fold(static_cast<unsigned char>(b))), int(static_cast<unsigned char>(lower.at(0))));
+    }
+}
+
+void Cp1251Test::toByteRefusesOtherCharacters()
+{
+    QCOMPARE(Cp1251::toByte(u'?'), int('?'));
+    QCOMPARE(Cp1251::toByte(u'Я'), 0xDF);
+    QCOMPARE(Cp1251::toByte(u'№'), 0xB9);
+    QCOMPARE(Cp1251::toByte(u'☃'), -1);
+    QCOMPARE(Cp1251::toByte(char16_t(0xFFFD)), -1);
+}
+
+QTEST_GUILESS_MAIN(Cp1251Test)
+#include "Cp1251Test.moc"
