@@ -1,0 +1,621 @@
+#include "CalcFixture.h"
+#include "calc/CalcGridView.h"
+#include "calc/CalcMasteryTabBar.h"
+#include "calc/CalcPickerBox.h"
+#include "calc/CalcSpinBox.h"
+#include "calc/TCalcForm.h"
+#include "data/AppFolder.h"
+#include "data/Colors.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Two masteries are enough: the window opens on the first and switches to the second.
+// Level rows are "sp;mastery;end": the field before the last is the required mastery.
+const QString kSword =
+    u"[main]\r\nseries=2\r\n"
+    "[0]\r\nname=Клинок\r\nskills=2\r\n"
+    "[0/0]\r\nname=Удар\r\nicon=3\r\nrows=5\r\n1=10;1;a\r\n2=20;2;a\r\n3=30;4;a\r\n4=40;8;a\r\n5=50;10;a\r\n"
+    "[0/1]\r\nname=Рывок\r\nicon=4\r\nrows=3\r\nneed=2 уровень скилла Удар\r\n1=10;3;a\r\n2=20;6;a\r\n3=30;9;a\r\n"
+    "[1]\r\nname=Защита\r\nskills=1\r\n"
+    "[1/0]\r\nname=Щит\r\nicon=5\r\nrows=2\r\n1=10;3;a\r\n2=20;12;a\r\n"_s;
+const QString kSpear =
+    u"[main]\r\nseries=1\r\n"
+    "[0]\r\nname=Древко\r\nskills=1\r\n"
+    "[0/0]\r\nname=Укол\r\nicon=8\r\nrows=2\r\n1=10;1;a\r\n2=20;2;a\r\n"_s;
+const QString kSkillSp = u"[Удар]\r\nsp1=10\r\nsp2=30\r\nsp3=60\r\n[Укол]\r\nsp1=7\r\n"_s;
+const QString kMasteryTable = u"[Main]\r\n1=5;5\r\n2=7;12\r\n3=15;27\r\n4=23;50\r\n5=32;82\r\n"_s;
+const QString kExpTable = u"[Main]\r\n1=100;1;a;2\r\n2=200;1;a;2\r\n3=300;1;a;2\r\n4=400;1;a;2\r\n"_s;
+
+// The window with its questions, messages and file dialogs answered by the test.
+class TestCalcForm : public TCalcForm
+{
+public:
+    ScriptedPrompter rules;       // the rules' questions and messages
+    QList<bool> answers;          // answers to the menu's questions
+    QStringList questions;        // "caption|text"
+    QStringList informations;     // "caption|text"
+    QStringList errors;
+    QString saveChoice, openChoice;
+
+protected:
+    Prompter &prompter() override { return rules; }
+    bool askQuestion(const QString &caption, const QString &text) override
+    {
+        questions.append(caption % u'|' % text);
+        if (answers.isEmpty())
+            qFatal("an unexpected question: %s", qPrintable(text));
+        return answers.takeFirst();
+    }
+    void showInformation(const QString &caption, const QString &text) override
+    {
+        informations.append(caption % u'|' % text);
+    }
+    void showError(const QString &message) override { errors.append(message); }
+    QString chooseSaveFile(const QString &) override { return saveChoice; }
+    QString chooseOpenFile(const QString &) override { return openChoice; }
+};
+
+} // namespace
+
+class TCalcFormTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensOnTheDefaultPlan();
+    void pickerListOnClickedCell_data();
+    void pickerListOnClickedCell();
+    void pickerOpensOnlyWherePointerRests();
+    void choosingNowBringsWantAlong_data();
+    void choosingNowBringsWantAlong();
+    void missingRequirementIsFilledInOnYes();
+    void spinRefusalKeepsValue();
+    void typedLoweringIsRestoredOnLeaving();
+    void typedLevelRaisesBoundsOnLeaving();
+    void switchingMasteryReloadsGridAndBoxes();
+    void saveAsThenChangeThenLoadShowsOldFile();
+    void saveAsOfMissingPlanReportsAndKeepsPlan();
+    void resetPlannedSkillsKeepsLevels();
+    void clearAllThenCalculate();
+    void calculatesTheStoredPlan();
+    void drawsValueCellsInTheirColours();
+
+private:
+    void writePlan(const QString &text) { TestSupport::writeFile(m_dir->path(), u"sp_calc.spc"_s, text); }
+    QString planPath() const { return m_dir->filePath(u"sp_calc.spc"_s); }
+    QString planValue(const QString &section, const QString &key) const
+    {
+        return TIniFile(planPath()).ReadString(section, key, u"<none>"_s);
+    }
+    void openWindow();
+    QPoint cellCentre(int row, int col) const;
+    // Moves the pointer onto a cell and clicks it, as a user opens the picker.
+    void clickCell(int row, int col);
+    // Chooses an entry of the open picker and lets its list close.
+    void choose(const QString &entry);
+    QStringList pickerEntries() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TestCalcForm> m_form;
+};
+
+void TCalcFormTest::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    TestSupport::writeFile(m_dir->path(), u"info/Sword.inf"_s, kSword);
+    TestSupport::writeFile(m_dir->path(), u"info/Spear.inf"_s, kSpear);
+    TestSupport::writeFile(m_dir->path(), u"info/spcalcdata.inf"_s, kSkillSp);
+    TestSupport::writeFile(m_dir->path(), u"info/mastery.inf"_s, kMasteryTable);
+    TestSupport::writeFile(m_dir->path(), u"info/spexp.inf"_s, kExpTable);
+    AppFolder::set(m_dir->path());
+    m_form = std::make_unique<TestCalcForm>();
+}
+
+void TCalcFormTest::cleanup()
+{
+    if (m_form) {
+        m_form->cbCalc->hide();
+        m_form->close();
+    }
+    m_form.reset();
+    m_dir.reset();
+}
+
+void TCalcFormTest::openWindow()
+{
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(m_form->errors.isEmpty());
+}
+
+QPoint TCalcFormTest::cellCentre(int row, int col) const
+{
+    return m_form->sgCalc->visualRect(m_form->sgCalc->model()->index(row, col)).center();
+}
+
+void TCalcFormTest::clickCell(int row, int col)
+{
+    QWidget *viewport = m_form->sgCalc->viewport();
+    QTest::mouseMove(viewport, cellCentre(row, col));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(row, col));
+}
+
+void TCalcFormTest::choose(const QString &entry)
+{
+    const int index = m_form->cbCalc->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    m_form->cbCalc->setCurrentIndex(index);
+    m_form->cbCalc->hidePopup();
+    QTRY_VERIFY(!m_form->cbCalc->isVisible());
+}
+
+QStringList TCalcFormTest::pickerEntries() const
+{
+    QStringList entries;
+    for (int i = 0; i < m_form->cbCalc->count(); ++i)
+        entries.append(m_form->cbCalc->itemText(i));
+    return entries;
+}
+
+void TCalcFormTest::opensOnTheDefaultPlan()
+{
+    writePlan(u"[Now]\r\nLevel=20\r\nSword=6\r\n[Want]\r\nLevel=30\r\nSword=9\r\n[NowSkills]\r\nУдар=2\r\n"_s);
+    // Whatever tab was chosen before, the window opens on the first mastery.
+    m_form->tsCalcMastery->setMastery(3);
+    openWindow();
+    QCOMPARE(m_form->windowTitle(), u"SP Калькулятор   [ файл данных: "_s % planPath() % u" ]"_s);
+    QCOMPARE(m_form->size(), QSize(782, 453));
+    QCOMPARE(m_form->tsCalcMastery->mastery(), 0);
+    QCOMPARE(m_form->pCalcMastName->text(), u"Sword"_s);
+    QCOMPARE(m_form->seCalcLevelNow->value(), 20);
+    QCOMPARE(m_form->seCalcLevelWant->value(), 30);
+    QCOMPARE(m_form->seCalcMasteryNow->value(), 6);
+    QCOMPARE(m_form->seCalcMasteryWant->value(), 9);
+    // The boxes hold each other in bounds.
+    QCOMPARE(m_form->seCalcLevelWant->minimum(), 20);
+    QCOMPARE(m_form->seCalcMasteryNow->maximum(), 20);
+    QCOMPARE(m_form->seCalcMasteryWant->maximum(), 30);
+    QCOMPARE(m_form->seCalcMasteryWant->minimum(), 6);
+
+    QTableWidget *grid = m_form->sgCalc;
+    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(grid->columnCount(), 13);
+    QCOMPARE(grid->rowHeight(0), 36);
+    QCOMPARE(grid->rowHeight(1), 24);
+    QCOMPARE(grid->columnWidth(0), 100);
+    QCOMPARE(grid->columnWidth(10), 50);
+    QCOMPARE(grid->columnWidth(11), 1);
+    // The texts a screen reader reads are in the items.
+    QCOMPARE(grid->item(0, 0)->text(), u"Клинок"_s);
+    QCOMPARE(grid->item(0, 2)->text(), u"Удар"_s);
+    QCOMPARE(grid->item(1, 1)->text(), u"2"_s);
+    QCOMPARE(grid->item(1, 2)->text(), u"2"_s); // Want follows Now when not planned
+    QCOMPARE(grid->item(1, 3)->text(), u"-"_s);
+    QCOMPARE(grid->item(1, 5)->text(), u"x"_s);
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentColumn(), 1);
+    QVERIFY(!m_form->cbCalc->isVisible());
+
+    // Closing releases the plan; reopening takes the default plan again.
+    m_form->close();
+    QVERIFY(m_form->planFileName().isEmpty());
+}
+
+void TCalcFormTest::pickerListOnClickedCell_data()
+{
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("selected");
+
+    const QString high = u"[Now]\r\nLevel=70\r\nSword=70\r\n[Want]\r\nLevel=70\r\nSword=70\r\n"_s;
+    QTest::newRow("now cell starts with none") << high << 1 << QStringList{u"-"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}
+                                               << u"-"_s;
+    QTest::newRow("want cell starts at the now level")
+        << (high % u"[NowSkills]\r\nУдар=3\r\n"_s) << 2 << QStringList{u"3"_s, u"4"_s, u"5"_s} << u"3"_s;
+    QTest::newRow("want cell beside none offers none then 1")
+        << high << 2 << QStringList{u"-"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s} << u"-"_s;
+    QTest::newRow("levels stop at the mastery of the side")
+        << u"[Now]\r\nLevel=70\r\nSword=4\r\n[NowSkills]\r\nУдар=2\r\n"_s << 1
+        << QStringList{u"-"_s, u"1"_s, u"2"_s, u"3"_s} << u"2"_s;
+}
+
+void TCalcFormTest::pickerListOnClickedCell()
+{
+    QFETCH(QString, plan);
+    QFETCH(int, col);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, selected);
+    writePlan(plan);
+    openWindow();
+
+    clickCell(1, col);
+    QVERIFY(m_form->cbCalc->isVisible());
+    QVERIFY(!m_form->sgCalc->isEnabled());
+    QCOMPARE(m_form->pointerCell(), 100 + col);
+    QCOMPARE(pickerEntries(), entries);
+    QCOMPARE(m_form->cbCalc->currentText(), selected);
+    // The picker lies over the cell, a default column wide.
+    const QRect cell = m_form->sgCalc->visualRect(m_form->sgCalc->model()->index(1, col));
+    QCOMPARE(m_form->cbCalc->geometry().topLeft(), m_form->sgCalc->viewport()->mapTo(m_form.get(), cell.topLeft()));
+    QCOMPARE(m_form->cbCalc->width(), 50);
+
+    // Dismissing the list stores the shown value again and gives the grid back.
+    choose(selected);
+    QVERIFY(m_form->sgCalc->isEnabled());
+    QVERIFY(m_form->rules.shown.isEmpty());
+    QVERIFY(m_form->errors.isEmpty());
+}
+
+void TCalcFormTest::pickerOpensOnlyWherePointerRests()
+{
+    writePlan(u"[Now]\r\nLevel=70\r\nSword=70\r\n[Want]\r\nLevel=70\r\nSword=70\r\n"_s);
+    openWindow();
+    QTableWidget *grid = m_form->sgCalc;
+
+    // Header, series and filler cells never become current, and open nothing.
+    for (const QPoint &cell : {QPoint(2, 0), QPoint(0, 1), QPoint(5, 1), QPoint(3, 2)}) {
+        clickCell(cell.y(), cell.x());
+        QCOMPARE(grid->currentRow(), 1);
+        QCOMPARE(grid->currentColumn(), 1);
+        QVERIFY(!m_form->cbCalc->isVisible());
+    }
+
+    // The keyboard moves the current cell, but the picker stays shut while the pointer
+    // rests elsewhere.
+    QTest::mouseMove(grid->viewport(), cellCentre(0, 0));
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->currentColumn(), 2);
+    QVERIFY(!m_form->cbCalc->isVisible());
+    // Down leads to a header row, which is refused.
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentRow(), 1);
+
+    // Clicking the current cell again opens it.
+    clickCell(1, 2);
+    QVERIFY(m_form->cbCalc->isVisible());
+    choose(u"-"_s);
+}
+
+void TCalcFormTest::choosingNowBringsWantAlong_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("want");
+
+    QTest::newRow("higher now raises want") << u"5"_s << u"5"_s;
+    QTest::newRow("lower now keeps want") << u"1"_s << u"3"_s;
+    QTest::newRow("no level keeps want") << u"-"_s << u"3"_s;
+}
+
+void TCalcFormTest::choosingNowBringsWantAlong()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, want);
+    writePlan(u"[Now]\r\nLevel=70\r\nSword=70\r\n[Want]\r\nLevel=70\r\nSword=70\r\n"
+              "[NowSkills]\r\nУдар=2\r\n[WantSkills]\r\nУдар=3\r\n"_s);
+    openWindow();
+
+    clickCell(1, 1);
+    QVERIFY(m_form->cbCalc->isVisible());
+    choose(chosen);
+    QCOMPARE(m_form->sgCalc->item(1, 1)->text(), chosen);
+    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), want);
+    QCOMPARE(planValue(u"NowSkills"_s, u"Удар"_s), chosen);
+    QCOMPARE(planValue(u"WantSkills"_s, u"Удар"_s), want);
+
+    // The plan is there again when the window is opened anew.
+    m_form->close();
+    openWindow();
+    QCOMPARE(m_form->sgCalc->item(1, 1)->text(), chosen);
+    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), want);
+}
+
+void TCalcFormTest::missingRequirementIsFilledInOnYes()
+{
+    // "Рывок" needs level 2 of "Удар", which is only at 1; level 2 needs mastery 2.
+    writePlan(u"[Now]\r\nLevel=10\r\nSword=1\r\n[Want]\r\nLevel=10\r\nSword=1\r\n[NowSkills]\r\nУдар=1\r\n"_s);
+    openWindow();
+    m_form->rules.answers = {true};
+
+    clickCell(1, 3);
+    QVERIFY(!m_form->rules.shown.isEmpty());
+    QVERIFY(m_form->rules.shown.constFirst().startsWith(u"Выбор имеющегося навыка|"_s));
+    QCOMPARE(m_form->sgCalc->item(1, 1)->text(), u"2"_s);
+    QCOMPARE(planValue(u"NowSkills"_s, u"Удар"_s), u"2"_s);
+    // The level needed more mastery than the box showed: the box rose and stored it.
+    QCOMPARE(m_form->seCalcMasteryNow->value(), 2);
+    QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"2"_s);
+    // Then the picker opened on "Рывок", whose first level needs mastery 3 > 2: a message,
+    // no picker.
+    QVERIFY(!m_form->cbCalc->isVisible());
+    QCOMPARE(m_form->rules.shown.size(), 2);
+    QCOMPARE(m_form->rules.shown.at(1),
+             u"Калькулятор SP|Для выбора этого скилла требуется уровень мастерства не ниже 3"_s);
+    QVERIFY(m_form->sgCalc->isEnabled());
+}
+
+void TCalcFormTest::spinRefusalKeepsValue()
+{
+    // A chosen Now level 4 of "Удар" needs mastery 8.
+    writePlan(u"[Now]\r\nLevel=20\r\nSword=9\r\n[Want]\r\nLevel=20\r\nSword=9\r\n[NowSkills]\r\nУдар=4\r\n"_s);
+    openWindow();
+    CalcSpinBox *box = m_form->seCalcMasteryNow;
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+
+    QTest::keyClick(box, Qt::Key_Down); // 9 -> 8 is allowed
+    QCOMPARE(box->value(), 8);
+    QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"8"_s);
+    QVERIFY(m_form->rules.shown.isEmpty());
+
+    QTest::keyClick(box, Qt::Key_Down); // 8 -> 7 is refused
+    QCOMPARE(box->value(), 8);
+    QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"8"_s);
+    QCOMPARE(m_form->rules.shown,
+             QStringList{u"Понижение уровня|Нельзя понизить уровень до 7, т.к.:\r"
+                         "\r\n\t- навык \"Удар\" со значением 4 требует уровень мастерства 8\t"_s});
+    QCOMPARE(box->acceptedValue(), 8);
+
+    // Raising is never checked.
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(box->value(), 9);
+    QCOMPARE(m_form->rules.shown.size(), 1);
+}
+
+void TCalcFormTest::typedLoweringIsRestoredOnLeaving()
+{
+    writePlan(u"[Now]\r\nLevel=20\r\nSword=9\r\n[Want]\r\nLevel=20\r\nSword=9\r\n[NowSkills]\r\nУдар=4\r\n"_s);
+    openWindow();
+    CalcSpinBox *box = m_form->seCalcMasteryNow;
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QCOMPARE(box->acceptedValue(), 9);
+
+    box->selectAll();
+    QTest::keyClicks(box, u"5"_s);
+    QCOMPARE(box->value(), 5); // typed text is taken at once
+    m_form->seCalcLevelNow->setFocus();
+    QTRY_VERIFY(box->hasFocus()); // the focus comes back to the refused box
+    QCOMPARE(box->value(), 9);
+    QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"9"_s);
+    QCOMPARE(m_form->rules.shown.size(), 1);
+    QVERIFY(m_form->rules.shown.constFirst().startsWith(u"Понижение уровня|Нельзя понизить уровень до 5"_s));
+    // The bounds were not applied: the wanted mastery still starts at 9.
+    QCOMPARE(m_form->seCalcMasteryWant->minimum(), 9);
+}
+
+void TCalcFormTest::typedLevelRaisesBoundsOnLeaving()
+{
+    writePlan(u"[Now]\r\nLevel=40\r\nSword=30\r\n[Want]\r\nLevel=40\r\nSword=20\r\n"_s);
+    openWindow();
+    // Loading brought the wanted mastery up to the current one, and stored it.
+    QCOMPARE(m_form->seCalcMasteryWant->value(), 30);
+    QCOMPARE(planValue(u"Want"_s, u"Sword"_s), u"30"_s);
+
+    CalcSpinBox *level = m_form->seCalcLevelNow;
+    level->setFocus();
+    QTRY_VERIFY(level->hasFocus());
+    level->selectAll();
+    QTest::keyClicks(level, u"50"_s);
+    m_form->RzMenuToolbarButton1->setFocus();
+    QTRY_VERIFY(!level->hasFocus());
+    QCOMPARE(m_form->seCalcLevelWant->value(), 50);
+    QCOMPARE(planValue(u"Now"_s, u"Level"_s), u"50"_s);
+    QCOMPARE(planValue(u"Want"_s, u"Level"_s), u"50"_s);
+
+    // Typing past the upper bound leaves the bound in the box.
+    CalcSpinBox *mastery = m_form->seCalcMasteryNow;
+    mastery->setFocus();
+    QTRY_VERIFY(mastery->hasFocus());
+    mastery->selectAll();
+    QTest::keyClicks(mastery, u"60"_s);
+    m_form->RzMenuToolbarButton1->setFocus();
+    QTRY_VERIFY(!mastery->hasFocus());
+    QCOMPARE(mastery->value(), 50);
+    QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"50"_s);
+}
+
+void TCalcFormTest::switchingMasteryReloadsGridAndBoxes()
+{
+    writePlan(u"[Now]\r\nLevel=30\r\nSword=5\r\nSpear=7\r\n[Want]\r\nLevel=40\r\nSword=6\r\nSpear=12\r\n"
+              "[NowSkills]\r\nУдар=2\r\nУкол=1\r\n"_s);
+    openWindow();
+    QCOMPARE(m_form->sgCalc->item(0, 0)->text(), u"Клинок"_s);
+
+    // A character level changed on one mastery is there on the next.
+    m_form->seCalcLevelWant->setValue(45);
+    QCOMPARE(planValue(u"Want"_s, u"Level"_s), u"45"_s);
+
+    m_form->tsCalcMastery->setMastery(1);
+    QCOMPARE(m_form->pCalcMastName->text(), u"Spear"_s);
+    QCOMPARE(m_form->pCalcMastName->palette().color(QPalette::Window), fromBgr(0xFFB3FF));
+    QCOMPARE(m_form->seCalcMasteryNow->value(), 7);
+    QCOMPARE(m_form->seCalcMasteryWant->value(), 12);
+    QCOMPARE(m_form->seCalcLevelNow->value(), 30);
+    QCOMPARE(m_form->seCalcLevelWant->value(), 45);
+    QCOMPARE(m_form->sgCalc->rowCount(), 2);
+    QCOMPARE(m_form->sgCalc->item(0, 0)->text(), u"Древко"_s);
+    QCOMPARE(m_form->sgCalc->item(0, 2)->text(), u"Укол"_s);
+    QCOMPARE(m_form->sgCalc->item(1, 1)->text(), u"1"_s);
+
+    // A change of the mastery box goes under the shown mastery's name.
+    m_form->seCalcMasteryNow->setValue(8);
+    QCOMPARE(planValue(u"Now"_s, u"Spear"_s), u"8"_s);
+    QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"5"_s);
+
+    m_form->tsCalcMastery->setMastery(0);
+    QCOMPARE(m_form->seCalcMasteryNow->value(), 5);
+    QCOMPARE(m_form->sgCalc->item(0, 0)->text(), u"Клинок"_s);
+}
+
+void TCalcFormTest::saveAsThenChangeThenLoadShowsOldFile()
+{
+    writePlan(u"[Now]\r\nLevel=10\r\nSword=3\r\n[Want]\r\nLevel=10\r\nSword=3\r\n"_s);
+    openWindow();
+    const QString copy = m_dir->filePath(u"plans/copy.spc"_s);
+    const QByteArray before = TestSupport::readBytes(planPath());
+
+    m_form->saveChoice = copy;
+    m_form->N3Click();
+    QVERIFY(m_form->errors.isEmpty());
+    QCOMPARE(TestSupport::readBytes(copy), before);
+    QCOMPARE(QFileInfo(copy).lastModified(), QFileInfo(planPath()).lastModified());
+    QCOMPARE(m_form->planFileName(), copy);
+    QVERIFY(m_form->windowTitle().contains(copy));
+
+    // The change goes to the copy only.
+    m_form->seCalcLevelNow->setValue(15);
+    QCOMPARE(TIniFile(copy).ReadString(u"Now"_s, u"Level"_s, {}), u"15"_s);
+    QCOMPARE(TestSupport::readBytes(planPath()), before);
+
+    m_form->openChoice = planPath();
+    m_form->N4Click();
+    QVERIFY(m_form->errors.isEmpty());
+    QCOMPARE(m_form->planFileName(), planPath());
+    QCOMPARE(m_form->seCalcLevelNow->value(), 10);
+    QVERIFY(m_form->windowTitle().contains(planPath()));
+
+    // A cancelled dialog changes nothing.
+    m_form->openChoice.clear();
+    m_form->N4Click();
+    QCOMPARE(m_form->planFileName(), planPath());
+}
+
+void TCalcFormTest::saveAsOfMissingPlanReportsAndKeepsPlan()
+{
+    openWindow(); // a fresh folder: nothing stored yet
+    const QString title = m_form->windowTitle();
+    m_form->saveChoice = m_dir->filePath(u"copy.spc"_s);
+    m_form->N3Click();
+    QCOMPARE(m_form->errors.size(), 1);
+    QVERIFY2(m_form->errors.constFirst().contains(planPath()), qPrintable(m_form->errors.constFirst()));
+    QCOMPARE(m_form->windowTitle(), title);
+    QCOMPARE(m_form->planFileName(), planPath());
+    QVERIFY(!QFile::exists(m_dir->filePath(u"copy.spc"_s)));
+    QVERIFY(!QFile::exists(planPath()));
+}
+
+void TCalcFormTest::resetPlannedSkillsKeepsLevels()
+{
+    writePlan(u"[Now]\r\nLevel=30\r\nSword=10\r\n[Want]\r\nLevel=40\r\nSword=12\r\n"
+              "[NowSkills]\r\nУдар=2\r\n[WantSkills]\r\nУдар=5\r\n"_s);
+    openWindow();
+    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), u"5"_s);
+
+    m_form->answers = {false};
+    m_form->N1Click();
+    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), u"5"_s);
+
+    m_form->answers = {true};
+    m_form->N1Click();
+    QCOMPARE(m_form->questions.constLast(), u"Сброс хотелок|Сбросить все планируемые навыки? Вы уверены?"_s);
+    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), u"2"_s);
+    QCOMPARE(m_form->seCalcLevelWant->value(), 40);
+    QCOMPARE(m_form->seCalcMasteryWant->value(), 12);
+    QCOMPARE(planValue(u"WantSkills"_s, u"Удар"_s), u"<none>"_s);
+}
+
+void TCalcFormTest::clearAllThenCalculate()
+{
+    writePlan(u"[Now]\r\nLevel=3\r\nSword=2\r\n[Want]\r\nLevel=4\r\nSword=3\r\n[NowSkills]\r\nУдар=2\r\n"_s);
+    openWindow();
+
+    m_form->answers = {true};
+    m_form->N7Click();
+    QCOMPARE(m_form->questions,
+             QStringList{u"Сброс всех параметров|Сбросить все параметры навыков и мастерства? Вы уверены?"_s});
+    for (CalcSpinBox *box : {m_form->seCalcLevelNow, m_form->seCalcLevelWant, m_form->seCalcMasteryNow,
+                             m_form->seCalcMasteryWant})
+        QCOMPARE(box->value(), 1);
+    QCOMPARE(m_form->sgCalc->item(1, 1)->text(), u"-"_s);
+    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), u"-"_s);
+    const TIniFile plan(planPath());
+    for (const QString &section : {u"Now"_s, u"Want"_s, u"NowSkills"_s, u"WantSkills"_s})
+        QVERIFY(!plan.SectionExists(section));
+
+    QTest::mouseClick(m_form->RzMenuToolbarButton1, Qt::LeftButton);
+    QVERIFY(m_form->errors.isEmpty());
+    QCOMPARE(m_form->informations.size(), 1);
+    const QString result = m_form->informations.constFirst();
+    QVERIFY(result.startsWith(u"Калькуляция прокачки|[ Сейчас ]"_s));
+    QVERIFY(result.contains(u"Получено EXP:\t\t\rИзрасходовано SP:\t\rПотрачено Mastery:\t0/300"_s));
+    QVERIFY(result.endsWith(u"\rПрибавка EXP:\t\t\rНеобходимо SP:\t\t\r"_s));
+}
+
+void TCalcFormTest::calculatesTheStoredPlan()
+{
+    writePlan(u"[Now]\r\nLevel=2\r\nSword=2\r\n[Want]\r\nLevel=4\r\nSword=3\r\n"
+              "[NowSkills]\r\nУдар=1\r\n[WantSkills]\r\nУдар=2\r\n"_s);
+    openWindow();
+    // A level typed into a box counts once the button takes the focus.
+    CalcSpinBox *level = m_form->seCalcLevelWant;
+    level->setFocus();
+    QTRY_VERIFY(level->hasFocus());
+    level->selectAll();
+    QTest::keyClicks(level, u"3"_s);
+    QTest::mouseClick(m_form->RzMenuToolbarButton1, Qt::LeftButton);
+    QVERIFY(m_form->errors.isEmpty());
+    QCOMPARE(m_form->informations.size(), 1);
+    // EXP: level 2 has 100, level 3 has 300. SP: mastery 2 costs 12 plus Удар 1 (10) now;
+    // mastery 3 costs 27 plus Удар 2 (30) planned.
+    QCOMPARE(m_form->informations.constFirst(),
+             u"Калькуляция прокачки|[ Сейчас ]\t\t\r\rПолучено EXP:\t\t100\rИзрасходовано SP:\t22"
+             "\rПотрачено Mastery:\t2/300\r\r[ По плану будет ]\r\rПолучено EXP:\t\t300\t"
+             "\rИзрасходовано SP:\t57\rПотрачено Mastery:\t3/300\r\r[ Разница ]\r"
+             "\rПрибавка EXP:\t\t200\rНеобходимо SP:\t\t35\r"_s);
+
+    // A mastery level the table does not cover ends the calculation with an error.
+    m_form->informations.clear();
+    TestSupport::writeFile(m_dir->path(), u"info/mastery.inf"_s, u"[Main]\r\n1=5;5\r\n2=7;12\r\n"_s);
+    QTest::mouseClick(m_form->RzMenuToolbarButton1, Qt::LeftButton);
+    QVERIFY(m_form->informations.isEmpty());
+    QCOMPARE(m_form->errors.size(), 1);
+}
+
+void TCalcFormTest::drawsValueCellsInTheirColours()
+{
+    writePlan(u"[Now]\r\nLevel=70\r\nSword=70\r\n[Want]\r\nLevel=70\r\nSword=70\r\n"
+              "[NowSkills]\r\nУдар=2\r\nЩит=1\r\n[WantSkills]\r\nУдар=4\r\n"_s);
+    openWindow();
+    QTableWidget *grid = m_form->sgCalc;
+    const QImage image = grid->viewport()->grab().toImage();
+    auto cellRect = [&](int row, int col) { return grid->visualRect(grid->model()->index(row, col)); };
+    auto colours = [&](const QRect &r) {
+        QSet<QRgb> seen;
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            for (int x = r.left() + 1; x < r.right(); ++x)
+                seen.insert(image.pixel(x, y) & 0xFFFFFF);
+        return seen;
+    };
+    const QRgb face = grid->palette().color(QPalette::Button).rgb() & 0xFFFFFF;
+    const QRgb nowBack = fromBgr(0xC6FFFF).rgb() & 0xFFFFFF;
+    const QRgb wantBack = fromBgr(0xFFFFD2).rgb() & 0xFFFFFF;
+
+    // A level on light yellow (Now) and light cyan (Want), with text in the cell.
+    const QSet<QRgb> now = colours(cellRect(1, 1));
+    QVERIFY(now.contains(nowBack));
+    QVERIFY(now.size() > 1);
+    QVERIFY(colours(cellRect(1, 2)).contains(wantBack));
+    // "-" is a cross-hatch of the column's colour over the face, and no text.
+    const QSet<QRgb> none = colours(cellRect(1, 3));
+    QCOMPARE(none, (QSet<QRgb>{face, nowBack}));
+    QCOMPARE(colours(cellRect(1, 4)), (QSet<QRgb>{face, wantBack}));
+    // Filler cells are plain face.
+    QCOMPARE(colours(cellRect(1, 7)), QSet<QRgb>{face});
+    QCOMPARE(colours(cellRect(3, 5)), QSet<QRgb>{face});
+}
+
+QTEST_MAIN(TCalcFormTest)
+#include "TCalcFormTest.moc"
