@@ -24,6 +24,8 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -194,7 +196,11 @@ int SkillPage::columnTag(int column) const
 void SkillPage::LoadSkill(int categoryIndex, int categoryTag, const QString &tabCaption, const QString &tabLongHint,
                           int series, int skill)
 {
-    DrawingSuspender suspend(this);
+    // Suspend only when nobody above has: a widget suspended under an already suspended
+    // parent would stay suspended after both guards end.
+    std::optional<DrawingSuspender> suspend;
+    if (updatesEnabled())
+        suspend.emplace(this);
     m_categoryTag = categoryTag;
     const QString fileName = categoryTag == 1 ? tabLongHint : tabCaption;
     ErrorReport::guarded(this, [&] { loadSkillPage(categoryIndex, tabCaption, fileName, series, skill); });
@@ -445,7 +451,9 @@ void SkillPage::SkillsTableResizeColumns()
     if (count == 0)
         return;
     const QScopedValueRollback<bool> spreading(m_spreading, true);
-    DrawingSuspender suspend(lvSkills);
+    std::optional<DrawingSuspender> suspend;
+    if (lvSkills->updatesEnabled())
+        suspend.emplace(lvSkills);
     QHeaderView *header = lvSkills->header();
     const QFontMetrics metrics(lvSkills->font());
     std::vector<int> widths, titles, data;

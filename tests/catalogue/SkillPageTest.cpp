@@ -3,8 +3,10 @@
 #include "catalogue/PictureTabBar.h"
 #include "catalogue/SkillPage.h"
 #include "data/AppFolder.h"
+#include "data/DrawingSuspender.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -76,6 +78,8 @@ private Q_SLOTS:
     void weaponColumnWidths();
     void narrowingKeepsDataAndHeaderClickToggles();
     void memoPassesFocusToTable();
+    void drawingResumesUnderSuspendedWindow();
+    void bundledContentShowsEverything();
 
 private:
     void load(int category, int series = -1, int skill = -1);
@@ -449,6 +453,61 @@ void SkillPageTest::memoPassesFocusToTable()
     QVERIFY(!m_page->memo()->hasFocus());
     QTest::mouseClick(m_page->memo()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QTRY_VERIFY(m_page->table()->hasFocus());
+}
+
+void SkillPageTest::drawingResumesUnderSuspendedWindow()
+{
+    {
+        // The main window suspends its own drawing around every load.
+        const DrawingSuspender window(m_page);
+        load(kCold);
+        load(kCold, 0, 2);
+    }
+    QVERIFY(m_page->updatesEnabled());
+    QVERIFY(m_page->table()->updatesEnabled());
+    QVERIFY(m_page->table()->viewport()->updatesEnabled());
+    QVERIFY(m_page->skillStrip()->updatesEnabled());
+}
+
+// Every mastery and the weapons tab on the content delivered with the program: every series
+// shows skills and a table, and nothing is reported as wrong with the files.
+void SkillPageTest::bundledContentShowsEverything()
+{
+    const QString content = qEnvironmentVariable("HANDBOOK_TEST_FIXTURES") + u"/../content"_s;
+    if (!QFileInfo::exists(content + u"/info/Sword.inf"_s))
+        QSKIP("the bundled content is not there");
+    AppFolder::set(content);
+    m_page->resize(790, 470);
+    for (int category = 0; category <= kWeapons; ++category) {
+        load(category);
+        QVERIFY2(m_page->dataWarning().isEmpty(), qPrintable(m_page->dataWarning()));
+        for (int n = 0; n < 8 && m_page->seriesStrip()->isTabVisible(n); ++n) {
+            load(category, n, -1);
+            QVERIFY2(m_page->dataWarning().isEmpty(), qPrintable(m_page->dataWarning()));
+            QVERIFY(m_page->skillStrip()->count() > 0);
+            for (int m = 0; m < m_page->skillStrip()->count(); ++m) {
+                load(category, n, m);
+                QVERIFY2(m_page->table()->columnCount() > 0, qPrintable(m_page->caption()));
+                QVERIFY2(m_page->table()->topLevelItemCount() > 0, qPrintable(m_page->caption()));
+                QVERIFY(!m_page->caption().contains(u"[none]"_s));
+            }
+        }
+        QVERIFY(m_page->seriesStrip()->isTabVisible(0));
+    }
+
+    // Pictures for review: HANDBOOK_SCREENSHOT_DIR=<folder> saves the page as a user sees it.
+    const QString shots = qEnvironmentVariable("HANDBOOK_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        load(0);
+        load(0, 0, 1);
+        QApplication::processEvents();
+        QVERIFY(m_page->grab().save(shots + u"/skill-page-mastery.png"_s));
+        load(kWeapons);
+        load(kWeapons, 2, -1);
+        load(kWeapons, 2, 3);
+        QApplication::processEvents();
+        QVERIFY(m_page->grab().save(shots + u"/skill-page-weapon.png"_s));
+    }
 }
 
 QTEST_MAIN(SkillPageTest)
