@@ -199,8 +199,12 @@ void TMainForm::placeInitially()
                                                    mainScreenOrigin()));
         return;
     }
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        // On a screen smaller than the window its top-left corner stays on the screen.
+        const QRect available = screen->availableGeometry();
+        const QPoint centred = available.center() - QPoint(width() / 2, height() / 2);
+        move(qMax(centred.x(), available.left()), qMax(centred.y(), available.top()));
+    }
 }
 
 void TMainForm::FormCreate(const QString &appFolder)
@@ -229,8 +233,10 @@ void TMainForm::setVisible(bool visible)
 
 void TMainForm::restorePlacement()
 {
-    setGeometry(WindowPlacement::keepReachable(m_settings.normalRect(geometry()), screenRects(),
-                                               mainScreenOrigin()));
+    const QRect rect =
+        WindowPlacement::keepReachable(m_settings.normalRect(geometry()), screenRects(), mainScreenOrigin());
+    if (rect != geometry())
+        setGeometry(rect);
     if (m_settings.maximized())
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -343,6 +349,11 @@ void TMainForm::FormClose()
 void TMainForm::setCalcForm(TCalcForm *form)
 {
     m_calcForm = form;
+}
+
+TCalcForm *TMainForm::calcForm() const
+{
+    return m_calcForm;
 }
 
 void TMainForm::RzMenuToolbarButton1Click()

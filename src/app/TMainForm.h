@@ -39,7 +39,7 @@ public:
 
     // The calculator window, created at start and shown by the calculator button.
     void setCalcForm(TCalcForm *form);
-    TCalcForm *calcForm() const { return m_calcForm; }
+    TCalcForm *calcForm() const;
 
     // Null after the window has closed.
     QuestStateFile *questStateFile() const { return m_questStateFile.get(); }

@@ -1,0 +1,303 @@
+#include "TestSupport.h"
+#include "app/CaptionLabel.h"
+#include "app/CategoryTabBar.h"
+#include "app/SettingsStore.h"
+#include "app/TAboutForm.h"
+#include "app/TMainForm.h"
+#include "app/UrlLabel.h"
+#include "catalogue/SkillPage.h"
+#include "quests/QuestStateFile.h"
+#include "tables/ReferencePage.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+// Stands in for the desktop's browser and mail program.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class MainFormTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void firstStartShowsFirstMastery();
+    void storedCategoryLoadsOnce();
+    void categoryOutsideTabsSelectsNone_data();
+    void categoryOutsideTabsSelectsNone();
+    void savedPlacement_data();
+    void savedPlacement();
+    void placementSurvivesRestart();
+    void startTakesOverOldQuestFile();
+    void aboutClosesOnPanelNotOnLinks();
+
+private:
+    void storeSetting(const QString &key, const QVariant &value);
+    // Runs `inDialog` once the modal window opened by `open` is up.
+    void whileModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inDialog);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    UrlRecorder m_urls;
+};
+
+void MainFormTest::initTestCase()
+{
+    // Keep the user's real settings out of reach.
+    QStandardPaths::setTestModeEnabled(true);
+    QDesktopServices::setUrlHandler(u"https"_s, &m_urls, "open");
+    QDesktopServices::setUrlHandler(u"mailto"_s, &m_urls, "open");
+}
+
+void MainFormTest::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+    QDesktopServices::unsetUrlHandler(u"mailto"_s);
+}
+
+void MainFormTest::init()
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf16(SettingsStore::kOrganisation)).clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    TestSupport::writeFile(m_dir->path(), u"info/Sword.inf"_s,
+                           u"[main]\r\nseries=2\r\nicon=0\r\n[0]\r\nname=Клинок series\r\nskills=2\r\n"
+                           u"[0/0]\r\nname=Выпад\r\nicon=1\r\n[0/1]\r\nname=Парирование\r\n"
+                           u"[1]\r\nname=Щит\r\nskills=1\r\n[1/0]\r\nname=Блок\r\n"_s);
+    m_urls.opened.clear();
+}
+
+void MainFormTest::cleanup()
+{
+    m_dir.reset();
+}
+
+void MainFormTest::storeSetting(const QString &key, const QVariant &value)
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf16(SettingsStore::kOrganisation))
+        .setValue(key, value);
+}
+
+void MainFormTest::whileModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inDialog)
+{
+    bool ran = false;
+    std::function<void()> poll;
+    poll = [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            ran = true;
+            inDialog(dialog);
+            // A failed check must not leave the test waiting on an open window.
+            if (QTest::currentTestFailed() && dialog->isVisible())
+                dialog->close();
+        } else {
+            QTimer::singleShot(10, poll);
+        }
+    };
+    QTimer::singleShot(0, poll);
+    open();
+    QVERIFY(ran);
+}
+
+void MainFormTest::firstStartShowsFirstMastery()
+{
+    TMainForm form(m_dir->path());
+    QSignalSpy loads(&form, &TMainForm::loadSkillStarted);
+    form.show();
+
+    QCOMPARE(loads.size(), 1);
+    QCOMPARE(loads.at(0), (QVariantList{0, -1, -1}));
+    QCOMPARE(SettingsStore().param1(), 0);
+    QCOMPARE(form.tcType->selectedCategory(), 0);
+    QCOMPARE(form.cxPageControl1->currentWidget(), static_cast<QWidget *>(form.tsMain));
+    QCOMPARE(form.windowTitle(), u"Offline Справочник для Tarnvale Online v1.4 beta"_s);
+    QCOMPARE(form.size(), QSize(800, 550));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Within the window frame's few pixels, which are not known before the window shows.
+    QVERIFY2((form.frameGeometry().center() - screen.center()).manhattanLength() <= 5, "window not centred");
+    QCOMPARE(form.pCaption->text(), u"Sword / Клинок / Выпад"_s);
+}
+
+void MainFormTest::storedCategoryLoadsOnce()
+{
+    storeSetting(u"ZTQ_Skills/Param1"_s, 12);
+    TMainForm form(m_dir->path());
+    QSignalSpy loads(&form, &TMainForm::loadSkillStarted);
+    form.show();
+
+    QCOMPARE(loads.size(), 1);
+    QCOMPARE(loads.at(0), (QVariantList{12, -1, -1}));
+    QCOMPARE(form.pCaption->text(), u"Справочные таблицы"_s);
+    QCOMPARE(form.cxPageControl1->currentWidget(), static_cast<QWidget *>(form.tsMastery));
+    QCOMPARE(form.tsMastery->pcInfoTable->currentIndex(), 0);
+    QCOMPARE(form.tcType->selectedCategory(), 12);
+
+    // Choosing another category stores it at once; choosing the shown one again loads nothing.
+    form.tcType->selectCategory(10);
+    QCOMPARE(loads.size(), 2);
+    QCOMPARE(SettingsStore().param1(), 10);
+    QVERIFY(form.pCaption->text().startsWith(u"Гид по квестам (взято с "_s));
+    form.tcType->selectCategory(10);
+    QCOMPARE(loads.size(), 2);
+}
+
+void MainFormTest::categoryOutsideTabsSelectsNone_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("past the last tab") << QVariant(14);
+    QTest::newRow("negative") << QVariant(-1);
+    QTest::newRow("far out, as text") << QVariant(u"100000"_s);
+}
+
+void MainFormTest::categoryOutsideTabsSelectsNone()
+{
+    QFETCH(QVariant, stored);
+    storeSetting(u"ZTQ_Skills/Param1"_s, stored);
+    TMainForm form(m_dir->path());
+    QSignalSpy loads(&form, &TMainForm::loadSkillStarted);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QCOMPARE(loads.size(), 0);
+    QCOMPARE(form.tcType->selectedCategory(), -1);
+    QVERIFY(form.pCaption->text().isEmpty());
+
+    // The first tab is the bar's current one underneath; clicking it must still load it.
+    QTest::mouseClick(form.tcType, Qt::LeftButton, {}, form.tcType->tabRect(0).center());
+    QCOMPARE(loads.size(), 1);
+    QCOMPARE(loads.at(0), (QVariantList{0, -1, -1}));
+    QCOMPARE(form.tcType->selectedCategory(), 0);
+}
+
+void MainFormTest::savedPlacement_data()
+{
+    QTest::addColumn<QRect>("saved");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("on the screen") << QRect(10, 20, 600, 400) << false;
+    QTest::newRow("monitor gone") << QRect(5000, 4000, 600, 400) << true;
+    QTest::newRow("left of every screen") << QRect(-700, 30, 640, 480) << true;
+}
+
+void MainFormTest::savedPlacement()
+{
+    QFETCH(QRect, saved);
+    QFETCH(bool, moved);
+    storeSetting(u"MainFormFormState/Left"_s, saved.left());
+    storeSetting(u"MainFormFormState/Top"_s, saved.top());
+    storeSetting(u"MainFormFormState/Right"_s, saved.left() + saved.width());
+    storeSetting(u"MainFormFormState/Bottom"_s, saved.top() + saved.height());
+    storeSetting(u"MainFormFormState/Saved"_s, u"1"_s);
+    storeSetting(u"MainFormFormState/Maximized"_s, u"0"_s);
+
+    TMainForm form(m_dir->path());
+    form.show();
+    QCOMPARE(form.size(), saved.size());
+    if (moved) // the whole window, title bar included, comes to the corner
+        QCOMPARE(form.frameGeometry().topLeft(), QPoint(0, 0));
+    else
+        QCOMPARE(form.geometry(), saved);
+}
+
+void MainFormTest::placementSurvivesRestart()
+{
+    {
+        TMainForm form(m_dir->path());
+        form.show();
+        form.setGeometry(40, 50, 700, 480);
+        form.tcType->selectCategory(11);
+        form.close();
+        QVERIFY(!form.questStateFile());
+    }
+    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf16(SettingsStore::kOrganisation));
+    QCOMPARE(stored.value(u"MainFormFormState/Saved"_s).toString(), u"1"_s);
+    QCOMPARE(stored.value(u"MainFormFormState/Maximized"_s).toString(), u"0"_s);
+    QCOMPARE(stored.value(u"MainFormFormState/Right"_s).toInt(), 740);
+    QCOMPARE(stored.value(u"MainFormFormState/Bottom"_s).toInt(), 530);
+    QCOMPARE(stored.value(u"ZTQ_Skills/MobMapStretch"_s).toString(), u"0"_s);
+
+    TMainForm again(m_dir->path());
+    QSignalSpy loads(&again, &TMainForm::loadSkillStarted);
+    again.show();
+    QCOMPARE(again.geometry(), QRect(40, 50, 700, 480));
+    QCOMPARE(loads.size(), 1);
+    QCOMPARE(again.tcType->selectedCategory(), 11);
+}
+
+void MainFormTest::startTakesOverOldQuestFile()
+{
+    TestSupport::writeFile(m_dir->path(), u"spcalc.ini"_s, u"[Now]\r\nlvl=3\r\n[Levels]\r\n1=2\r\n"_s);
+    TMainForm form(m_dir->path());
+    QVERIFY(form.questStateFile());
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"spcalc.ini"_s)));
+    QCOMPARE(TestSupport::readText(m_dir->filePath(u"quests.doit"_s)), u"[Levels]\r\n1=2\r\n"_s);
+    QCOMPARE(form.questStateFile()->ReadInteger(u"Levels"_s, u"1"_s, 0), 2);
+}
+
+void MainFormTest::aboutClosesOnPanelNotOnLinks()
+{
+    TMainForm form(m_dir->path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QPointer<TAboutForm> first;
+    whileModal([&] { QTest::mouseClick(form.RzBitBtn1, Qt::LeftButton); },
+               [&](QWidget *dialog) {
+                   first = qobject_cast<TAboutForm *>(dialog);
+                   QVERIFY(first);
+                   QCOMPARE(first->size(), QSize(383, 415));
+                   QCOMPARE(first->windowTitle(), u"О программе..."_s);
+                   QCOMPARE(first->lSoftName->text(), u"Offline Справочник для Tarnvale Online"_s);
+                   QCOMPARE(first->lVersion->text(), u"Версия 1.4 beta"_s);
+
+                   QTest::mouseClick(first->RzURLLabel1, Qt::LeftButton);
+                   QTest::mouseClick(first->RzURLLabel2, Qt::LeftButton);
+                   QVERIFY(first->isVisible());
+                   QCOMPARE(m_urls.opened.size(), 2);
+                   QCOMPARE(m_urls.opened.at(0).scheme(), u"https"_s);
+                   QCOMPARE(m_urls.opened.at(1).scheme(), u"mailto"_s);
+
+                   QTest::mouseClick(first->RzLabel4, Qt::LeftButton); // the disclaimer
+               });
+    QVERIFY2(first.isNull(), "the About window outlived its closing");
+    QCOMPARE(form.focusWidget(), static_cast<QWidget *>(form.tcType));
+
+    QPointer<TAboutForm> second;
+    whileModal([&] { QTest::mouseClick(form.RzBitBtn1, Qt::LeftButton); },
+               [&](QWidget *dialog) {
+                   second = qobject_cast<TAboutForm *>(dialog);
+                   QVERIFY(second);
+                   QCOMPARE(second->lVersion->text(), u"Версия 1.4 beta"_s);
+                   // Empty panel between the thanks and the disclaimer.
+                   QTest::mouseClick(second->pAbout, Qt::LeftButton, {}, QPoint(190, 240));
+               });
+    QVERIFY(second.isNull());
+    QCOMPARE(m_urls.opened.size(), 2);
+}
+
+QTEST_MAIN(MainFormTest)
+#include "MainFormTest.moc"
