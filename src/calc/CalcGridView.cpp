@@ -1,6 +1,7 @@
 #include "CalcGridView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 CalcGridView::CalcGridView(QWidget *parent) : QTableWidget(parent)
@@ -64,6 +65,17 @@ void CalcGridView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CalcGridView::keyPressEvent(QKeyEvent *event)
 {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_F4:
+        event->accept();
+        Q_EMIT openRequested();
+        return;
+    default:
+        break;
+    }
     const QModelIndex before = currentIndex();
     QTableWidget::keyPressEvent(event);
     if (currentIndex() != before)

@@ -25,6 +25,8 @@ Q_SIGNALS:
     void pointerMoved(int row, int col);
     // A click ended, or the keyboard moved the current cell.
     void gridClicked();
+    // Enter, Space or F4 on the current cell: the keyboard's way to open the picker.
+    void openRequested();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -181,6 +181,11 @@ void TCalcForm::buildControls()
     sgCalc->selectCell = [this](int row, int col) { return sgCalcSelectCell(row, col); };
     connect(sgCalc, &CalcGridView::pointerMoved, this, [this](int row, int col) { sgCalcMouseMove(row, col); });
     connect(sgCalc, &CalcGridView::gridClicked, this, [this] { sgCalcClick(); });
+    connect(sgCalc, &CalcGridView::openRequested, this, [this] {
+        // The keyboard has no pointer; it opens the picker on the current cell.
+        m_pointerCell = sgCalc->currentRow() * 100 + sgCalc->currentColumn();
+        sgCalcClick();
+    });
     m_grid.onChanged = [this](int row, int col) { gridCellChanged(row, col); };
 
     cbCalc = new CalcPickerBox(this);

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void pickerListOnClickedCell_data();
     void pickerListOnClickedCell();
     void pickerOpensOnlyWherePointerRests();
+    void missingMasteryFileLeavesOneEmptyRow();
     void choosingNowBringsWantAlong_data();
     void choosingNowBringsWantAlong();
     void missingRequirementIsFilledInOnYes();
@@ -283,10 +284,31 @@ void TCalcFormTest::pickerOpensOnlyWherePointerRests()
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(grid->currentRow(), 1);
 
+    // Enter opens the picker on the current cell for a keyboard user.
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(m_form->cbCalc->isVisible());
+    QCOMPARE(m_form->pointerCell(), 102);
+    choose(u"-"_s);
+
     // Clicking the current cell again opens it.
     clickCell(1, 2);
     QVERIFY(m_form->cbCalc->isVisible());
     choose(u"-"_s);
+}
+
+void TCalcFormTest::missingMasteryFileLeavesOneEmptyRow()
+{
+    QFile::remove(m_dir->filePath(u"info/Sword.inf"_s));
+    openWindow();
+    QCOMPARE(m_form->sgCalc->rowCount(), 1);
+    clickCell(0, 1);
+    QVERIFY(!m_form->cbCalc->isVisible());
+    // Drawing the empty row must not trip over its empty picture texts.
+    QVERIFY(!m_form->sgCalc->viewport()->grab().isNull());
+    QVERIFY(m_form->errors.isEmpty());
+    // The other masteries still load.
+    m_form->tsCalcMastery->setMastery(1);
+    QCOMPARE(m_form->sgCalc->rowCount(), 2);
 }
 
 void TCalcFormTest::choosingNowBringsWantAlong_data()
