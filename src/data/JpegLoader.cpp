@@ -4,18 +4,70 @@
 
 #include <QFile>
 
+#include <turbojpeg.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Larger pictures are refused before any memory is taken for them: a damaged header can
+// claim 65535 x 65535 pixels.
+constexpr qint64 kMaxPixels = 64ll * 1024 * 1024;
+
+struct HandleDeleter
+{
+    void operator()(void *handle) const { tjDestroy(handle); }
+};
+
+// One decompressor per thread, kept: creating one costs as much as decoding a thumbnail.
+tjhandle decompressor()
+{
+    thread_local std::unique_ptr<void, HandleDeleter> handle(tjInitDecompress());
+    return handle.get();
+}
+
+QString reason(tjhandle handle)
+{
+    return QString::fromLocal8Bit(tjGetErrorStr2(handle));
+}
+
+} // namespace
+
 QImage LoadJpeg(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw HandbookError(QStringLiteral("Cannot open file \"%1\"").arg(fileName));
-    return DecodeJpeg(file.readAll(), fileName);
+        throw HandbookError(u"Cannot open file \"%1\". %2"_s.arg(fileName, file.errorString()));
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw HandbookError(u"Cannot read file \"%1\". %2"_s.arg(fileName, file.errorString()));
+    return DecodeJpeg(data, fileName);
 }
 
 QImage DecodeJpeg(const QByteArray &data, const QString &name)
 {
-    QImage image = QImage::fromData(data, "JPG");
+    tjhandle handle = decompressor();
+    if (!handle)
+        throw HandbookError(u"Cannot decode \"%1\": the JPEG decoder could not start"_s.arg(name));
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
+    const auto size = static_cast<unsigned long>(data.size());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (data.isEmpty() || tjDecompressHeader3(handle, bytes, size, &width, &height, &subsampling, &colorspace) != 0)
+        throw HandbookError(u"\"%1\" is not a readable JPEG picture (%2)"_s.arg(name, data.isEmpty() ? u"the file is empty"_s : reason(handle)));
+    if (width <= 0 || height <= 0)
+        throw HandbookError(u"\"%1\" is not a readable JPEG picture (it holds no picture)"_s.arg(name));
+    if (qint64(width) * height > kMaxPixels)
+        throw HandbookError(u"\"%1\" is too large a picture (%2 x %3)"_s.arg(name).arg(width).arg(height));
+
+    // Decoded straight into the format the pages paint; the X byte is filled with 0xFF.
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
-        throw HandbookError(QStringLiteral("\"%1\" is not a readable JPEG picture").arg(name));
+        throw HandbookError(u"Not enough memory for the picture \"%1\" (%2 x %3)"_s.arg(name).arg(width).arg(height));
+    constexpr int format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRX : TJPF_XRGB;
+    if (tjDecompress2(handle, bytes, size, image.bits(), width, int(image.bytesPerLine()), height, format, 0) != 0
+        && tjGetErrorCode(handle) != TJERR_WARNING) // a damaged but decodable picture still shows
+        throw HandbookError(u"\"%1\" is not a readable JPEG picture (%2)"_s.arg(name, reason(handle)));
     return image;
 }

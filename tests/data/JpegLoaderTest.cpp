@@ -1,0 +1,113 @@
+#include "data/HandbookError.h"
+#include "data/JpegLoader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class JpegLoaderTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decodesWhatQtWrote();
+    void refusesBadFiles_data();
+    void refusesBadFiles();
+    void showsATruncatedPicture();
+
+private:
+    QByteArray sampleJpeg(int width = 41, int height = 43) const;
+    QTemporaryDir m_dir;
+};
+
+QByteArray JpegLoaderTest::sampleJpeg(int width, int height) const
+{
+    // Four flat quarters, so the colours survive the compression.
+    QImage source(width, height, QImage::Format_RGB32);
+    QPainter painter(&source);
+    const int w = width / 2 + 1, h = height / 2 + 1;
+    painter.fillRect(0, 0, w, h, QColor(200, 30, 30));
+    painter.fillRect(w, 0, width - w, h, QColor(30, 200, 30));
+    painter.fillRect(0, h, w, height - h, QColor(30, 30, 200));
+    painter.fillRect(w, h, width - w, height - h, QColor(240, 240, 240));
+    for (int i = 0; i < width; i += 7) // some detail, so most of the file is picture data
+        painter.fillRect(i, 0, 2, height, QColor(i % 256, 90, 160));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!source.save(&buffer, "JPG", 95))
+        qFatal("cannot write a JPEG sample");
+    return bytes;
+}
+
+void JpegLoaderTest::decodesWhatQtWrote()
+{
+    const QString path = m_dir.filePath(u"Шлем.jpg"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(sampleJpeg());
+    file.close();
+
+    const QImage image = LoadJpeg(path);
+    QCOMPARE(image.size(), QSize(41, 43));
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    const QImage qt(path);
+    const QPoint probes[] = {{4, 5}, {32, 5}, {4, 38}, {32, 38}};
+    for (const QPoint &p : probes) {
+        const QRgb ours = image.pixel(p), theirs = qt.pixel(p);
+        QCOMPARE(qAlpha(ours), 255);
+        QVERIFY2(qAbs(qRed(ours) - qRed(theirs)) <= 3 && qAbs(qGreen(ours) - qGreen(theirs)) <= 3
+                     && qAbs(qBlue(ours) - qBlue(theirs)) <= 3,
+                 qPrintable(u"pixel %1,%2: %3 against %4"_s.arg(p.x()).arg(p.y()).arg(ours, 8, 16).arg(theirs, 8, 16)));
+    }
+    QVERIFY(qRed(image.pixel(4, 5)) > 150 && qGreen(image.pixel(32, 5)) > 150 && qBlue(image.pixel(4, 38)) > 150);
+}
+
+void JpegLoaderTest::refusesBadFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes"); // "<missing>" writes no file
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing file") << QByteArray("<missing>") << u"Cannot open file \"%1\""_s;
+    QTest::newRow("empty file") << QByteArray() << u"\"%1\" is not a readable JPEG picture"_s;
+    QTest::newRow("garbage bytes") << QByteArray("\x89PNG\r\n\x1a\n not a jpeg at all") << u"\"%1\" is not a readable JPEG picture"_s;
+    QTest::newRow("header claims a giant") << QByteArray::fromHex("ffd8ffc0000b08753075300101110"
+                                                                  "0ffda000801010000003f00ffd9")
+                                           << u"\"%1\" is too large a picture"_s;
+}
+
+void JpegLoaderTest::refusesBadFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath(u"bad.jpg"_s);
+    QFile::remove(path);
+    if (bytes != "<missing>") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    try {
+        LoadJpeg(path);
+        QFAIL("no error");
+    } catch (const HandbookError &e) {
+        QVERIFY2(e.message().startsWith(message.arg(path)), qPrintable(e.message()));
+    }
+}
+
+void JpegLoaderTest::showsATruncatedPicture()
+{
+    // A picture cut off in its data still shows what arrived, as the image viewers do.
+    const QByteArray whole = sampleJpeg(400, 300);
+    const QImage image = DecodeJpeg(whole.left(whole.size() * 2 / 3), u"cut.jpg"_s);
+    QCOMPARE(image.size(), QSize(400, 300));
+    QCOMPARE(image.pixel(5, 5), QImage::fromData(whole).pixel(5, 5));
+}
+
+QTEST_MAIN(JpegLoaderTest)
+#include "JpegLoaderTest.moc"
