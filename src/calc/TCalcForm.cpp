@@ -381,7 +381,9 @@ void TCalcForm::pickerColours(CalcSide side)
     const bool want = side == CalcSide::Want;
     const QColor background = fromBgr(want ? CalcGridDelegate::kWantBackground : CalcGridDelegate::kNowBackground);
     const QColor text = fromBgr(want ? CalcGridDelegate::kWantText : CalcGridDelegate::kNowText);
-    cbCalc->setStyleSheet(u"QComboBox { border: 1px solid #ffff00; background: %1; color: %2; padding-left: 2px; }"
+    // A plain drop-down below the cell, not a list centred on the chosen entry.
+    cbCalc->setStyleSheet(u"QComboBox { combobox-popup: 0; border: 1px solid #ffff00; background: %1; color: %2;"
+                          u" padding-left: 2px; }"
                           u"QComboBox QAbstractItemView { background: %1; color: %2; }"_s.arg(background.name(),
                                                                                              text.name()));
 }
