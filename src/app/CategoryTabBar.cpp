@@ -106,9 +106,7 @@ void CategoryTabBar::paintEvent(QPaintEvent *)
         path.quadTo(rect.right(), rect.bottom(), rect.right(), rect.bottom() - kRadius);
         path.lineTo(rect.topRight());
 
-        QColor colour = i < m_tabs.size() ? fromBgr(m_tabs.at(i).colour) : palette().color(QPalette::Button);
-        if (!isSelected)
-            colour = colour.darker(112);
+        const QColor colour = i < m_tabs.size() ? fromBgr(m_tabs.at(i).colour) : palette().color(QPalette::Button);
         painter.setPen(QPen(palette().color(QPalette::Shadow), 1));
         painter.setBrush(colour);
         painter.drawPath(path);

@@ -1,6 +1,7 @@
 #include "TAboutForm.h"
 
 #include "app/UrlLabel.h"
+#include "data/Colors.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -51,8 +52,9 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
                         u"Собрано по материалам игровых форумов, базы знаний игроков и собственным наблюдениям "
                         u"автора в игре"_s,
                         bold, true);
+    // The desktop's grey text colour, which the disabled-text palette entry is too pale for.
     QPalette grey = RzLabel2->palette();
-    grey.setColor(QPalette::WindowText, grey.color(QPalette::Disabled, QPalette::WindowText));
+    grey.setColor(QPalette::WindowText, fromBgr(0x808080));
     RzLabel2->setPalette(grey);
     RzLabel5 = addLabel(QRect(16, 137, 351, 48),
                         u"Отдельное спасибо Миране Светлой и Гарту Отшельнику за гайды по прокачке, а также "
@@ -74,11 +76,10 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
                         u"Замечания и исправления присылайте по адресу ниже."_s,
                         serif, true);
 
-    RzURLLabel2 = new UrlLabel(QUrl(u"mailto:handbook@tarnvale.example.org"_s), u"handbook@tarnvale.example.org"_s,
-                               pAbout);
+    RzURLLabel2 = new UrlLabel(QUrl(u"mailto:hb@example.org"_s), u"hb@example.org"_s, pAbout);
     RzURLLabel2->setObjectName(u"RzURLLabel2"_s);
     RzURLLabel2->setGeometry(20, 398, 108, 13);
-    RzURLLabel1 = new UrlLabel(QUrl(u"https://handbook.example.org"_s), u"handbook.example.org"_s, pAbout);
+    RzURLLabel1 = new UrlLabel(QUrl(u"https://tarn.example.org"_s), u"tarn.example.org"_s, pAbout);
     RzURLLabel1->setObjectName(u"RzURLLabel1"_s);
     RzURLLabel1->setGeometry(255, 398, 121, 13);
     RzURLLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
