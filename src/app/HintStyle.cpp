@@ -1,9 +1,9 @@
 #include "HintStyle.h"
 
 #include <QApplication>
-#include <QPalette>
-
-using namespace Qt::StringLiterals;
+#include <QPainter>
+#include <QStyleOption>
+#include <QToolTip>
 
 int HintStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                          QStyleHintReturn *returnData) const
@@ -13,11 +13,24 @@ int HintStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidg
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
+void HintStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    if (element == QStyle::PE_PanelTipLabel) {
+        painter->fillRect(option->rect, option->palette.toolTipBase());
+        painter->setPen(Qt::black);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
 void HintStyle::install()
 {
+    // No application style sheet: it would stop fonts from reaching the pages.
     QApplication::setStyle(new HintStyle);
-    const QPalette palette = QApplication::palette();
-    qApp->setStyleSheet(u"QToolTip { color: %1; background-color: %2; border: 1px solid black; padding: 1px; }"_s
-                            .arg(palette.color(QPalette::ToolTipText).name(),
-                                 palette.color(QPalette::ToolTipBase).name()));
+    QPalette palette = QToolTip::palette();
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(palette);
 }

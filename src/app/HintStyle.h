@@ -2,7 +2,8 @@
 
 #include <QProxyStyle>
 
-// The application's style: the platform's, with pop-up hints that wake up after 500 ms.
+// The application's style: the platform's, with pop-up hints drawn as balloons of the info
+// colour in a black frame, waking up after 500 ms.
 class HintStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -12,8 +13,9 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
 
-    // Installs the style and the look of the hints (black frame, info background) once for
-    // the whole application.
+    // Installs the style once for the whole application.
     static void install();
 };
