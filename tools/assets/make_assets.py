@@ -680,40 +680,52 @@ def weapon_staff(p, metal, accent, gem):
     p.add(LEATHER, lambda m: m.rect(45.5, 58, 54.5, 72))
 
 
-def weapon_axe(p, metal, accent, gem):
-    p.add(WOOD, lambda m: m.rect(45.5, 0, 54.5, 110, r=3))
-    blade = [(54, 6)] + bezier((54, 6), (70, 4), (82, -6)) + bezier((82, -6), (98, 22), (82, 50)) + \
-            bezier((82, 50), (70, 40), (54, 38))
+def weapon_sabre(p, metal, accent, gem):
+    # One-edged blade bending back towards the spine; the knuckle bow tells it from the sword
+    # at 32 px even where the curve is only a few pixels deep.
+    edge = bezier((43, 70), (40, 18), (62, -8))
+    spine = bezier((62, -8), (51, 22), (55, 70))
+    p.add(metal, lambda m: m.poly(edge + spine[1:]))
+    p.add(shade(metal, 1.5), lambda m: m.line(bezier((51, 64), (49, 24), (59, 0), 8), 2, caps=False))
+    p.add(accent, lambda m: (m.rect(36, 69, 62, 76, r=3),
+                             m.line([(38, 73)] + bezier((38, 73), (24, 90), (46, 100))[1:], 4)))
+    p.add(LEATHER, lambda m: m.poly([(45, 76), (55, 76), (57, 96), (47, 97)]))
+    p.add(accent, lambda m: m.ellipse(52, 99, 5.5))
+    if gem:
+        p.add(gem, lambda m: m.ellipse(49, 72.5, 3.3))
+
+
+def weapon_halberd(p, metal, accent, gem):
+    # The axe's blade, narrower, under a long top spike and opposite a back hook, on a pole
+    # as long as the spear's.
+    p.add(WOOD, lambda m: m.rect(46.5, 0, 53.5, 114, r=3))
+    p.add(metal, lambda m: m.poly([(50, -18), (55, -4), (53, 8), (47, 8), (45, -4)]))
+    p.add(shade(metal, 1.5), lambda m: m.rect(49.2, -12, 50.8, 4))
+    blade = [(53, 10)] + bezier((53, 10), (62, 8), (70, 0)) + bezier((70, 0), (86, 20), (70, 42)) + \
+            bezier((70, 42), (62, 34), (53, 34))
     p.add(metal, lambda m: m.poly(blade))
-    p.add(shade(metal, 1.5), lambda m: m.arc((60, -2, 96, 46), -50, 50, 3))
-    p.add(metal, lambda m: m.poly([(46, 12), (34, 16), (36, 26), (46, 30)]))
-    p.add(accent, lambda m: m.rect(43, 4, 57, 40, r=3))
+    p.add(shade(metal, 1.5), lambda m: m.arc((52, 2, 84, 40), -50, 50, 3))
+    p.add(metal, lambda m: m.poly([(47, 12)] + bezier((47, 12), (34, 14), (26, 28)) + [(47, 26)]))
+    p.add(accent, lambda m: m.rect(44, 6, 56, 36, r=3))
+    p.add(LEATHER, lambda m: m.rect(45.5, 74, 54.5, 88))
     if gem:
-        p.add(gem, lambda m: m.ellipse(50, 22, 3.5))
+        p.add(gem, lambda m: m.ellipse(50, 21, 3.3))
 
 
-def weapon_dagger(p, metal, accent, gem):
-    p.add(metal, lambda m: m.poly([(50, 4)] + bezier((50, 4), (64, 30), (58, 60)) + [(42, 60)]
-                                  + bezier((42, 60), (36, 30), (50, 4))[1:]))
-    p.add(shade(metal, 1.5), lambda m: m.rect(49, 14, 51, 56))
-    p.add(accent, lambda m: (m.line([(30, 54), (38, 62), (62, 62), (70, 54)], 5)))
-    p.add(LEATHER, lambda m: m.rect(45, 63, 55, 82, r=2))
-    p.add(accent, lambda m: m.ellipse(50, 86, 6))
-    if gem:
-        p.add(gem, lambda m: m.ellipse(50, 62, 3.5))
+QUARTZ = (196, 214, 226)
 
 
-def weapon_crossbow(p, metal, accent, gem):
-    p.add(WOOD, lambda m: (m.rect(45, 16, 55, 96, r=3), m.poly([(45, 80), (36, 104), (56, 104), (55, 80)])))
-    p.add(metal, lambda m: m.arc((6, 18, 94, 62), 185, 355, 6))
-    l = (50 + 44 * math.cos(math.radians(185)), 40 + 22 * math.sin(math.radians(185)))
-    r = (50 + 44 * math.cos(math.radians(355)), 40 + 22 * math.sin(math.radians(355)))
-    p.add((235, 228, 205), lambda m: m.line([l, (50, 50), r], 1.8, caps=False))
-    p.add(shade(metal, 1.3), lambda m: (m.rect(48.5, 2, 51.5, 50), m.poly([(50, -6), (55, 4), (45, 4)])))
-    p.add(accent, lambda m: m.rect(43, 54, 57, 62, r=2))
-    p.add(LEATHER, lambda m: m.rect(52, 64, 60, 76, r=2))
-    if gem:
-        p.add(gem, lambda m: m.ellipse(50, 58, 3.3))
+def weapon_wand(p, metal, accent, gem):
+    # Short and gem-headed: a faceted stone held by claws, not the staff's orb on a long pole.
+    stone = gem or QUARTZ
+    p.add(metal, lambda m: m.poly([(45.5, 36), (54.5, 36), (53, 92), (47, 92)]))
+    p.add(accent, lambda m: (m.rect(42, 62, 58, 68, r=2), m.rect(43, 88, 57, 95, r=2)))
+    p.add(accent, lambda m: (m.line([(46, 38)] + bezier((46, 38), (30, 30), (32, 12))[1:], 4),
+                             m.line([(54, 38)] + bezier((54, 38), (70, 30), (68, 12))[1:], 4),
+                             m.rect(42, 32, 58, 40, r=2)))
+    p.add(stone, lambda m: m.poly([(50, 0), (63, 16), (50, 34), (37, 16)]))
+    p.add(shade(stone, 0.75), lambda m: m.poly([(50, 16), (63, 16), (50, 34)]))
+    p.add(shade(stone, 1.7), lambda m: m.poly([(50, 4), (44, 15), (50, 15)]))
 
 
 def weapon_shield(p, metal, accent, gem):
@@ -726,8 +738,10 @@ def weapon_shield(p, metal, accent, gem):
         p.add(gem, lambda m: m.ellipse(50, 41, 5))
 
 
-WEAPONS = [(weapon_sword, 45), (weapon_spear, 45), (weapon_bow, 45), (weapon_staff, 45),
-           (weapon_axe, 45), (weapon_dagger, 45), (weapon_crossbow, 45), (weapon_shield, 0)]
+# Classes in the order of the weapons data file: sword, sabre, spear, halberd, bow, staff,
+# wand, shield; picture of class n, degree i at n * 9 + i.
+WEAPONS = [(weapon_sword, 45), (weapon_sabre, 45), (weapon_spear, 45), (weapon_halberd, 45),
+           (weapon_bow, 45), (weapon_staff, 45), (weapon_wand, 45), (weapon_shield, 0)]
 
 PIP_LIGHT = (255, 236, 140, 255)
 PIP_DARK = (40, 26, 10, 255)
