@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void savedPlacement_data();
     void savedPlacement();
     void placementSurvivesRestart();
+    void failedSaveIsReportedAndWindowCloses();
     void startTakesOverOldQuestFile();
     void aboutClosesOnPanelNotOnLinks();
 
@@ -107,21 +109,23 @@ void MainFormTest::storeSetting(const QString &key, const QVariant &value)
 void MainFormTest::whileModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inDialog)
 {
     bool ran = false;
-    std::function<void()> poll;
-    poll = [&] {
-        if (QWidget *dialog = QApplication::activeModalWidget()) {
-            ran = true;
-            inDialog(dialog);
-            // A failed check must not leave the test waiting on an open window.
-            if (QTest::currentTestFailed() && dialog->isVisible())
-                dialog->close();
-        } else {
-            QTimer::singleShot(10, poll);
-        }
-    };
-    QTimer::singleShot(0, poll);
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        poll.stop();
+        ran = true;
+        inDialog(dialog);
+        // A failed check must not leave the test waiting on an open window.
+        if (QTest::currentTestFailed() && dialog->isVisible())
+            dialog->close();
+    });
+    poll.start();
     open();
-    QVERIFY(ran);
+    poll.stop();
+    QVERIFY2(ran, "no modal window opened");
 }
 
 void MainFormTest::firstStartShowsFirstMastery()
@@ -246,6 +250,30 @@ void MainFormTest::placementSurvivesRestart()
     QCOMPARE(again.geometry(), QRect(40, 50, 700, 480));
     QCOMPARE(loads.size(), 1);
     QCOMPARE(again.tcType->selectedCategory(), 11);
+}
+
+void MainFormTest::failedSaveIsReportedAndWindowCloses()
+{
+    TMainForm form(m_dir->path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // A folder where the settings file should be makes every write fail, even for root.
+    const QString store = SettingsStore().fileName();
+    QFile::remove(store);
+    QVERIFY(QDir().mkpath(store));
+
+    QString reported;
+    whileModal([&] { form.close(); },
+               [&](QWidget *box) {
+                   if (auto *message = qobject_cast<QMessageBox *>(box))
+                       reported = message->text();
+                   box->close();
+               });
+    QDir(store).removeRecursively();
+
+    QVERIFY2(reported.contains(store), qPrintable(reported));
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.questStateFile());
 }
 
 void MainFormTest::startTakesOverOldQuestFile()
