@@ -2,7 +2,7 @@
 
 namespace {
 
-// U+FFFD stands for 0x98, the one byte that Windows-1251 leaves undefined.
+// U+FFFD stands for 0x98, the one byte that Windows-1251 leaves undefined; encoding maps it back.
 constexpr char16_t kHigh[128] = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
     0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
@@ -21,8 +21,9 @@ unsigned char encodeChar(char16_t c)
         return static_cast<unsigned char>(c);
     if (c >= 0x0410 && c <= 0x044F)
         return static_cast<unsigned char>(c - 0x0410 + 0xC0);
+    // U+FFFD goes back to 0x98, so that a name or value read from a file round-trips.
     for (int i = 0; i < 64; ++i) {
-        if (kHigh[i] == c && c != 0xFFFD)
+        if (kHigh[i] == c)
             return static_cast<unsigned char>(0x80 + i);
     }
     return '?';

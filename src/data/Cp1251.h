@@ -13,7 +13,8 @@ namespace Cp1251 {
 QString decode(const char *data, qsizetype size);
 inline QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }
 
-// Characters that Windows-1251 cannot hold are written as "?".
+// Characters that Windows-1251 cannot hold are written as "?"; U+FFFD is written as 0x98, the
+// byte it was decoded from.
 QByteArray encode(QStringView text);
 
 // The byte of one character, or -1 when Windows-1251 cannot hold it.

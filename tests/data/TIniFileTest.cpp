@@ -95,6 +95,7 @@ void TIniFileTest::readsOddFiles_data()
     QTest::newRow("name the file cannot hold matches nothing")
         << Cp1251::encode(u"[s]\nключ?=1\n") << u"s"_s << u"ключ☃"_s << u"<def>"_s;
     QTest::newRow("undefined byte 0x98") << QByteArray("[s]\nk=a\x98z\n") << u"s"_s << u"k"_s << u"a\uFFFDz"_s;
+    QTest::newRow("0x98 in a listed name") << QByteArray("[s\x98]\nk\x98=1\n") << u"S\uFFFD"_s << u"K\uFFFD"_s << u"1"_s;
     QTest::newRow("NUL bytes") << QByteArray("[s]\nk=a\0b\n\0\nj=2\n", 17) << u"s"_s << u"j"_s << u"2"_s;
 }
 
