@@ -10,7 +10,9 @@ class DrawingSuspender
 public:
     explicit DrawingSuspender(QWidget *widget) : m_widget(widget), m_wasEnabled(widget && widget->updatesEnabled())
     {
-        if (m_widget)
+        // Under an already suspended parent there is nothing to do; disabling a widget
+        // explicitly there would keep it disabled when the parent resumes.
+        if (m_widget && m_wasEnabled)
             m_widget->setUpdatesEnabled(false);
     }
     ~DrawingSuspender()
