@@ -1,5 +1,9 @@
 #include "Cp1251.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // U+FFFD stands for 0x98, the one byte that Windows-1251 leaves undefined; encoding maps it back.
@@ -38,7 +42,29 @@ QString decode(const char *data, qsizetype size)
     QString out(size, Qt::Uninitialized);
     char16_t *dst = reinterpret_cast<char16_t *>(out.data());
     const auto *src = reinterpret_cast<const unsigned char *>(data);
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = 0;
+    // Russian text is mostly ASCII and the letters А..я (0xC0..0xFF, U+0410..U+044F), which
+    // map by arithmetic: sixteen bytes at a time when a block holds nothing else.
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c0 = _mm_set1_epi8(char(0xC0)), x80 = _mm_set1_epi8(char(0x80));
+    const __m128i offset = _mm_set1_epi16(0x350);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, c0), x80))) {
+            for (qsizetype j = i; j < i + 16; ++j)
+                dst[j] = src[j] < 0x80 ? char16_t(src[j]) : kHigh[src[j] - 0x80];
+            continue;
+        }
+        // Only ASCII and 0xC0..0xFF here: a set top bit means a letter to move up by 0x350.
+        const __m128i high = _mm_cmplt_epi8(v, zero);
+        const __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(v, zero), _mm_and_si128(_mm_unpacklo_epi8(high, high), offset));
+        const __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(v, zero), _mm_and_si128(_mm_unpackhi_epi8(high, high), offset));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), hi);
+    }
+#endif
+    for (; i < size; ++i) {
         const unsigned char b = src[i];
         dst[i] = b < 0x80 ? char16_t(b) : kHigh[b - 0x80];
     }

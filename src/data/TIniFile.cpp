@@ -8,6 +8,9 @@
 #include <QSaveFile>
 
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <unordered_set>
 
 using namespace Qt::StringLiterals;
@@ -24,9 +27,40 @@ inline const char *findByte(const char *from, const char *to, char c)
     return static_cast<const char *>(std::memchr(from, c, static_cast<size_t>(to - from)));
 }
 
+// The first CR or LF at or after `from`, or `to`.
+inline const char *findLineBreak(const char *from, const char *to)
+{
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (; to - from >= 16; from += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        if (const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))))
+            return from + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+#endif
+    for (; from < to; ++from)
+        if (*from == '\n' || *from == '\r')
+            return from;
+    return to;
+}
+
+inline quint32 hashStep(quint32 h, unsigned char c)
+{
+    return (h ^ c) * 16777619u; // FNV-1a
+}
+constexpr quint32 kHashSeed = 2166136261u;
+
+inline bool sameBytes(const char *a, const char *b, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // Folds a name for lookup into `out`: trimmed, in Windows-1251, lower-cased. False when the
 // name holds a character the file cannot hold, so it can match nothing in the file.
-bool foldName(QStringView name, std::string &out)
+bool foldName(QStringView name, std::string &out, quint32 *hash = nullptr)
 {
     qsizetype start = 0, end = name.size();
     while (start < end && name[start].unicode() <= 32)
@@ -41,15 +75,24 @@ bool foldName(QStringView name, std::string &out)
             return false;
         out[static_cast<size_t>(i - start)] = static_cast<char>(Cp1251::fold(static_cast<unsigned char>(byte)));
     }
+    if (hash) {
+        quint32 h = kHashSeed;
+        for (const char c : out)
+            h = hashStep(h, static_cast<unsigned char>(c));
+        *hash = h;
+    }
     return true;
 }
 
-void appendFolded(std::string &to, const char *from, qsizetype length)
+quint32 appendFolded(std::string &to, const char *from, qsizetype length)
 {
-    const size_t at = to.size();
-    to.resize(at + static_cast<size_t>(length));
-    for (qsizetype i = 0; i < length; ++i)
-        to[at + static_cast<size_t>(i)] = static_cast<char>(Cp1251::fold(static_cast<unsigned char>(from[i])));
+    quint32 h = kHashSeed;
+    for (qsizetype i = 0; i < length; ++i) {
+        const unsigned char c = Cp1251::fold(static_cast<unsigned char>(from[i]));
+        to.push_back(static_cast<char>(c));
+        h = hashStep(h, c);
+    }
+    return h;
 }
 
 QByteArray sanitizedBytes(const QString &text)
@@ -125,23 +168,20 @@ void TIniFile::parse() const
     m_entries.clear();
     m_foldedNames.clear();
     m_sectionIndex.clear();
+    m_lastSection = -1;
 
     const char *data = m_data.constData();
     const qsizetype size = m_data.size();
+    // Rough guesses from typical data files, to spare most regrowth.
+    m_entries.reserve(static_cast<size_t>(size / 96));
+    m_foldedNames.reserve(static_cast<size_t>(size / 16));
     qsizetype pos = 0;
-    qsizetype nextLf = -1; // kept between lines, so lone CRs without any LF stay linear
     while (pos < size) {
         // A line ends at LF, CR LF or a lone CR.
-        if (nextLf < pos) {
-            const char *nl = findByte(data + pos, data + size, '\n');
-            nextLf = nl ? nl - data : size;
-        }
-        qsizetype lineEnd = nextLf;
-        qsizetype next = nextLf < size ? nextLf + 1 : size;
-        if (const char *cr = findByte(data + pos, data + lineEnd, '\r'); cr && cr + 1 != data + lineEnd) {
-            lineEnd = cr - data;
-            next = lineEnd + 1;
-        }
+        const qsizetype lineEnd = findLineBreak(data + pos, data + size) - data;
+        qsizetype next = lineEnd < size ? lineEnd + 1 : size;
+        if (lineEnd + 1 < size && data[lineEnd] == '\r' && data[lineEnd + 1] == '\n')
+            ++next;
         qsizetype start = pos, end = lineEnd;
         while (start < end && isBlank(data[start]))
             ++start;
@@ -168,7 +208,14 @@ void TIniFile::parse() const
         if (!m_sections.empty()) {
             Section &section = m_sections.back();
             section.endOfBody = end;
-            const char *eq = data[start] == ';' ? nullptr : findByte(data + start, data + end, '=');
+            const char *eq = nullptr;
+            if (data[start] != ';') { // names are short: a plain loop beats a library call
+                for (const char *p = data + start; p < data + end; ++p)
+                    if (*p == '=') {
+                        eq = p;
+                        break;
+                    }
+            }
             qsizetype ke = eq ? eq - data : start;
             while (ke > start && isBlank(data[ke - 1]))
                 --ke;
@@ -176,8 +223,9 @@ void TIniFile::parse() const
                 qsizetype vs = eq - data + 1;
                 while (vs < end && isBlank(data[vs]))
                     ++vs;
-                m_entries.push_back({pos, end, start, ke - start, vs, end - vs, static_cast<qsizetype>(m_foldedNames.size())});
-                appendFolded(m_foldedNames, data + start, ke - start);
+                const auto folded = static_cast<qsizetype>(m_foldedNames.size());
+                const quint32 hash = appendFolded(m_foldedNames, data + start, ke - start);
+                m_entries.push_back({pos, end, start, ke - start, vs, end - vs, folded, hash});
                 ++section.entryCount;
             }
         }
@@ -195,21 +243,36 @@ void TIniFile::parse() const
 const TIniFile::Section *TIniFile::findSection(const QString &name) const
 {
     load();
+    if (m_lastSection >= 0 && name == m_lastSectionName)
+        return &m_sections[static_cast<size_t>(m_lastSection)];
     if (!foldName(name, m_lookup))
         return nullptr;
+    const size_t length = m_lookup.size();
+    if (m_lastSection >= 0) {
+        const Section &last = m_sections[static_cast<size_t>(m_lastSection)];
+        if (static_cast<size_t>(last.nameLength) == length && sameBytes(m_foldedNames.data() + last.foldedName, m_lookup.data(), length)) {
+            m_lastSectionName = name;
+            return &last;
+        }
+    }
     const auto it = m_sectionIndex.find(std::string_view(m_lookup));
-    return it == m_sectionIndex.end() ? nullptr : &m_sections[static_cast<size_t>(it->second)];
+    if (it == m_sectionIndex.end())
+        return nullptr;
+    m_lastSection = it->second;
+    m_lastSectionName = name;
+    return &m_sections[static_cast<size_t>(it->second)];
 }
 
 const TIniFile::Entry *TIniFile::findEntry(const Section &section, const QString &key) const
 {
-    if (!foldName(key, m_lookup))
+    quint32 hash = 0;
+    if (!foldName(key, m_lookup, &hash))
         return nullptr;
     const size_t length = m_lookup.size();
     const Entry *entry = m_entries.data() + section.firstEntry;
     for (qsizetype i = 0; i < section.entryCount; ++i, ++entry) {
-        if (static_cast<size_t>(entry->keyLength) == length
-            && std::memcmp(m_foldedNames.data() + entry->foldedKey, m_lookup.data(), length) == 0)
+        if (entry->hash == hash && static_cast<size_t>(entry->keyLength) == length
+            && sameBytes(m_foldedNames.data() + entry->foldedKey, m_lookup.data(), length))
             return entry;
     }
     return nullptr;

@@ -56,6 +56,7 @@ private:
         qsizetype keyStart, keyLength;
         qsizetype valueStart, valueLength;
         qsizetype foldedKey; // offset into m_foldedNames
+        quint32 hash;        // of the folded key, to skip most comparisons
     };
     struct Section
     {
@@ -80,6 +81,8 @@ private:
     mutable bool m_truncated = false;
     mutable bool m_unreadable = false; // present but could not be read: never overwrite it
     mutable std::string m_lookup;      // the folded name being looked up
+    mutable qsizetype m_lastSection = -1; // pages read a section's keys one after another
+    mutable QString m_lastSectionName;
     mutable QByteArray m_data;
     mutable std::vector<Section> m_sections;       // every section line, in file order
     mutable std::vector<Entry> m_entries;          // key lines, grouped by section

@@ -12,6 +12,7 @@ class Cp1251Test : public QObject
 
 private Q_SLOTS:
     void decodesLikeQt();
+    void decodesLongTextLikeQt();
     void encodesBackEveryDefinedByte();
     void foldsLikeQtLowerCase();
     void toByteRefusesOtherCharacters();
@@ -36,6 +37,21 @@ void Cp1251Test::decodesLikeQt()
         QVERIFY2(ours == theirs, qPrintable(u"byte %1: ours U+%2, Qt U+%3"_s.arg(b, 2, 16)
                                               .arg(ours.at(0).unicode(), 4, 16)
                                               .arg(theirs.isEmpty() ? 0 : theirs.at(0).unicode(), 4, 16)));
+    }
+}
+
+void Cp1251Test::decodesLongTextLikeQt()
+{
+    // Long texts go sixteen bytes at a time: Russian words, ASCII, and now and then a byte
+    // outside the plain alphabet (Ё, №, «», a dash), at every offset.
+    const QByteArray words = QStringEncoder("windows-1251").encode(u"Железный меч кузнеца; урон +15% (огонь) Ёлка № 7 «Тарнвейл» — север"_s);
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        if (b != 0x98)
+            all += char(b);
+    for (int offset = 0; offset < 16; ++offset) {
+        const QByteArray text = QByteArray(offset, 'x') + words + all + words.repeated(3) + all;
+        QCOMPARE(Cp1251::decode(text), QStringDecoder("windows-1251").decode(text));
     }
 }
 
