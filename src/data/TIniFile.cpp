@@ -232,12 +232,62 @@ void TIniFile::parse() const
         pos = next;
     }
 
-    // The names are complete now, so views into them stay valid.
+    buildIndex();
+}
+
+void TIniFile::buildIndex() const
+{
+    // Views into m_foldedNames: built once the names are complete, and again whenever the
+    // names are copied or moved to another buffer.
+    m_sectionIndex.clear();
     m_sectionIndex.reserve(m_sections.size());
     for (qsizetype i = 0; i < static_cast<qsizetype>(m_sections.size()); ++i) {
         const Section &s = m_sections[static_cast<size_t>(i)];
         m_sectionIndex.try_emplace(std::string_view(m_foldedNames.data() + s.foldedName, static_cast<size_t>(s.nameLength)), i);
     }
+}
+
+TIniFile::TIniFile(const TIniFile &other)
+    : m_fileName(other.m_fileName), m_inMemory(other.m_inMemory), m_loaded(other.m_loaded),
+      m_truncated(other.m_truncated), m_unreadable(other.m_unreadable), m_data(other.m_data),
+      m_sections(other.m_sections), m_entries(other.m_entries), m_foldedNames(other.m_foldedNames)
+{
+    buildIndex();
+}
+
+TIniFile::TIniFile(TIniFile &&other) noexcept
+    : m_fileName(std::move(other.m_fileName)), m_inMemory(other.m_inMemory), m_loaded(other.m_loaded),
+      m_truncated(other.m_truncated), m_unreadable(other.m_unreadable), m_data(std::move(other.m_data)),
+      m_sections(std::move(other.m_sections)), m_entries(std::move(other.m_entries)),
+      m_foldedNames(std::move(other.m_foldedNames))
+{
+    buildIndex();
+}
+
+TIniFile &TIniFile::operator=(const TIniFile &other)
+{
+    if (this != &other)
+        *this = TIniFile(other);
+    return *this;
+}
+
+TIniFile &TIniFile::operator=(TIniFile &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    m_fileName = std::move(other.m_fileName);
+    m_inMemory = other.m_inMemory;
+    m_loaded = other.m_loaded;
+    m_truncated = other.m_truncated;
+    m_unreadable = other.m_unreadable;
+    m_data = std::move(other.m_data);
+    m_sections = std::move(other.m_sections);
+    m_entries = std::move(other.m_entries);
+    m_foldedNames = std::move(other.m_foldedNames);
+    m_lastSection = -1;
+    m_lastSectionName.clear();
+    buildIndex();
+    return *this;
 }
 
 const TIniFile::Section *TIniFile::findSection(const QString &name) const

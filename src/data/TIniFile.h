@@ -19,6 +19,10 @@ class TIniFile
 {
 public:
     explicit TIniFile(QString fileName);
+    TIniFile(const TIniFile &other);
+    TIniFile(TIniFile &&other) noexcept;
+    TIniFile &operator=(const TIniFile &other);
+    TIniFile &operator=(TIniFile &&other) noexcept;
 
     // A reader of bytes already in memory, bound to no file: for tests and fuzzing.
     // Writes to it fail like writes to a file that cannot be written.
@@ -69,6 +73,7 @@ private:
     void load() const;
     void reloadForWrite();
     void parse() const;
+    void buildIndex() const;
     const Section *findSection(const QString &name) const;
     const Entry *findEntry(const Section &section, const QString &key) const;
     void store(const QByteArray &content);
