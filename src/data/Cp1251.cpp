@@ -1,5 +1,7 @@
 #include "Cp1251.h"
 
+#include <array>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -18,6 +20,18 @@ constexpr char16_t kHigh[128] = {
     0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436,
     0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443,
     0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F};
+
+// All 256 bytes, so the byte-by-byte path has no branch to mispredict on mixed text.
+constexpr std::array<char16_t, 256> makeDecodeTable()
+{
+    std::array<char16_t, 256> t{};
+    for (int i = 0; i < 128; ++i)
+        t[i] = char16_t(i);
+    for (int i = 0; i < 128; ++i)
+        t[128 + i] = kHigh[i];
+    return t;
+}
+constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
 
 unsigned char encodeChar(char16_t c)
 {
@@ -53,7 +67,7 @@ QString decode(const char *data, qsizetype size)
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, c0), x80))) {
             for (qsizetype j = i; j < i + 16; ++j)
-                dst[j] = src[j] < 0x80 ? char16_t(src[j]) : kHigh[src[j] - 0x80];
+                dst[j] = kDecode[src[j]];
             continue;
         }
         // Only ASCII and 0xC0..0xFF here: a set top bit means a letter to move up by 0x350.
@@ -64,10 +78,8 @@ QString decode(const char *data, qsizetype size)
         _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), hi);
     }
 #endif
-    for (; i < size; ++i) {
-        const unsigned char b = src[i];
-        dst[i] = b < 0x80 ? char16_t(b) : kHigh[b - 0x80];
-    }
+    for (; i < size; ++i)
+        dst[i] = kDecode[src[i]];
     return out;
 }
 
