@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 class TIniFileTest : public QObject
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void valuesStopAt2047Characters_data();
     void valuesStopAt2047Characters();
     void survivesHostileBytes();
+    void copiesAndMovesKeepLookups();
     void writesKeepOtherLines();
     void writesPlaceNewLines_data();
     void writesPlaceNewLines();
@@ -262,6 +265,29 @@ void TIniFileTest::survivesHostileBytes()
     const TIniFile key = TIniFile::fromBytes("[s]\nk=" + line);
     const QString value = key.ReadString(u"s"_s, u"k"_s, {});
     QCOMPARE(value.size(), 2047);
+}
+
+void TIniFileTest::copiesAndMovesKeepLookups()
+{
+    // Short names live inside the string object itself, so a copy or move that kept the
+    // original's index would look into the original, freed here before the reads.
+    auto make = [] { return std::make_unique<TIniFile>(TIniFile::fromBytes("[a]\nk=1\n[b]\nk=2\n")); };
+    auto original = make(), source = make(), source2 = make();
+    QCOMPARE(source2->ReadString(u"b"_s, u"k"_s, {}), u"2"_s); // remembers section b
+    TIniFile copy(*original);
+    TIniFile assigned = TIniFile::fromBytes("[x]\nk=0\n");
+    assigned = *original;
+    TIniFile moved(std::move(*source));
+    TIniFile moveAssigned = TIniFile::fromBytes("[x]\nk=0\n");
+    moveAssigned = std::move(*source2);
+    original.reset();
+    source.reset();
+    source2.reset();
+    for (const TIniFile *ini : {&copy, &assigned, &moved, &moveAssigned}) {
+        QCOMPARE(ini->ReadString(u"B"_s, u"K"_s, {}), u"2"_s);
+        QCOMPARE(ini->ReadString(u"a"_s, u"k"_s, {}), u"1"_s);
+        QCOMPARE(ini->ReadString(u"x"_s, u"k"_s, u"none"_s), u"none"_s);
+    }
 }
 
 void TIniFileTest::writesKeepOtherLines()
