@@ -346,13 +346,7 @@ void SkillPage::LoadSkillItems(int categoryIndex, int series, const TIniFile &re
             m_filePath, QString::number(series), QString::number(file.skillCount(series)),
             QString::number(MasteryFile::kMaxSkills)));
     }
-    const QList<CatalogueTab> tabs = file.skills(series);
-    const QSignalBlocker block(tsSkills);
-    for (const CatalogueTab &tab : tabs) {
-        const int index = tsSkills->addTab(tab.caption);
-        tsSkills->setTabPicture(index, tab.picture);
-    }
-    tsSkills->setCurrentIndex(0);
+    fillSkillStrip(file.skills(series));
 }
 
 void SkillPage::LoadWeaponItems(int, int series, const TIniFile &reader)
@@ -364,12 +358,18 @@ void SkillPage::LoadWeaponItems(int, int series, const TIniFile &reader)
             m_filePath, QString::number(series), QString::number(file.degreeCount(series)),
             QString::number(WeaponsFile::kMaxDegrees)));
     }
-    const QList<CatalogueTab> tabs = file.degrees(series);
+    fillSkillStrip(file.degrees(series));
+}
+
+void SkillPage::fillSkillStrip(const QList<CatalogueTab> &tabs)
+{
+    // Skill tabs of a mastery have no hint; a degree's hint is its weapon's name.
     const QSignalBlocker block(tsSkills);
     for (const CatalogueTab &tab : tabs) {
         const int index = tsSkills->addTab(tab.caption);
         tsSkills->setTabPicture(index, tab.picture);
-        tsSkills->setTabToolTip(index, tab.hint);
+        if (!tab.hint.isEmpty())
+            tsSkills->setTabToolTip(index, tab.hint);
     }
     tsSkills->setCurrentIndex(0);
 }

@@ -66,6 +66,7 @@ private:
     void tsMainResize();
     void LoadWeapon(int categoryIndex, const TIniFile &reader);
     void LoadWeaponItems(int categoryIndex, int series, const TIniFile &reader);
+    void fillSkillStrip(const QList<CatalogueTab> &tabs);
     void LoadWeaponTable(int categoryIndex, int series, const TIniFile &reader, int skill);
     void tsSeriesClick(int index);
     void tsSkillsClick(int index);
