@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  python3
 )
 
 missing=()
