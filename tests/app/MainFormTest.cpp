@@ -5,6 +5,7 @@
 #include "app/TAboutForm.h"
 #include "app/TMainForm.h"
 #include "app/UrlLabel.h"
+#include "calc/TCalcForm.h"
 #include "catalogue/SkillPage.h"
 #include "quests/QuestStateFile.h"
 #include "tables/ReferencePage.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void failedSaveIsReportedAndWindowCloses();
     void startTakesOverOldQuestFile();
     void aboutClosesOnPanelNotOnLinks();
+    void calculatorOpensWithoutBlocking();
 
 private:
     void storeSetting(const QString &key, const QVariant &value);
@@ -328,4 +330,27 @@ void MainFormTest::aboutClosesOnPanelNotOnLinks()
 }
 
 QTEST_MAIN(MainFormTest)
+
+void MainFormTest::calculatorOpensWithoutBlocking()
+{
+    TMainForm form(m_dir->path());
+    auto *calc = new TCalcForm(&form);
+    form.setCalcForm(calc);
+    form.show();
+    QVERIFY(!calc->isVisible());
+
+    QTest::mouseClick(form.RzMenuToolbarButton1, Qt::LeftButton);
+    QVERIFY(calc->isVisible());
+    QVERIFY(!calc->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(calc->windowTitle().startsWith(u"SP Калькулятор   [ файл данных: "_s));
+    QVERIFY(calc->windowTitle().contains(u"sp_calc.spc"_s));
+
+    // A second press brings the same window to the front.
+    QTest::mouseClick(form.RzMenuToolbarButton1, Qt::LeftButton);
+    QCOMPARE(form.calcForm(), calc);
+    QVERIFY(calc->isVisible());
+    QVERIFY(form.isEnabled());
+}
+
 #include "MainFormTest.moc"
