@@ -297,17 +297,7 @@ void SkillPage::LoadSeries(int categoryIndex, const TIniFile &reader)
         return;
     }
     tsSeries->setFixedWidth(tsSeries->tag());
-    const QList<CatalogueTab> tabs = MasteryFile(reader).series(categoryIndex);
-
-    const QSignalBlocker block(tsSeries);
-    for (int n = 0; n < tsSeries->count(); ++n) {
-        const bool used = n < tabs.size();
-        tsSeries->setTabText(n, used ? tabs[n].caption : QString());
-        tsSeries->setTabPicture(n, used ? tabs[n].picture : -1);
-        tsSeries->setTabToolTip(n, used ? tabs[n].hint : QString());
-        tsSeries->setTabVisible(n, used);
-    }
-    tsSeries->setCurrentIndex(0);
+    fillSeriesSlots(MasteryFile(reader).series(categoryIndex));
 }
 
 void SkillPage::LoadWeapon(int, const TIniFile &reader)
