@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <exception>
+#include <utility>
 
 class QWidget;
 
@@ -13,20 +14,28 @@ namespace ErrorReport {
 
 void show(QWidget *parent, const QString &message);
 
-// Runs an event handler's work and reports an error it raises instead of letting it
-// escape into the event loop. Returns false when the work ended with an error.
-template <typename Work>
-bool guarded(QWidget *parent, Work &&work)
+// Runs an event handler's work and hands the text of an error it raises to `report`
+// instead of letting it escape into the event loop. Returns false when the work ended with
+// an error.
+template <typename Report, typename Work>
+bool guardedWith(Report &&report, Work &&work)
 {
     try {
         work();
         return true;
     } catch (const HandbookError &e) {
-        show(parent, e.message());
+        report(e.message());
     } catch (const std::exception &e) {
-        show(parent, QString::fromUtf8(e.what()));
+        report(QString::fromUtf8(e.what()));
     }
     return false;
+}
+
+// The same, showing the error in a message box over `parent`.
+template <typename Work>
+bool guarded(QWidget *parent, Work &&work)
+{
+    return guardedWith([parent](const QString &message) { show(parent, message); }, std::forward<Work>(work));
 }
 
 } // namespace ErrorReport

@@ -2,11 +2,11 @@
 
 #include "CalcGrid.h"
 #include "MessageBoxPrompter.h"
-#include "data/HandbookError.h"
+#include "app/ErrorReport.h"
 
 #include <QDialog>
 
-#include <exception>
+#include <utility>
 #include <memory>
 
 class CalcGridDelegate;
@@ -109,15 +109,8 @@ private:
     template <typename Work>
     bool guarded(Work &&work)
     {
-        try {
-            work();
-            return true;
-        } catch (const HandbookError &e) {
-            showError(e.message());
-        } catch (const std::exception &e) {
-            showError(QString::fromUtf8(e.what()));
-        }
-        return false;
+        return ErrorReport::guardedWith([this](const QString &message) { showError(message); },
+                                        std::forward<Work>(work));
     }
 
     MessageBoxPrompter m_messagePrompter;
