@@ -1,6 +1,6 @@
 // Switching category, series and skill on the skill page with the bundled content.
 // The "+paint" variants also draw the page once, as the screen would after the switch.
-#include "app/FontSetup.h"
+#include "widgets/FontSetup.h"
 #include "catalogue/SkillPage.h"
 #include "data/AppFolder.h"
 

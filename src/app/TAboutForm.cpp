@@ -1,6 +1,6 @@
 #include "TAboutForm.h"
 
-#include "app/UrlLabel.h"
+#include "widgets/UrlLabel.h"
 #include "data/Colors.h"
 
 #include <QFrame>

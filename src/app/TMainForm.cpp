@@ -3,7 +3,7 @@
 #include "app/CaptionLabel.h"
 #include "app/CategoryTabBar.h"
 #include "app/CategoryTabs.h"
-#include "app/ErrorReport.h"
+#include "widgets/ErrorReport.h"
 #include "app/TAboutForm.h"
 #include "app/WindowPlacement.h"
 #include "calc/TCalcForm.h"
@@ -12,7 +12,7 @@
 #include "catalogue/SkillPage.h"
 #include "data/AppFolder.h"
 #include "data/Colors.h"
-#include "data/DrawingSuspender.h"
+#include "widgets/DrawingSuspender.h"
 #include "guides/GuidePage.h"
 #include "maps/MapsPage.h"
 #include "quests/QuestPage.h"
@@ -23,11 +23,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QScreen>
 #include <QStackedWidget>
-#include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -75,9 +72,9 @@ TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent
     cxPageControl1->setObjectName(u"cxPageControl1"_s);
     tsMain = new SkillPage;
     tsMastery = new ReferencePage;
-    tsQuest = new QuestPage;
+    tsQuest = new QuestPage(this);
     tsGuide = new GuidePage;
-    tsMaps = new MapsPage;
+    tsMaps = new MapsPage(this);
     tsProt = new ArmourPage;
     tsItems = new ItemsPage;
     for (QWidget *page : {static_cast<QWidget *>(tsMain), static_cast<QWidget *>(tsMastery),
@@ -113,7 +110,6 @@ TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent
         if (category >= 0)
             ErrorReport::guarded(this, [&] { LoadSkill(category, series, skill); });
     });
-    tsQuest->sgQuest->installEventFilter(this);
 
     placeInitially();
     FormCreate(appFolder);
@@ -245,17 +241,8 @@ void TMainForm::FormShow()
 {
     setWindowTitle(u"Offline Справочник для Tarnvale Online v1.4 beta"_s);
 
-    QTableWidget *grid = tsQuest->sgQuest;
-    const QStringList headers = {u"Название квеста"_s, u"Требования"_s, u"Повтор"_s, u"NPC дающий квест"_s};
-    for (int column = 0; column < headers.size(); ++column)
-        grid->setHorizontalHeaderItem(column, new QTableWidgetItem(headers.at(column)));
-    grid->horizontalHeader()->setFixedHeight(18);
-
     const int category = m_settings.param1();
     tcType->selectCategory(category);
-
-    tsMastery->pcInfoTable->setCurrentIndex(0);
-    tsMaps->pcMaps->setCurrentIndex(0);
 
     // Tab 0 is selected already, so choosing it raised no change.
     if (category == 0)
@@ -307,30 +294,6 @@ void TMainForm::LoadSkill(int CategoryIndex, int Series, int Skill)
     cxPageControl1->setCurrentWidget(page);
 }
 
-void TMainForm::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    FormResize();
-}
-
-bool TMainForm::eventFilter(QObject *watched, QEvent *event)
-{
-    // The quest grid also changes size while the main window does not (its page is shown).
-    if (watched == tsQuest->sgQuest && event->type() == QEvent::Resize)
-        FormResize();
-    return QWidget::eventFilter(watched, event);
-}
-
-void TMainForm::FormResize()
-{
-    QTableWidget *grid = tsQuest->sgQuest;
-    const int width = grid->viewport()->width() - 33;
-    grid->setColumnWidth(0, width * 35 / 100);
-    grid->setColumnWidth(1, width * 40 / 100);
-    grid->setColumnWidth(2, 25);
-    grid->setColumnWidth(3, width * 25 / 100);
-}
-
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     m_settings.setPlacement(normalGeometry(), isMaximized());
@@ -344,6 +307,26 @@ void TMainForm::FormClose()
     // A failed save is reported, but never keeps the window open.
     ErrorReport::guarded(this, [&] { m_settings.sync(); });
     m_questStateFile.reset();
+}
+
+void TMainForm::showCategoryTag(int tag)
+{
+    for (int index = 0; index < tcType->count(); ++index) {
+        if (tcType->category(index).tag == tag) {
+            tcType->selectCategory(index);
+            return;
+        }
+    }
+}
+
+bool TMainForm::GetNPCMap(bool Show, const QString &Name)
+{
+    return tsMaps->GetNPCMap(Show, Name);
+}
+
+bool TMainForm::GetMOBMap(const QString &Name)
+{
+    return tsMaps->GetMOBMap(Name);
 }
 
 void TMainForm::setCalcForm(TCalcForm *form)

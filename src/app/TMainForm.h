@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SettingsStore.h"
+#include "widgets/PageLinks.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,7 +25,7 @@ class TCalcForm;
 
 // The main window: caption bar, one page per category and the category bar along the bottom.
 // It owns the settings, the quest completion file and the switching between categories.
-class TMainForm : public QWidget
+class TMainForm : public QWidget, public PageLinks
 {
     Q_OBJECT
 
@@ -41,8 +42,12 @@ public:
     void setCalcForm(TCalcForm *form);
     TCalcForm *calcForm() const;
 
+    // PageLinks: what the pages ask of the window.
+    void showCategoryTag(int tag) override;
+    bool GetNPCMap(bool Show, const QString &Name) override;
+    bool GetMOBMap(const QString &Name) override;
     // Null after the window has closed.
-    QuestStateFile *questStateFile() const { return m_questStateFile.get(); }
+    QuestStateFile *questStateFile() override { return m_questStateFile.get(); }
 
     void setVisible(bool visible) override;
 
@@ -66,9 +71,7 @@ Q_SIGNALS:
     void loadSkillStarted(int categoryIndex, int series, int skill);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildCaptionBar();
@@ -79,7 +82,6 @@ private:
 
     void FormCreate(const QString &appFolder);
     void FormShow();
-    void FormResize();
     void FormClose();
     void tcTypeChange(int index);
     void RzBitBtn1Click();

@@ -1,5 +1,5 @@
-#include "app/FontSetup.h"
-#include "app/HintStyle.h"
+#include "widgets/FontSetup.h"
+#include "widgets/HintStyle.h"
 #include "app/SettingsStore.h"
 #include "app/TMainForm.h"
 #include "calc/TCalcForm.h"

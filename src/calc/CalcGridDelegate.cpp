@@ -1,6 +1,6 @@
 #include "CalcGridDelegate.h"
 
-#include "app/ImageList.h"
+#include "widgets/ImageList.h"
 #include "data/Colors.h"
 #include "data/DrawCellText.h"
 

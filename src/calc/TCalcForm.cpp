@@ -13,11 +13,11 @@
 #include "CalcSpinBox.h"
 #include "CalcTotals.h"
 #include "LevelTables.h"
-#include "app/ErrorReport.h"
+#include "widgets/ErrorReport.h"
 #include "data/AppFolder.h"
 #include "data/Colors.h"
-#include "data/DrawingSuspender.h"
-#include "data/SelectGridCell.h"
+#include "widgets/DrawingSuspender.h"
+#include "widgets/SelectGridCell.h"
 #include "data/TIniFile.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "CalcGrid.h"
 #include "MessageBoxPrompter.h"
-#include "app/ErrorReport.h"
+#include "widgets/ErrorReport.h"
 
 #include <QDialog>
 

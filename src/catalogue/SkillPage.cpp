@@ -1,15 +1,15 @@
 #include "SkillPage.h"
 
 #include "ColumnWidths.h"
-#include "GridLinesDelegate.h"
+#include "widgets/GridLinesDelegate.h"
 #include "MasteryFile.h"
-#include "PictureTabBar.h"
+#include "widgets/PictureTabBar.h"
 #include "WeaponsFile.h"
-#include "app/ErrorReport.h"
-#include "app/ImageList.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/ImageList.h"
 #include "data/AppFolder.h"
 #include "data/Colors.h"
-#include "data/DrawingSuspender.h"
+#include "widgets/DrawingSuspender.h"
 #include "data/TIniFile.h"
 
 #include <QBoxLayout>

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class PageLinks;
 class QTabWidget;
 
 // The maps page `tsMaps`: NPC maps of the three towns and of the NPCs outside them, the
@@ -11,20 +12,18 @@ class MapsPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit MapsPage(QWidget *parent = nullptr);
+    explicit MapsPage(PageLinks *links, QWidget *parent = nullptr);
 
     // Whether the monster map is fitted into the visible area (the "MobMapStretch" setting).
     bool mobMapStretch() const { return m_mobMapStretch; }
     void setMobMapStretch(bool on) { m_mobMapStretch = on; }
 
-    QTabWidget *pcMaps;
-    QWidget *tsNPC1;
-    QWidget *tsNPC2;
-    QWidget *tsNPC3;
-    QWidget *tsNPC4;
-    QWidget *tsMOB;
-    QWidget *tsUnique;
+    // See PageLinks.
+    bool GetNPCMap(bool Show, const QString &Name);
+    bool GetMOBMap(const QString &Name);
 
 private:
+    PageLinks *m_links;
+    QTabWidget *pcMaps;
     bool m_mobMapStretch = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class PageLinks;
 class QTableWidget;
 
 // The quest guide page `tsQuest`. The grid's header cells are the horizontal header's items,
@@ -11,7 +12,14 @@ class QuestPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit QuestPage(QWidget *parent = nullptr);
+    explicit QuestPage(PageLinks *links, QWidget *parent = nullptr);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormResize();
+
+    PageLinks *m_links;
     QTableWidget *sgQuest;
 };

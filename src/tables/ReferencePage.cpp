@@ -1,5 +1,7 @@
 #include "ReferencePage.h"
 
+#include "widgets/ZeroMargins.h"
+
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -9,15 +11,15 @@ ReferencePage::ReferencePage(QWidget *parent) : QWidget(parent)
 {
     pcInfoTable = new QTabWidget(this);
     pcInfoTable->setObjectName(u"pcInfoTable"_s);
-    tsMasterySP = new QWidget;
-    tsDrop = new QWidget;
-    tsTablets = new QWidget;
-    cxTabSheet1 = new QWidget;
-    pcInfoTable->addTab(tsMasterySP, u"Mastery/EXP/SP"_s);
-    pcInfoTable->addTab(tsDrop, u"Алхимический лут"_s);
-    pcInfoTable->addTab(tsTablets, u"\"Таблетки\""_s);
-    pcInfoTable->addTab(cxTabSheet1, u"Справочник FARM'ера"_s);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pcInfoTable);
+    pcInfoTable->setAccessibleName(u"Справочные таблицы"_s);
+    const QStringList captions = {u"Mastery/EXP/SP"_s, u"Алхимический лут"_s, u"\"Таблетки\""_s,
+                                  u"Справочник FARM'ера"_s};
+    const QStringList names = {u"tsMasterySP"_s, u"tsDrop"_s, u"tsTablets"_s, u"cxTabSheet1"_s};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *page = new QWidget;
+        page->setObjectName(names.at(i));
+        pcInfoTable->addTab(page, captions.at(i));
+    }
+    pcInfoTable->setCurrentIndex(0);
+    zeroMarginLayout<QVBoxLayout>(this)->addWidget(pcInfoTable);
 }

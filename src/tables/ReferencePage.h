@@ -12,9 +12,6 @@ class ReferencePage : public QWidget
 public:
     explicit ReferencePage(QWidget *parent = nullptr);
 
+private:
     QTabWidget *pcInfoTable;
-    QWidget *tsMasterySP;
-    QWidget *tsDrop;
-    QWidget *tsTablets;
-    QWidget *cxTabSheet1;
 };

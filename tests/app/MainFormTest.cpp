@@ -4,7 +4,7 @@
 #include "app/SettingsStore.h"
 #include "app/TAboutForm.h"
 #include "app/TMainForm.h"
-#include "app/UrlLabel.h"
+#include "widgets/UrlLabel.h"
 #include "calc/TCalcForm.h"
 #include "catalogue/SkillPage.h"
 #include "quests/QuestStateFile.h"
@@ -160,7 +160,7 @@ void MainFormTest::storedCategoryLoadsOnce()
     QCOMPARE(loads.at(0), (QVariantList{12, -1, -1}));
     QCOMPARE(form.pCaption->text(), u"Справочные таблицы"_s);
     QCOMPARE(form.cxPageControl1->currentWidget(), static_cast<QWidget *>(form.tsMastery));
-    QCOMPARE(form.tsMastery->pcInfoTable->currentIndex(), 0);
+    QCOMPARE(form.tsMastery->findChild<QTabWidget *>(u"pcInfoTable"_s)->currentIndex(), 0);
     QCOMPARE(form.tcType->selectedCategory(), 12);
 
     // Choosing another category stores it at once; choosing the shown one again loads nothing.

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
-#include "app/FontSetup.h"
-#include "catalogue/PictureTabBar.h"
+#include "widgets/FontSetup.h"
+#include "widgets/PictureTabBar.h"
 #include "catalogue/SkillPage.h"
 #include "data/AppFolder.h"
-#include "data/DrawingSuspender.h"
+#include "widgets/DrawingSuspender.h"
 
 #include <QApplication>
 #include <QFileInfo>

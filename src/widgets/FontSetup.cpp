@@ -12,3 +12,11 @@ void InstallFontSubstitutions()
     QFont::insertSubstitutions(u"Verdana"_s, QStringList{u"DejaVu Sans"_s, u"Liberation Sans"_s});
     QFont::insertSubstitutions(u"MS Serif"_s, QStringList{u"Liberation Serif"_s, u"DejaVu Serif"_s});
 }
+
+QFont pixelFont(const QString &family, int pixels, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}

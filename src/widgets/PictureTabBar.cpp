@@ -1,6 +1,6 @@
 #include "PictureTabBar.h"
 
-#include "app/ImageList.h"
+#include "widgets/ImageList.h"
 
 #include <QKeyEvent>
 #include <QPainter>
