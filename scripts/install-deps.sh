@@ -10,7 +10,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
-  python3
+  python3 python3-pil
+  qt6-translations-l10n
 )
 
 missing=()

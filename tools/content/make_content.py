@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
 """Writes the bundled game data of the skill browser, the weapons tab and the SP calculator.
 
-Output (content/info/, Windows-1251, CR LF):
+Output (content/, Windows-1251, CR LF); info/ written here:
   Sword.inf Spear.inf Bow.inf Cold.inf Ligthning.inf Fire.inf Force.inf   masteries
   weapons.inf                                                             weapon classes
   spcalcdata.inf                                                          SP totals per skill level
   mastery.inf spexp.inf                                                   level tables
 
-Deterministic: every number comes from a random.Random seeded with a fixed text, so running
-the script again writes the same bytes. Standard library only.
+Every other part of the content comes from a module gen_*.py beside this file, each with a
+function generate(root) that writes its files below the content root; they run in name order.
 
-    python3 tools/content/make_content.py [output folder]
-    python3 tools/content/make_content.py --check [folder]   # exit 1 if the files differ
+Deterministic: every number comes from a random.Random seeded with a fixed text, so running
+the script again writes the same bytes. Pictures need Debian's python3-pil.
+
+    python3 tools/content/make_content.py [content folder]
+    python3 tools/content/make_content.py --check [content folder]   # exit 1 if files differ
 """
+
+import importlib
 
 import filecmp
 import os
@@ -21,7 +26,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DEFAULT_OUT = os.path.normpath(os.path.join(HERE, '..', '..', 'content', 'info'))
+DEFAULT_OUT = os.path.normpath(os.path.join(HERE, '..', '..', 'content'))
 
 NEED_MARKER = ' уровень скилла '
 MAX_LEVEL = 70
@@ -846,22 +851,35 @@ def write(folder, name, lines):
         f.write(data)
 
 
+def tree(folder):
+    """Relative paths of every file below folder."""
+    found = set()
+    for base, _, files in os.walk(folder):
+        for name in files:
+            found.add(os.path.relpath(os.path.join(base, name), folder))
+    return found
+
+
 def main():
     args = sys.argv[1:]
     if args and args[0] == '--check':
         folder = args[1] if len(args) > 1 else DEFAULT_OUT
         with tempfile.TemporaryDirectory() as fresh:
             generate(fresh)
-            names = sorted(os.listdir(fresh))
-            _, differ, missing = filecmp.cmpfiles(folder, fresh, names, shallow=False)
-        for name in differ + missing:
+            expected = tree(fresh)
+            committed = tree(folder)
+            differ = [name for name in sorted(expected & committed)
+                      if not filecmp.cmp(os.path.join(folder, name), os.path.join(fresh, name), shallow=False)]
+        bad = differ + sorted(expected - committed) + sorted(committed - expected)
+        for name in bad:
             print(f'{os.path.join(folder, name)}: not what {os.path.basename(__file__)} writes')
-        return 1 if differ or missing else 0
+        return 1 if bad else 0
     generate(args[0] if args else DEFAULT_OUT)
     return 0
 
 
-def generate(out):
+def generate(root):
+    out = os.path.join(root, 'info')
     os.makedirs(out, exist_ok=True)
 
     seen = set()
@@ -888,6 +906,11 @@ def generate(out):
     check_tables(sp_next, exp, per, mobs)
     write(out, 'mastery.inf', mastery_table(sp_next))
     write(out, 'spexp.inf', spexp_table(sp_next, exp, per, mobs))
+
+    sys.path.insert(0, HERE)
+    for name in sorted(os.listdir(HERE)):
+        if name.startswith('gen_') and name.endswith('.py'):
+            importlib.import_module(name[:-3]).generate(root)
 
 
 if __name__ == '__main__':
