@@ -5,7 +5,7 @@
 
 using namespace Qt::StringLiterals;
 
-CaptionLabel::CaptionLabel(QWidget *parent) : QLabel(parent), m_tile(u":/assets/CaptionTile.png"_s)
+CaptionLabel::CaptionLabel(QWidget *parent) : ElidingLabel(QString(), parent), m_tile(u":/assets/CaptionTile.png"_s)
 {
     setAlignment(Qt::AlignCenter);
 }
@@ -33,8 +33,8 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     painter.setFont(font());
     if (m_shadowDepth > 0) {
         painter.setPen(m_shadowColour);
-        painter.drawText(area.translated(m_shadowDepth, m_shadowDepth), int(alignment()), text());
+        painter.drawText(area.translated(m_shadowDepth, m_shadowDepth), int(alignment()), shownText());
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(area, int(alignment()), text());
+    painter.drawText(area, int(alignment()), shownText());
 }

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QColor>
-#include <QLabel>
+#include "widgets/ElidingLabel.h"
 
-// The caption bar's text: centred, drawn with a shadow over a tiled background picture.
-class CaptionLabel : public QLabel
+#include <QColor>
+
+// The caption bar's text: centred, drawn with a shadow over a tiled background picture; a
+// caption wider than the bar ends in "…", so the bar's buttons stay in reach.
+class CaptionLabel : public ElidingLabel
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #include "TAboutForm.h"
 
+#include "widgets/FontSetup.h"
 #include "widgets/UrlLabel.h"
+#include "widgets/ZeroMargins.h"
 #include "data/Colors.h"
 
 #include <QFrame>
@@ -12,23 +14,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QFont sansSerif(int pixelSize, bool bold)
-{
-    QFont font(u"MS Sans Serif"_s);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-} // namespace
-
 TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(u"О программе..."_s);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(383, 415);
-    setFont(sansSerif(11, false));
+    setFont(pixelFont(u"MS Sans Serif"_s, 11, false));
 
     pAbout = new QFrame(this);
     pAbout->setObjectName(u"pAbout"_s);
@@ -38,14 +30,12 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     QPalette panelPalette = pAbout->palette();
     panelPalette.setColor(QPalette::Window, panelPalette.color(QPalette::Base));
     pAbout->setPalette(panelPalette);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(pAbout);
+    zeroMarginLayout<QVBoxLayout>(this)->addWidget(pAbout);
     pAbout->installEventFilter(this);
 
-    const QFont normal = sansSerif(11, false);
-    const QFont bold = sansSerif(11, true);
-    lSoftName = addLabel(QRect(8, 16, 365, 16), QString(), sansSerif(13, true), false);
+    const QFont normal = pixelFont(u"MS Sans Serif"_s, 11, false);
+    const QFont bold = pixelFont(u"MS Sans Serif"_s, 11, true);
+    lSoftName = addLabel(QRect(8, 16, 365, 16), QString(), pixelFont(u"MS Sans Serif"_s, 13, true), false);
     lVersion = addLabel(QRect(8, 40, 367, 13), QString(), bold, false);
     RzLabel1 = addLabel(QRect(8, 63, 367, 13), u"Составитель: Ярослав «Кузнец» Белогоров"_s, normal, false);
     RzLabel2 = addLabel(QRect(16, 87, 351, 39),

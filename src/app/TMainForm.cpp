@@ -13,6 +13,8 @@
 #include "data/AppFolder.h"
 #include "data/Colors.h"
 #include "widgets/DrawingSuspender.h"
+#include "widgets/FontSetup.h"
+#include "widgets/ZeroMargins.h"
 #include "guides/GuidePage.h"
 #include "maps/MapsPage.h"
 #include "quests/QuestPage.h"
@@ -37,14 +39,6 @@ constexpr quint32 kButtonHot = 0x00CCFF;
 constexpr quint32 kCaptionText = 0x00CCFF;
 constexpr quint32 kCaptionShadow = 0x0053A6;
 
-QFont sansSerif(int pixelSize, bool bold)
-{
-    QFont font(u"MS Sans Serif"_s);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 QList<QRect> screenRects()
 {
     QList<QRect> rects;
@@ -63,7 +57,7 @@ QPoint mainScreenOrigin()
 TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent)
 {
     setObjectName(u"MainForm"_s);
-    setFont(sansSerif(11, false));
+    setFont(pixelFont(u"MS Sans Serif"_s, 11));
     resize(800, 550);
 
     buildCaptionBar();
@@ -77,11 +71,13 @@ TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent
     tsMaps = new MapsPage(this);
     tsProt = new ArmourPage;
     tsItems = new ItemsPage;
-    for (QWidget *page : {static_cast<QWidget *>(tsMain), static_cast<QWidget *>(tsMastery),
-                          static_cast<QWidget *>(tsQuest), static_cast<QWidget *>(tsGuide),
-                          static_cast<QWidget *>(tsMaps), static_cast<QWidget *>(tsProt),
-                          static_cast<QWidget *>(tsItems)})
+    const std::pair<QWidget *, QString> pages[] = {
+        {tsMain, u"tsMain"_s},   {tsMastery, u"tsMastery"_s}, {tsQuest, u"tsQuest"_s}, {tsGuide, u"tsGuide"_s},
+        {tsMaps, u"tsMaps"_s},   {tsProt, u"tsProt"_s},       {tsItems, u"tsItems"_s}};
+    for (const auto &[page, name] : pages) {
+        page->setObjectName(name);
         cxPageControl1->addWidget(page);
+    }
 
     RzBorder2 = new QFrame(this);
     RzBorder2->setObjectName(u"RzBorder2"_s);
@@ -91,9 +87,7 @@ TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent
 
     buildCategoryBar();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = zeroMarginLayout<QVBoxLayout>(this);
     layout->addWidget(pCaption2);
     layout->addWidget(cxPageControl1, 1);
     layout->addWidget(RzBorder2);
@@ -154,21 +148,26 @@ void TMainForm::buildCaptionBar()
     infoPalette.setColor(QPalette::WindowText, infoPalette.color(QPalette::Mid));
     pCaption2->setPalette(infoPalette);
 
+    // The buttons take no focus; function keys, the same in every keyboard layout, reach them.
     RzMenuToolbarButton1 = makeCaptionButton(u":/assets/CalcButton.png"_s, u"SP"_s, u"SP Калькулятор"_s, QSize(37, 24));
     RzMenuToolbarButton1->setObjectName(u"RzMenuToolbarButton1"_s);
+    RzMenuToolbarButton1->setShortcut(QKeySequence(Qt::Key_F2));
+    RzMenuToolbarButton1->setToolTip(u"SP Калькулятор (F2)"_s);
     RzBitBtn1 = makeCaptionButton(u":/assets/AboutButton.png"_s, u"?"_s, u"О программе..."_s, QSize(25, 24));
     RzBitBtn1->setObjectName(u"RzBitBtn1"_s);
+    RzBitBtn1->setShortcut(QKeySequence(Qt::Key_F1));
+    RzBitBtn1->setToolTip(u"О программе... (F1)"_s);
 
     pCaption = new CaptionLabel(pCaption2);
     pCaption->setObjectName(u"pCaption"_s);
-    pCaption->setFont(sansSerif(13, true));
+    pCaption->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
     QPalette captionPalette = pCaption->palette();
     captionPalette.setColor(QPalette::WindowText, fromBgr(kCaptionText));
     pCaption->setPalette(captionPalette);
     pCaption->setShadow(fromBgr(kCaptionShadow), 1);
     pCaption->setFixedHeight(24);
 
-    auto *layout = new QHBoxLayout(pCaption2);
+    auto *layout = zeroMarginLayout<QHBoxLayout>(pCaption2);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
     layout->addWidget(RzMenuToolbarButton1);

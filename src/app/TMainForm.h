@@ -51,20 +51,6 @@ public:
 
     void setVisible(bool visible) override;
 
-    QFrame *pCaption2;
-    QToolButton *RzMenuToolbarButton1;
-    CaptionLabel *pCaption;
-    QToolButton *RzBitBtn1;
-    QStackedWidget *cxPageControl1;
-    SkillPage *tsMain;
-    ReferencePage *tsMastery;
-    QuestPage *tsQuest;
-    GuidePage *tsGuide;
-    MapsPage *tsMaps;
-    ArmourPage *tsProt;
-    ItemsPage *tsItems;
-    QFrame *RzBorder2;
-    CategoryTabBar *tcType;
 
 Q_SIGNALS:
     // Emitted as LoadSkill starts, with its arguments.
@@ -86,6 +72,22 @@ private:
     void tcTypeChange(int index);
     void RzBitBtn1Click();
     void RzMenuToolbarButton1Click();
+
+    // The controls, named as the window's design names them; tests find them by these names.
+    QFrame *pCaption2;
+    QToolButton *RzMenuToolbarButton1;
+    CaptionLabel *pCaption;
+    QToolButton *RzBitBtn1;
+    QStackedWidget *cxPageControl1;
+    SkillPage *tsMain;
+    ReferencePage *tsMastery;
+    QuestPage *tsQuest;
+    GuidePage *tsGuide;
+    MapsPage *tsMaps;
+    ArmourPage *tsProt;
+    ItemsPage *tsItems;
+    QFrame *RzBorder2;
+    CategoryTabBar *tcType;
 
     SettingsStore m_settings;
     std::unique_ptr<QuestStateFile> m_questStateFile;

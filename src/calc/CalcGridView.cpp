@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-CalcGridView::CalcGridView(QWidget *parent) : QTableWidget(parent)
+CalcGridView::CalcGridView(QWidget *parent) : QTableView(parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -77,13 +77,13 @@ void CalcGridView::keyPressEvent(QKeyEvent *event)
         break;
     }
     const QModelIndex before = currentIndex();
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
     if (currentIndex() != before)
         Q_EMIT gridClicked();
 }
 
 QModelIndex CalcGridView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
-    const QModelIndex target = QTableWidget::moveCursor(cursorAction, modifiers);
+    const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
     return allowed(target) ? target : currentIndex();
 }

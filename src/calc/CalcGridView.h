@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QTableWidget>
+#include <QTableView>
 
 #include <functional>
 
 // The grid `sgCalc`: a table whose current cell can be vetoed, which reports the cell under
 // the pointer and announces clicks and keyboard moves of the current cell.
-class CalcGridView : public QTableWidget
+class CalcGridView : public QTableView
 {
     Q_OBJECT
 
@@ -15,6 +15,9 @@ public:
 
     // Whether a cell may become current.
     std::function<bool(int row, int col)> selectCell;
+
+    int currentRow() const { return currentIndex().row(); }
+    int currentColumn() const { return currentIndex().column(); }
 
     // Row and column of the cell under a viewport point, -1 and -1 outside every cell.
     QPoint cellAt(const QPoint &viewportPos) const;

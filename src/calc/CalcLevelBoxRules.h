@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalcGrid.h"
+#include "CalcLevelBoxes.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -23,7 +23,7 @@ bool CalcPicker::isSelectable(const CalcGrid &grid, int row, int col)
            && grid.text(row, col) != u"x"_s;
 }
 
-CalcPickerList CalcPicker::open(int row, int col, int masteryValue)
+CalcPickerList CalcPicker::open(int row, int col)
 {
     const QString dash = u"-"_s;
     const CalcGrid &grid = m_rules.grid();
@@ -41,6 +41,9 @@ CalcPickerList CalcPicker::open(int row, int col, int masteryValue)
     const int levels = mastery.ReadInteger(list.section, u"rows"_s, 0);
     if (!m_rules.CheckCalcNeed(list.section, side, row))
         return list;
+    // Read only now: answering Yes above may have raised the mastery.
+    const int masteryValue =
+        m_rules.boxes().value(side == CalcSide::Want ? CalcBox::MasteryWant : CalcBox::MasteryNow);
 
     for (int level = first; level <= levels; ++level) {
         const QString text = QString::number(level);

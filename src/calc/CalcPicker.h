@@ -24,13 +24,14 @@ public:
     // Whether a cell may become current: a value cell of column 1 or more that is not "x".
     static bool isSelectable(const CalcGrid &grid, int row, int col);
 
-    // The list for the value cell (row, col), given the value of the mastery box of the cell's
-    // side. Checks the skill's own requirement first (CheckCalcNeed; may ask). Levels run from the
+    // The list for the value cell (row, col). Checks the skill's own requirement first
+    // (CheckCalcNeed; may ask, and filling it in may raise the mastery), then reads the mastery
+    // box of the cell's side. Levels run from the
     // start level ("-" first on a Now cell and on a Want cell whose Now cell is "-", else from the
     // Now level) up to the skill's "rows", stopping at the first that needs more mastery. When only
     // "-" is left, tells the user the level-1 requirement and answers a closed list.
     // Throws HandbookError for texts that should be numbers.
-    CalcPickerList open(int row, int col, int masteryValue);
+    CalcPickerList open(int row, int col);
 
     // Applies a chosen value to (row, col): checks the later skills, stores it, and on a Now cell
     // brings the Want cell beside it along. False when the value was refused and nothing stored.

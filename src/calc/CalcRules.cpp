@@ -91,7 +91,11 @@ int CalcRules::requiredMastery(const QString &section, const QString &level) con
     // A level that is no number would only find a missing row; name the level instead.
     toInt(level);
     const QString row = m_masteryFile.ReadString(section, level, QString());
-    return toInt(ExtractWord(CountWords(row, u";") - 1, row, u";"));
+    const QString field = ExtractWord(CountWords(row, u";") - 1, row, u";");
+    int value = 0;
+    if (!TIniFile::parseInteger(field, value))
+        throw HandbookError::invalidNumber(field, m_masteryFile.FileName(), section, level);
+    return value;
 }
 
 bool CalcRules::CheckCalcNeed(const QString &section, CalcSide side, int currentRow)

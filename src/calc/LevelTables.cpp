@@ -9,10 +9,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString field(const TIniFile &table, int level, int n)
+// Field n of a level row, as a number; an error names the file and the row.
+qint64 numberField(const TIniFile &table, int level, int n)
 {
-    const QString row = table.ReadString(u"Main"_s, QString::number(level), u"0"_s);
-    return ExtractWord(n, row, u";");
+    const QString key = QString::number(level);
+    const QString text = ExtractWord(n, table.ReadString(u"Main"_s, key, u"0"_s), u";");
+    try {
+        return LevelTables::toNumber(text);
+    } catch (const HandbookError &) {
+        throw HandbookError::invalidNumber(text, table.FileName(), u"Main"_s, key);
+    }
 }
 
 } // namespace
@@ -34,13 +40,13 @@ qint64 LevelTables::CalcLevelExp(const TIniFile &expTable, int level)
 {
     qint64 sum = 0;
     for (int k = 1; k < level; ++k)
-        sum += toNumber(field(expTable, k, 1));
+        sum += numberField(expTable, k, 1);
     return sum;
 }
 
 qint64 LevelTables::masteryLevelCost(const TIniFile &masteryTable, int level)
 {
-    return toNumber(field(masteryTable, level, 2));
+    return numberField(masteryTable, level, 2);
 }
 
 QString LevelTables::expTablePath()

@@ -1,5 +1,8 @@
 #include "MessageBoxPrompter.h"
 
+#include "widgets/ErrorReport.h"
+
+#include <QFileDialog>
 #include <QMessageBox>
 
 using namespace Qt::StringLiterals;
@@ -13,10 +16,11 @@ QString MessageBoxPrompter::displayText(const QString &text)
 }
 
 namespace {
-int runBox(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text,
+int runBox(QWidget *parent, Prompter::Icon icon, const QString &caption, const QString &text,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, caption, MessageBoxPrompter::displayText(text), buttons, parent);
+    QMessageBox box(icon == Prompter::Icon::Information ? QMessageBox::Information : QMessageBox::NoIcon, caption,
+                    MessageBoxPrompter::displayText(text), buttons, parent);
     box.setDefaultButton(defaultButton);
     box.setTextFormat(Qt::PlainText);
     box.raise();
@@ -25,13 +29,32 @@ int runBox(QWidget *parent, QMessageBox::Icon icon, const QString &caption, cons
 }
 } // namespace
 
-bool MessageBoxPrompter::askYesNo(const QString &caption, const QString &text)
+bool MessageBoxPrompter::askYesNo(const QString &caption, const QString &text, Icon icon)
 {
-    return runBox(m_parent, QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No,
-                  QMessageBox::Yes) == QMessageBox::Yes;
+    return runBox(m_parent, icon, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
 }
 
-void MessageBoxPrompter::inform(const QString &caption, const QString &text)
+void MessageBoxPrompter::inform(const QString &caption, const QString &text, Icon icon)
 {
-    runBox(m_parent, QMessageBox::NoIcon, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+    runBox(m_parent, icon, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void MessageBoxPrompter::showError(const QString &message)
+{
+    ErrorReport::show(m_parent, message);
+}
+
+QString MessageBoxPrompter::chooseFile(const FileChoice &choice)
+{
+    QFileDialog dialog(m_parent, choice.title, choice.folder, choice.filter);
+    dialog.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(choice.suffix);
+    // The plan commands ask no overwrite question of their own.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }

@@ -2,14 +2,31 @@
 
 #include <QString>
 
-// How the calculator's rules ask the user in the middle of their work. The window answers
-// with message boxes; tests answer from a script.
+// How the calculator asks the user: the rules' questions in the middle of their work, the plan
+// commands' questions, messages, errors and file choices. The window answers with message
+// boxes and file dialogs; tests answer from a script.
 class Prompter
 {
 public:
+    // The rules' boxes have no icon; the plan commands' boxes an information icon.
+    enum class Icon { None, Information };
+
+    struct FileChoice
+    {
+        bool save = false; // a file to write (may not exist yet) or an existing one to read
+        QString title;
+        QString folder;
+        QString filter;
+        QString suffix;    // added to a name typed without one
+    };
+
     virtual ~Prompter() = default;
     // A Yes/No question, Yes being the default; true for Yes.
-    virtual bool askYesNo(const QString &caption, const QString &text) = 0;
+    virtual bool askYesNo(const QString &caption, const QString &text, Icon icon = Icon::None) = 0;
     // A message with an OK button.
-    virtual void inform(const QString &caption, const QString &text) = 0;
+    virtual void inform(const QString &caption, const QString &text, Icon icon = Icon::None) = 0;
+    // An error that ended a handler, with its own text.
+    virtual void showError(const QString &message) = 0;
+    // The chosen path, empty when the user cancelled.
+    virtual QString chooseFile(const FileChoice &choice) = 0;
 };

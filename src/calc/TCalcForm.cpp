@@ -17,17 +17,15 @@
 #include "data/AppFolder.h"
 #include "data/Colors.h"
 #include "widgets/DrawingSuspender.h"
+#include "widgets/FontSetup.h"
 #include "widgets/SelectGridCell.h"
 #include "data/TIniFile.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -38,15 +36,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kColumns = CalcGrid::kShownColumns;
 
-// The window's design uses an 11-pixel "MS Sans Serif".
-QFont designFont(const QString &family, int pixels, bool bold)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 void colourBox(QWidget *box, const QColor &background, const QColor &text)
 {
     QPalette palette = box->palette();
@@ -56,7 +45,8 @@ void colourBox(QWidget *box, const QColor &background, const QColor &text)
 }
 } // namespace
 
-TCalcForm::TCalcForm(QWidget *parent) : QDialog(parent), m_messagePrompter(this)
+TCalcForm::TCalcForm(QWidget *parent, Prompter *prompter)
+    : QDialog(parent), m_messagePrompter(this), m_prompter(prompter ? *prompter : m_messagePrompter)
 {
     buildControls();
 }
@@ -69,7 +59,7 @@ void TCalcForm::buildControls()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(782, 453);
-    setFont(designFont(u"MS Sans Serif"_s, 11, false));
+    setFont(pixelFont(u"MS Sans Serif"_s, 11, false));
 
     RzMenuToolbarButton1 = new QPushButton(u"Рассчитать"_s, this);
     RzMenuToolbarButton1->setObjectName(u"RzMenuToolbarButton1"_s);
@@ -80,6 +70,7 @@ void TCalcForm::buildControls()
     connect(RzMenuToolbarButton1, &QPushButton::clicked, this, [this] { RzMenuToolbarButton1Click(); });
 
     PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(u"PopupMenu1"_s);
     N1 = PopupMenu1->addAction(CalcPlanFile::resetMenuText(), this, [this] { N1Click(); });
     N7 = PopupMenu1->addAction(CalcPlanFile::clearMenuText(), this, [this] { N7Click(); });
     PopupMenu1->addSeparator();
@@ -103,6 +94,7 @@ void TCalcForm::buildControls()
     RzMenuButton1->setAccessibleName(u"Действия с планом"_s);
 
     RzPanel23 = new QGroupBox(u" Уров. персонажа "_s, this);
+    RzPanel23->setObjectName(u"RzPanel23"_s);
     RzPanel23->setGeometry(8, 35, 138, 70);
     auto *levelNowLabel = new QLabel(u"Сейчас:"_s, RzPanel23);
     levelNowLabel->setGeometry(8, 18, 58, 14);
@@ -116,13 +108,15 @@ void TCalcForm::buildControls()
     levelWantLabel->setBuddy(seCalcLevelWant);
 
     pCalcMastery = new QGroupBox(u" Уров. мастерства "_s, this);
+    pCalcMastery->setObjectName(u"pCalcMastery"_s);
     pCalcMastery->setGeometry(7, 176, 138, 91);
     pCalcMastName = new QLabel(pCalcMastery);
+    pCalcMastName->setObjectName(u"pCalcMastName"_s);
     pCalcMastName->setGeometry(6, 19, 126, 18);
     pCalcMastName->setAlignment(Qt::AlignCenter);
     pCalcMastName->setAutoFillBackground(true);
     pCalcMastName->setFrameShape(QFrame::StyledPanel);
-    pCalcMastName->setFont(designFont(u"MS Sans Serif"_s, 11, true));
+    pCalcMastName->setFont(pixelFont(u"MS Sans Serif"_s, 11, true));
     auto *masteryNowLabel = new QLabel(u"Сейчас:"_s, pCalcMastery);
     masteryNowLabel->setGeometry(8, 40, 58, 14);
     auto *masteryWantLabel = new QLabel(u"Хочу:"_s, pCalcMastery);
@@ -157,6 +151,7 @@ void TCalcForm::buildControls()
     connect(tsCalcMastery, &CalcMasteryTabBar::masteryChanged, this, [this] { tsCalcMasteryChange(); });
 
     pCalcGrid = new QFrame(this);
+    pCalcGrid->setObjectName(u"pCalcGrid"_s);
     pCalcGrid->setGeometry(152, 8, 624, 440);
     pCalcGrid->setAutoFillBackground(true);
     QPalette framePalette = pCalcGrid->palette();
@@ -173,23 +168,28 @@ void TCalcForm::buildControls()
     gridPalette.setColor(QPalette::WindowText, fromBgr(0xB99D7F));
     gridPalette.setColor(QPalette::Base, gridPalette.color(QPalette::Button));
     sgCalc->setPalette(gridPalette);
-    sgCalc->setFont(designFont(u"MS Sans Serif"_s, 11, false));
+    sgCalc->setFont(pixelFont(u"MS Sans Serif"_s, 11, false));
     sgCalc->horizontalHeader()->setDefaultSectionSize(50);
     sgCalc->verticalHeader()->setDefaultSectionSize(CalcGridLoader::kValueRowHeight);
+    sgCalc->setModel(&m_grid);
+    sgCalc->setAccessibleName(u"Навыки мастерства"_s);
     m_delegate = new CalcGridDelegate(sgCalc);
     sgCalc->setItemDelegate(m_delegate);
     sgCalc->selectCell = [this](int row, int col) { return sgCalcSelectCell(row, col); };
     connect(sgCalc, &CalcGridView::pointerMoved, this, [this](int row, int col) { sgCalcMouseMove(row, col); });
     connect(sgCalc, &CalcGridView::gridClicked, this, [this] { sgCalcClick(); });
     connect(sgCalc, &CalcGridView::openRequested, this, [this] {
-        // The keyboard has no pointer; it opens the picker on the current cell.
+        // The keyboard has no pointer; it opens the picker on the current cell, and only
+        // for as long as the picker is open.
         m_pointerCell = sgCalc->currentRow() * 100 + sgCalc->currentColumn();
         sgCalcClick();
+        if (!cbCalc->isVisible())
+            m_pointerCell = m_mouseCell;
     });
-    m_grid.onChanged = [this](int row, int col) { gridCellChanged(row, col); };
 
     cbCalc = new CalcPickerBox(this);
     cbCalc->setObjectName(u"cbCalc"_s);
+    cbCalc->setAccessibleName(u"Уровень навыка"_s);
     cbCalc->hide();
     connect(cbCalc, &CalcPickerBox::closedUp, this, [this] { cbCalcCloseUp(); });
 
@@ -204,9 +204,12 @@ void TCalcForm::buildControls()
 
 void TCalcForm::buildBox(CalcSpinBox *spin, CalcBox which, const QString &hint)
 {
+    static const QString names[] = {u"seCalcLevelNow"_s, u"seCalcLevelWant"_s, u"seCalcMasteryNow"_s,
+                                    u"seCalcMasteryWant"_s};
+    spin->setObjectName(names[static_cast<int>(which)]);
     spin->setToolTip(hint);
     spin->setAccessibleName(hint);
-    spin->setFont(designFont(u"Verdana"_s, 11, true));
+    spin->setFont(pixelFont(u"Verdana"_s, 11, true));
     spin->setAlignment(Qt::AlignCenter);
     spin->changing = [this, which](int next) { return boxChanging(which, next); };
     connect(spin, &QSpinBox::valueChanged, this, [this, which] { boxChanged(which); });
@@ -251,6 +254,7 @@ void TCalcForm::FormShow()
     m_dialogFolder = AppFolder::path();
     LoadIni(QString());
     m_skillSpFile = std::make_unique<TIniFile>(AppFolder::file(u"info\\spcalcdata.inf"_s));
+    m_grid.setSkillSpTable(m_skillSpFile.get());
     {
         // The grid is loaded once below, whichever tab was chosen before.
         const QSignalBlocker blocker(tsCalcMastery);
@@ -268,6 +272,7 @@ void TCalcForm::FormClose()
     }
     m_rules.reset();
     m_planFile.reset();
+    m_grid.setSkillSpTable(nullptr);
     m_skillSpFile.reset();
     m_masteryFile.reset();
 }
@@ -299,10 +304,7 @@ void TCalcForm::LoadCalcGrid()
         const auto resume = qScopeGuard([this] { m_delegate->setDrawingEnabled(true); });
 
         sgCalc->setFocus();
-        sgCalc->clear();
-        sgCalc->setRowCount(1);
-        sgCalc->setColumnCount(1);
-        sgCalc->setColumnCount(kColumns);
+        m_grid.setRowCount(1);
         for (int col = 0; col < kColumns; ++col)
             sgCalc->setColumnWidth(col, col == 0 ? 100 : col >= 11 ? 1 : 50);
 
@@ -319,11 +321,11 @@ void TCalcForm::LoadCalcGrid()
         CalcSetCBValue(CalcBox::LevelWant);
         CalcSetCBValue(CalcBox::MasteryNow);
         CalcSetCBValue(CalcBox::LevelNow);
-        m_rules = std::make_unique<CalcRules>(m_grid, *m_masteryFile, *m_planFile, *this, prompter());
+        m_rules = std::make_unique<CalcRules>(m_grid, *m_masteryFile, *m_planFile, *this, m_prompter);
         CalcSetMinMax();
 
         CalcGridLoader::load(m_grid, *m_masteryFile, *m_planFile);
-        showGridTexts();
+        setRowHeights();
     }
     sgCalc->setEnabled(true);
     if (sgCalcSelectCell(1, 1))
@@ -331,28 +333,14 @@ void TCalcForm::LoadCalcGrid()
     sgCalc->viewport()->update();
 }
 
-void TCalcForm::showGridTexts()
+void TCalcForm::setRowHeights()
 {
     const int rows = m_grid.rowCount();
-    sgCalc->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
         // A mastery file without series leaves one plain row.
         sgCalc->setRowHeight(row, row % 2 == 0 && rows > 1 ? CalcGridLoader::kHeaderRowHeight
                                                             : CalcGridLoader::kValueRowHeight);
-        for (int col = 0; col < kColumns; ++col) {
-            auto *item = new QTableWidgetItem(m_grid.text(row, col));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            sgCalc->setItem(row, col, item);
-        }
     }
-}
-
-void TCalcForm::gridCellChanged(int row, int col)
-{
-    if (col >= kColumns || row >= sgCalc->rowCount())
-        return;
-    if (QTableWidgetItem *item = sgCalc->item(row, col))
-        item->setText(m_grid.text(row, col));
 }
 
 bool TCalcForm::sgCalcSelectCell(int row, int col) const
@@ -369,6 +357,7 @@ void TCalcForm::sgCalcMouseMove(int row, int col)
     else
         sgCalc->viewport()->unsetCursor();
     m_pointerCell = row * 100 + col;
+    m_mouseCell = m_pointerCell;
 }
 
 void TCalcForm::sgCalcClick()
@@ -404,8 +393,7 @@ void TCalcForm::CalcShowSelect()
     const QPoint topLeft = sgCalc->viewport()->mapTo(this, cell.topLeft());
     cbCalc->setGeometry(topLeft.x(), topLeft.y(), 50, cell.height());
 
-    const int mastery = value(side == CalcSide::Want ? CalcBox::MasteryWant : CalcBox::MasteryNow);
-    const CalcPickerList list = CalcPicker(*m_rules).open(row, col, mastery);
+    const CalcPickerList list = CalcPicker(*m_rules).open(row, col);
     if (!list.open)
         return;
     cbCalc->addItems(list.entries);
@@ -428,6 +416,7 @@ void TCalcForm::cbCalcCloseUp()
     sgCalc->setEnabled(true);
     if (m_rules)
         guarded([&] { CalcPicker(*m_rules).closeUp(chosen, row, col); });
+    m_pointerCell = m_mouseCell;
     sgCalc->setFocus();
     sgCalc->viewport()->update();
 }
@@ -526,53 +515,15 @@ void TCalcForm::boxLeft(CalcBox which)
 
 // ---- the plan commands ----
 
-bool TCalcForm::askQuestion(const QString &caption, const QString &text)
+Prompter::FileChoice TCalcForm::fileChoice(bool save) const
 {
-    QMessageBox box(QMessageBox::Information, caption, MessageBoxPrompter::displayText(text),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void TCalcForm::showInformation(const QString &caption, const QString &text)
-{
-    QMessageBox box(QMessageBox::Information, caption, MessageBoxPrompter::displayText(text), QMessageBox::Ok, this);
-    box.exec();
-}
-
-void TCalcForm::showError(const QString &message)
-{
-    ErrorReport::show(this, message);
-}
-
-QString TCalcForm::chooseSaveFile(const QString &title)
-{
-    QFileDialog dialog(this, title, m_dialogFolder, CalcPlanFile::dialogFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(CalcPlanFile::defaultSuffix());
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setFilter(dialog.filter() | QDir::Hidden);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
-QString TCalcForm::chooseOpenFile(const QString &title)
-{
-    QFileDialog dialog(this, title, m_dialogFolder, CalcPlanFile::dialogFilter());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(CalcPlanFile::defaultSuffix());
-    dialog.setFilter(dialog.filter() | QDir::Hidden);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return {save, save ? CalcPlanFile::saveDialogTitle() : CalcPlanFile::openDialogTitle(), m_dialogFolder,
+            CalcPlanFile::dialogFilter(), CalcPlanFile::defaultSuffix()};
 }
 
 void TCalcForm::N1Click()
 {
-    if (!m_planFile || !askQuestion(CalcPlanFile::resetCaption(), CalcPlanFile::resetQuestion()))
+    if (!m_planFile || !m_prompter.askYesNo(CalcPlanFile::resetCaption(), CalcPlanFile::resetQuestion(), Prompter::Icon::Information))
         return;
     guarded([this] {
         CalcPlanFile::resetPlannedSkills(*m_planFile);
@@ -582,7 +533,7 @@ void TCalcForm::N1Click()
 
 void TCalcForm::N7Click()
 {
-    if (!m_planFile || !askQuestion(CalcPlanFile::clearCaption(), CalcPlanFile::clearQuestion()))
+    if (!m_planFile || !m_prompter.askYesNo(CalcPlanFile::clearCaption(), CalcPlanFile::clearQuestion(), Prompter::Icon::Information))
         return;
     guarded([this] {
         CalcPlanFile::clearAll(*m_planFile);
@@ -594,7 +545,7 @@ void TCalcForm::N3Click()
 {
     if (!m_planFile)
         return;
-    const QString target = chooseSaveFile(CalcPlanFile::saveDialogTitle());
+    const QString target = m_prompter.chooseFile(fileChoice(true));
     if (target.isEmpty())
         return;
     guarded([&] {
@@ -609,7 +560,7 @@ void TCalcForm::N4Click()
 {
     if (!m_planFile)
         return;
-    const QString path = chooseOpenFile(CalcPlanFile::openDialogTitle());
+    const QString path = m_prompter.chooseFile(fileChoice(false));
     if (path.isEmpty())
         return;
     guarded([&] {
@@ -620,7 +571,7 @@ void TCalcForm::N4Click()
 
 void TCalcForm::N6Click()
 {
-    showInformation(CalcPlanFile::helpCaption(), CalcPlanFile::helpText());
+    m_prompter.inform(CalcPlanFile::helpCaption(), CalcPlanFile::helpText(), Prompter::Icon::Information);
 }
 
 void TCalcForm::RzMenuToolbarButton1Click()
@@ -634,6 +585,6 @@ void TCalcForm::RzMenuToolbarButton1Click()
         const TIniFile expTable(LevelTables::expTablePath());
         const CalcTotals totals(*m_planFile, *m_skillSpFile, masteryTable, expTable);
         const QString text = totals.CalcSP(seCalcLevelNow->value(), seCalcLevelWant->value());
-        showInformation(CalcTotals::resultCaption(), text);
+        m_prompter.inform(CalcTotals::resultCaption(), text, Prompter::Icon::Information);
     });
 }

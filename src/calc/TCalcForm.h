@@ -31,22 +31,10 @@ class TCalcForm : public QDialog, public CalcLevelBoxes
     Q_OBJECT
 
 public:
-    explicit TCalcForm(QWidget *parent = nullptr);
+    // Questions, messages and file choices go to `prompter`; none means message boxes and
+    // file dialogs over the window.
+    explicit TCalcForm(QWidget *parent = nullptr, Prompter *prompter = nullptr);
     ~TCalcForm() override;
-
-    // The controls, named as the window's design names them.
-    QPushButton *RzMenuToolbarButton1;
-    QToolButton *RzMenuButton1;
-    QMenu *PopupMenu1;
-    QAction *N1, *N7, *N3, *N4, *N6;
-    QGroupBox *RzPanel23;
-    QGroupBox *pCalcMastery;
-    QLabel *pCalcMastName;
-    CalcSpinBox *seCalcLevelNow, *seCalcLevelWant, *seCalcMasteryNow, *seCalcMasteryWant;
-    CalcMasteryTabBar *tsCalcMastery;
-    QFrame *pCalcGrid;
-    CalcGridView *sgCalc;
-    CalcPickerBox *cbCalc;
 
     void FormShow();
     void FormClose();
@@ -82,14 +70,6 @@ public:
     QString planFileName() const;
 
 protected:
-    // What the window asks and shows; tests answer these without blocking.
-    virtual Prompter &prompter() { return m_messagePrompter; }
-    virtual bool askQuestion(const QString &caption, const QString &text);
-    virtual void showInformation(const QString &caption, const QString &text);
-    virtual void showError(const QString &message);
-    virtual QString chooseSaveFile(const QString &title);
-    virtual QString chooseOpenFile(const QString &title);
-
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -101,19 +81,34 @@ private:
     bool boxChanging(CalcBox which, int next);
     void boxEntered(CalcBox which);
     void boxLeft(CalcBox which);
-    void showGridTexts();
-    void gridCellChanged(int row, int col);
+    void setRowHeights();
     void pickerColours(CalcSide side);
+    Prompter::FileChoice fileChoice(bool save) const;
 
     // Runs a handler's work; an error ends it and is shown, never reaching the event loop.
     template <typename Work>
     bool guarded(Work &&work)
     {
-        return ErrorReport::guardedWith([this](const QString &message) { showError(message); },
+        return ErrorReport::guardedWith([this](const QString &message) { m_prompter.showError(message); },
                                         std::forward<Work>(work));
     }
 
+    // The controls, named as the window's design names them.
+    QPushButton *RzMenuToolbarButton1;
+    QToolButton *RzMenuButton1;
+    QMenu *PopupMenu1;
+    QAction *N1, *N7, *N3, *N4, *N6;
+    QGroupBox *RzPanel23;
+    QGroupBox *pCalcMastery;
+    QLabel *pCalcMastName;
+    CalcSpinBox *seCalcLevelNow, *seCalcLevelWant, *seCalcMasteryNow, *seCalcMasteryWant;
+    CalcMasteryTabBar *tsCalcMastery;
+    QFrame *pCalcGrid;
+    CalcGridView *sgCalc;
+    CalcPickerBox *cbCalc;
+
     MessageBoxPrompter m_messagePrompter;
+    Prompter &m_prompter;
     CalcGridDelegate *m_delegate;
     CalcGrid m_grid;
     std::unique_ptr<TIniFile> m_planFile;
@@ -122,4 +117,7 @@ private:
     std::unique_ptr<CalcRules> m_rules;
     QString m_dialogFolder;
     int m_pointerCell = -101;
+    // Where the mouse last was over the grid; the keyboard opens the picker elsewhere for the
+    // time the picker is open.
+    int m_mouseCell = -101;
 };

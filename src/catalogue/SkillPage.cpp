@@ -10,6 +10,9 @@
 #include "data/AppFolder.h"
 #include "data/Colors.h"
 #include "widgets/DrawingSuspender.h"
+#include "widgets/ElidingLabel.h"
+#include "widgets/FontSetup.h"
+#include "widgets/ZeroMargins.h"
 #include "data/TIniFile.h"
 
 #include <QBoxLayout>
@@ -36,21 +39,15 @@ const QString kInfoSepHint = u"        "_s;
 // The system's application-workspace grey, the series strip's background.
 const QColor kAppWorkspace(0xAB, 0xAB, 0xAB);
 
-QFont pixelFont(const QString &family, int pixels, bool bold = false)
+// Captions keep their width; texts from the data file give way and end in "…" when too long.
+QLabel *makeLabel(QWidget *parent, const QString &name, const QFont &font, const QString &text = QString(),
+                  bool fromData = false)
 {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QFont &font, const QString &text = QString())
-{
-    auto *label = new QLabel(text, parent);
+    QLabel *label = fromData ? new ElidingLabel(text, parent) : new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    label->setSizePolicy(fromData ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Preferred);
     return label;
 }
 } // namespace
@@ -110,11 +107,11 @@ SkillPage::SkillPage(QWidget *parent) : QWidget(parent)
     lvSkills->viewport()->installEventFilter(this);
 
     lInfo1Cap = makeLabel(this, u"lInfo1Cap"_s, captionFont);
-    lInfo1Text = makeLabel(this, u"lInfo1Text"_s, valueFont);
+    lInfo1Text = makeLabel(this, u"lInfo1Text"_s, valueFont, QString(), true);
     lInfoSpacer = makeLabel(this, u"lInfoSpacer"_s, captionFont, kInfoSepHint);
     lInfo2Cap = makeLabel(this, u"lInfo2Cap"_s, captionFont);
-    lInfo2Text = makeLabel(this, u"lInfo2Text"_s, valueFont);
-    lInfoSep = makeLabel(this, u"lInfoSep"_s, captionFont, kInfoSepHint);
+    lInfo2Text = makeLabel(this, u"lInfo2Text"_s, valueFont, QString(), true);
+    lInfoSep = makeLabel(this, u"lInfoSep"_s, captionFont, kInfoSepHint, true);
     for (QLabel *value : {lInfo1Text, lInfo2Text}) {
         QPalette pal = value->palette();
         pal.setColor(QPalette::WindowText, fromBgr(0x000080)); // maroon
@@ -150,9 +147,7 @@ SkillPage::SkillPage(QWidget *parent) : QWidget(parent)
     mInfo->setFocusPolicy(Qt::ClickFocus);
     mInfo->installEventFilter(this);
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = zeroMarginLayout<QHBoxLayout>(nullptr);
     for (QLabel *label : labelRow())
         row->addWidget(label);
     row->addStretch(1);
@@ -165,15 +160,11 @@ SkillPage::SkillPage(QWidget *parent) : QWidget(parent)
     client->addWidget(m_dataWarning);
     client->addWidget(mInfo, 2);
 
-    auto *right = new QVBoxLayout;
-    right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(0);
+    auto *right = zeroMarginLayout<QVBoxLayout>(nullptr);
     right->addWidget(tsSkills);
     right->addLayout(client, 1);
 
-    auto *root = new QHBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    auto *root = zeroMarginLayout<QHBoxLayout>(this);
     root->addWidget(tsSeries);
     root->addLayout(right, 1);
 }
@@ -213,6 +204,11 @@ void SkillPage::loadSkillPage(int categoryIndex, const QString &tabCaption, cons
     const auto showWarnings = qScopeGuard([this] {
         m_dataWarning->setText(m_warnings.join(u'\n'));
         m_dataWarning->setVisible(!m_warnings.isEmpty());
+        // The table has its final size only once the warning line has come or gone: spread
+        // the columns for that size, so they do not depend on the page shown before.
+        if (QLayout *pageLayout = layout())
+            pageLayout->activate();
+        SkillsTableResizeColumns();
     });
 
     tsSeries->setImageList(isWeapons() ? &ImageList::list1() : &ImageList::list2());
@@ -380,7 +376,6 @@ void SkillPage::LoadSkillTable(int categoryIndex, int series, const TIniFile &re
     fillRows(file.rows(series, skill, lvSkills->columnCount()));
     for (int k = 0; k < lvSkills->columnCount(); ++k)
         lvSkills->header()->resizeSection(k, columnTag(k) + 20);
-    SkillsTableResizeColumns();
 }
 
 void SkillPage::LoadWeaponTable(int, int series, const TIniFile &reader, int skill)

@@ -11,8 +11,10 @@ public:
     const QString &message() const noexcept { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }
 
-    // The error raised for text that should have been a whole number.
-    static HandbookError invalidNumber(const QString &text);
+    // The error raised for text that should have been a whole number; where it was read from
+    // when that is known.
+    static HandbookError invalidNumber(const QString &text, const QString &file = QString(),
+                                       const QString &section = QString(), const QString &key = QString());
 
 private:
     QString m_message;

@@ -22,11 +22,6 @@ inline bool isBlank(char c)
     return static_cast<unsigned char>(c) <= 32;
 }
 
-inline const char *findByte(const char *from, const char *to, char c)
-{
-    return static_cast<const char *>(std::memchr(from, c, static_cast<size_t>(to - from)));
-}
-
 // The first CR or LF at or after `from`, or `to`.
 inline const char *findLineBreak(const char *from, const char *to)
 {
@@ -191,31 +186,30 @@ void TIniFile::parse() const
             pos = next;
             continue;
         }
-        if (data[start] == '[') {
-            if (const char *close = findByte(data + start, data + end, ']')) {
-                qsizetype ns = start + 1, ne = close - data;
-                while (ns < ne && isBlank(data[ns]))
-                    ++ns;
-                while (ne > ns && isBlank(data[ne - 1]))
-                    --ne;
-                const auto firstEntry = static_cast<qsizetype>(m_entries.size());
-                m_sections.push_back({pos, ns, ne - ns, static_cast<qsizetype>(m_foldedNames.size()), firstEntry, 0, end});
-                appendFolded(m_foldedNames, data + ns, ne - ns);
-                pos = next;
-                continue;
-            }
+        // Only "[", a name and "]" make a section line; "[x]=1" is a key, "[A]B]" the section "A]B".
+        if (data[start] == '[' && data[end - 1] == ']' && end - start >= 2) {
+            qsizetype ns = start + 1, ne = end - 1;
+            while (ns < ne && isBlank(data[ns]))
+                ++ns;
+            while (ne > ns && isBlank(data[ne - 1]))
+                --ne;
+            const auto firstEntry = static_cast<qsizetype>(m_entries.size());
+            m_sections.push_back({pos, ns, ne - ns, static_cast<qsizetype>(m_foldedNames.size()), firstEntry, 0, end});
+            appendFolded(m_foldedNames, data + ns, ne - ns);
+            pos = next;
+            continue;
         }
         if (!m_sections.empty()) {
             Section &section = m_sections.back();
             section.endOfBody = end;
+            // A line starting with ";" is an ordinary line too. Names are short: a plain loop
+            // beats a library call.
             const char *eq = nullptr;
-            if (data[start] != ';') { // names are short: a plain loop beats a library call
-                for (const char *p = data + start; p < data + end; ++p)
-                    if (*p == '=') {
-                        eq = p;
-                        break;
-                    }
-            }
+            for (const char *p = data + start; p < data + end; ++p)
+                if (*p == '=') {
+                    eq = p;
+                    break;
+                }
             qsizetype ke = eq ? eq - data : start;
             while (ke > start && isBlank(data[ke - 1]))
                 --ke;
@@ -237,57 +231,13 @@ void TIniFile::parse() const
 
 void TIniFile::buildIndex() const
 {
-    // Views into m_foldedNames: built once the names are complete, and again whenever the
-    // names are copied or moved to another buffer.
+    // Built once the names are complete.
     m_sectionIndex.clear();
     m_sectionIndex.reserve(m_sections.size());
     for (qsizetype i = 0; i < static_cast<qsizetype>(m_sections.size()); ++i) {
         const Section &s = m_sections[static_cast<size_t>(i)];
-        m_sectionIndex.try_emplace(std::string_view(m_foldedNames.data() + s.foldedName, static_cast<size_t>(s.nameLength)), i);
+        m_sectionIndex.try_emplace(m_foldedNames.substr(static_cast<size_t>(s.foldedName), static_cast<size_t>(s.nameLength)), i);
     }
-}
-
-TIniFile::TIniFile(const TIniFile &other)
-    : m_fileName(other.m_fileName), m_inMemory(other.m_inMemory), m_loaded(other.m_loaded),
-      m_truncated(other.m_truncated), m_unreadable(other.m_unreadable), m_data(other.m_data),
-      m_sections(other.m_sections), m_entries(other.m_entries), m_foldedNames(other.m_foldedNames)
-{
-    buildIndex();
-}
-
-TIniFile::TIniFile(TIniFile &&other) noexcept
-    : m_fileName(std::move(other.m_fileName)), m_inMemory(other.m_inMemory), m_loaded(other.m_loaded),
-      m_truncated(other.m_truncated), m_unreadable(other.m_unreadable), m_data(std::move(other.m_data)),
-      m_sections(std::move(other.m_sections)), m_entries(std::move(other.m_entries)),
-      m_foldedNames(std::move(other.m_foldedNames))
-{
-    buildIndex();
-}
-
-TIniFile &TIniFile::operator=(const TIniFile &other)
-{
-    if (this != &other)
-        *this = TIniFile(other);
-    return *this;
-}
-
-TIniFile &TIniFile::operator=(TIniFile &&other) noexcept
-{
-    if (this == &other)
-        return *this;
-    m_fileName = std::move(other.m_fileName);
-    m_inMemory = other.m_inMemory;
-    m_loaded = other.m_loaded;
-    m_truncated = other.m_truncated;
-    m_unreadable = other.m_unreadable;
-    m_data = std::move(other.m_data);
-    m_sections = std::move(other.m_sections);
-    m_entries = std::move(other.m_entries);
-    m_foldedNames = std::move(other.m_foldedNames);
-    m_lastSection = -1;
-    m_lastSectionName.clear();
-    buildIndex();
-    return *this;
 }
 
 const TIniFile::Section *TIniFile::findSection(const QString &name) const
@@ -305,7 +255,7 @@ const TIniFile::Section *TIniFile::findSection(const QString &name) const
             return &last;
         }
     }
-    const auto it = m_sectionIndex.find(std::string_view(m_lookup));
+    const auto it = m_sectionIndex.find(m_lookup);
     if (it == m_sectionIndex.end())
         return nullptr;
     m_lastSection = it->second;
@@ -433,7 +383,7 @@ void TIniFile::ReadSections(QStringList &sections) const
     qsizetype bytes = 1;
     for (qsizetype i = 0; i < static_cast<qsizetype>(m_sections.size()); ++i) {
         const Section &s = m_sections[static_cast<size_t>(i)];
-        const auto it = m_sectionIndex.find(std::string_view(m_foldedNames.data() + s.foldedName, static_cast<size_t>(s.nameLength)));
+        const auto it = m_sectionIndex.find(m_foldedNames.substr(static_cast<size_t>(s.foldedName), static_cast<size_t>(s.nameLength)));
         if (it->second != i)
             continue; // a repeated section name is listed once
         bytes += s.nameLength + 1;
@@ -467,8 +417,11 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
     const QByteArray eol = lineBreak();
     const Section *s = findSection(section);
     QByteArray content = m_data;
+    QByteArray valueBytes = sanitizedBytes(value);
+    // "[x]=a]" would read as a section line; in quotes it reads back as the value.
+    if (key.trimmed().startsWith(u'[') && valueBytes.endsWith(']'))
+        valueBytes = '"' + valueBytes + '"';
     if (s) {
-        const QByteArray valueBytes = sanitizedBytes(value);
         if (const Entry *e = findEntry(*s, key)) {
             // Keep the key as the file spells it; replace the rest of the line.
             const QByteArray line = m_data.mid(e->keyStart, e->keyLength) + '=' + valueBytes;
@@ -481,7 +434,7 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
         if (!content.isEmpty() && !content.endsWith('\n'))
             content += eol;
         content += '[' + sanitizedBytes(section.trimmed()) + ']' + eol + sanitizedBytes(key.trimmed()) + '='
-                   + sanitizedBytes(value) + eol;
+                   + valueBytes + eol;
     }
     store(content);
 }

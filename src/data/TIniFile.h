@@ -19,10 +19,6 @@ class TIniFile
 {
 public:
     explicit TIniFile(QString fileName);
-    TIniFile(const TIniFile &other);
-    TIniFile(TIniFile &&other) noexcept;
-    TIniFile &operator=(const TIniFile &other);
-    TIniFile &operator=(TIniFile &&other) noexcept;
 
     // A reader of bytes already in memory, bound to no file: for tests and fuzzing.
     // Writes to it fail like writes to a file that cannot be written.
@@ -92,5 +88,6 @@ private:
     mutable std::vector<Section> m_sections;       // every section line, in file order
     mutable std::vector<Entry> m_entries;          // key lines, grouped by section
     mutable std::string m_foldedNames;             // folded key and section names
-    mutable std::unordered_map<std::string_view, qsizetype> m_sectionIndex; // first occurrence
+    // First occurrence of each folded section name; owns its keys, so copies stay valid.
+    mutable std::unordered_map<std::string, qsizetype> m_sectionIndex;
 };

@@ -1,9 +1,9 @@
 #include "SelectGridCell.h"
 
 #include <QItemSelectionModel>
-#include <QTableWidget>
+#include <QAbstractItemView>
 
-void SelectGridCell(QTableWidget *grid, int row, int col)
+void SelectGridCell(QAbstractItemView *grid, int row, int col)
 {
     grid->setFocus(Qt::OtherFocusReason);
     const QModelIndex index = grid->model()->index(row, col);

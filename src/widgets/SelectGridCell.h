@@ -1,6 +1,6 @@
 #pragma once
 
-class QTableWidget;
+class QAbstractItemView;
 
 // Focuses the grid, makes (col, row) its current cell and that single cell its selection.
-void SelectGridCell(QTableWidget *grid, int row, int col);
+void SelectGridCell(QAbstractItemView *grid, int row, int col);

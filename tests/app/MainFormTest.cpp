@@ -4,6 +4,7 @@
 #include "app/SettingsStore.h"
 #include "app/TAboutForm.h"
 #include "app/TMainForm.h"
+#include "widgets/PictureTabBar.h"
 #include "widgets/UrlLabel.h"
 #include "calc/TCalcForm.h"
 #include "catalogue/SkillPage.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDirIterator>
+#include <QHeaderView>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -24,10 +27,40 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <functional>
 
 using namespace Qt::StringLiterals;
+
+// A control of a window, found by the name the window's design gives it.
+template <typename T>
+T *child(const QWidget &window, const QString &name)
+{
+    T *found = window.findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// The bundled content, copied so that a test may spoil a file of it.
+void copyContent(const QString &to)
+{
+    const QDir from(QStringLiteral(HANDBOOK_CONTENT_DIR));
+    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(from.relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+}
+
+// Presses a tab as a user does.
+void pressTab(QTabBar *bar, int index)
+{
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
 
 // Stands in for the desktop's browser and mail program.
 class UrlRecorder : public QObject
@@ -62,6 +95,9 @@ private Q_SLOTS:
     void startTakesOverOldQuestFile();
     void aboutClosesOnPanelNotOnLinks();
     void calculatorOpensWithoutBlocking();
+    void functionKeysOpenCalculatorAndAbout();
+    void keepsItsSizeOnEveryPage();
+    void weaponColumnsDoNotDependOnThePathTaken();
 
 private:
     void storeSetting(const QString &key, const QVariant &value);
@@ -139,14 +175,14 @@ void MainFormTest::firstStartShowsFirstMastery()
     QCOMPARE(loads.size(), 1);
     QCOMPARE(loads.at(0), (QVariantList{0, -1, -1}));
     QCOMPARE(SettingsStore().param1(), 0);
-    QCOMPARE(form.tcType->selectedCategory(), 0);
-    QCOMPARE(form.cxPageControl1->currentWidget(), static_cast<QWidget *>(form.tsMain));
+    QCOMPARE(child<CategoryTabBar>(form, u"tcType"_s)->selectedCategory(), 0);
+    QCOMPARE(child<QStackedWidget>(form, u"cxPageControl1"_s)->currentWidget(), child<QWidget>(form, u"tsMain"_s));
     QCOMPARE(form.windowTitle(), u"Offline Справочник для Tarnvale Online v1.4 beta"_s);
     QCOMPARE(form.size(), QSize(800, 550));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     // Within the window frame's few pixels, which are not known before the window shows.
     QVERIFY2((form.frameGeometry().center() - screen.center()).manhattanLength() <= 5, "window not centred");
-    QCOMPARE(form.pCaption->text(), u"Sword / Клинок / Выпад"_s);
+    QCOMPARE(child<CaptionLabel>(form, u"pCaption"_s)->text(), u"Sword / Клинок / Выпад"_s);
 }
 
 void MainFormTest::storedCategoryLoadsOnce()
@@ -158,17 +194,17 @@ void MainFormTest::storedCategoryLoadsOnce()
 
     QCOMPARE(loads.size(), 1);
     QCOMPARE(loads.at(0), (QVariantList{12, -1, -1}));
-    QCOMPARE(form.pCaption->text(), u"Справочные таблицы"_s);
-    QCOMPARE(form.cxPageControl1->currentWidget(), static_cast<QWidget *>(form.tsMastery));
-    QCOMPARE(form.tsMastery->findChild<QTabWidget *>(u"pcInfoTable"_s)->currentIndex(), 0);
-    QCOMPARE(form.tcType->selectedCategory(), 12);
+    QCOMPARE(child<CaptionLabel>(form, u"pCaption"_s)->text(), u"Справочные таблицы"_s);
+    QCOMPARE(child<QStackedWidget>(form, u"cxPageControl1"_s)->currentWidget(), child<QWidget>(form, u"tsMastery"_s));
+    QCOMPARE(child<QWidget>(form, u"tsMastery"_s)->findChild<QTabWidget *>(u"pcInfoTable"_s)->currentIndex(), 0);
+    QCOMPARE(child<CategoryTabBar>(form, u"tcType"_s)->selectedCategory(), 12);
 
     // Choosing another category stores it at once; choosing the shown one again loads nothing.
-    form.tcType->selectCategory(10);
+    child<CategoryTabBar>(form, u"tcType"_s)->selectCategory(10);
     QCOMPARE(loads.size(), 2);
     QCOMPARE(SettingsStore().param1(), 10);
-    QVERIFY(form.pCaption->text().startsWith(u"Гид по квестам (взято с "_s));
-    form.tcType->selectCategory(10);
+    QVERIFY(child<CaptionLabel>(form, u"pCaption"_s)->text().startsWith(u"Гид по квестам (взято с "_s));
+    child<CategoryTabBar>(form, u"tcType"_s)->selectCategory(10);
     QCOMPARE(loads.size(), 2);
 }
 
@@ -190,14 +226,14 @@ void MainFormTest::categoryOutsideTabsSelectsNone()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     QCOMPARE(loads.size(), 0);
-    QCOMPARE(form.tcType->selectedCategory(), -1);
-    QVERIFY(form.pCaption->text().isEmpty());
+    QCOMPARE(child<CategoryTabBar>(form, u"tcType"_s)->selectedCategory(), -1);
+    QVERIFY(child<CaptionLabel>(form, u"pCaption"_s)->text().isEmpty());
 
     // The first tab is the bar's current one underneath; clicking it must still load it.
-    QTest::mouseClick(form.tcType, Qt::LeftButton, {}, form.tcType->tabRect(0).center());
+    QTest::mouseClick(child<CategoryTabBar>(form, u"tcType"_s), Qt::LeftButton, {}, child<CategoryTabBar>(form, u"tcType"_s)->tabRect(0).center());
     QCOMPARE(loads.size(), 1);
     QCOMPARE(loads.at(0), (QVariantList{0, -1, -1}));
-    QCOMPARE(form.tcType->selectedCategory(), 0);
+    QCOMPARE(child<CategoryTabBar>(form, u"tcType"_s)->selectedCategory(), 0);
 }
 
 void MainFormTest::savedPlacement_data()
@@ -235,7 +271,7 @@ void MainFormTest::placementSurvivesRestart()
         TMainForm form(m_dir->path());
         form.show();
         form.setGeometry(40, 50, 700, 480);
-        form.tcType->selectCategory(11);
+        child<CategoryTabBar>(form, u"tcType"_s)->selectCategory(11);
         form.close();
         QVERIFY(!form.questStateFile());
     }
@@ -251,7 +287,7 @@ void MainFormTest::placementSurvivesRestart()
     again.show();
     QCOMPARE(again.geometry(), QRect(40, 50, 700, 480));
     QCOMPARE(loads.size(), 1);
-    QCOMPARE(again.tcType->selectedCategory(), 11);
+    QCOMPARE(child<CategoryTabBar>(again, u"tcType"_s)->selectedCategory(), 11);
 }
 
 void MainFormTest::failedSaveIsReportedAndWindowCloses()
@@ -295,7 +331,7 @@ void MainFormTest::aboutClosesOnPanelNotOnLinks()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     QPointer<TAboutForm> first;
-    whileModal([&] { QTest::mouseClick(form.RzBitBtn1, Qt::LeftButton); },
+    whileModal([&] { QTest::mouseClick(child<QToolButton>(form, u"RzBitBtn1"_s), Qt::LeftButton); },
                [&](QWidget *dialog) {
                    first = qobject_cast<TAboutForm *>(dialog);
                    QVERIFY(first);
@@ -314,10 +350,10 @@ void MainFormTest::aboutClosesOnPanelNotOnLinks()
                    QTest::mouseClick(first->RzLabel4, Qt::LeftButton); // the disclaimer
                });
     QVERIFY2(first.isNull(), "the About window outlived its closing");
-    QCOMPARE(form.focusWidget(), static_cast<QWidget *>(form.tcType));
+    QCOMPARE(form.focusWidget(), static_cast<QWidget *>(child<CategoryTabBar>(form, u"tcType"_s)));
 
     QPointer<TAboutForm> second;
-    whileModal([&] { QTest::mouseClick(form.RzBitBtn1, Qt::LeftButton); },
+    whileModal([&] { QTest::mouseClick(child<QToolButton>(form, u"RzBitBtn1"_s), Qt::LeftButton); },
                [&](QWidget *dialog) {
                    second = qobject_cast<TAboutForm *>(dialog);
                    QVERIFY(second);
@@ -339,7 +375,7 @@ void MainFormTest::calculatorOpensWithoutBlocking()
     form.show();
     QVERIFY(!calc->isVisible());
 
-    QTest::mouseClick(form.RzMenuToolbarButton1, Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton);
     QVERIFY(calc->isVisible());
     QVERIFY(!calc->isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -347,10 +383,98 @@ void MainFormTest::calculatorOpensWithoutBlocking()
     QVERIFY(calc->windowTitle().contains(u"sp_calc.spc"_s));
 
     // A second press brings the same window to the front.
-    QTest::mouseClick(form.RzMenuToolbarButton1, Qt::LeftButton);
+    QTest::mouseClick(child<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton);
     QCOMPARE(form.calcForm(), calc);
     QVERIFY(calc->isVisible());
     QVERIFY(form.isEnabled());
+}
+
+void MainFormTest::functionKeysOpenCalculatorAndAbout()
+{
+    TMainForm form(m_dir->path());
+    auto *calc = new TCalcForm(&form);
+    form.setCalcForm(calc);
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(child<QToolButton>(form, u"RzMenuToolbarButton1"_s)->toolTip().contains(u"F2"_s));
+    QVERIFY(child<QToolButton>(form, u"RzBitBtn1"_s)->toolTip().contains(u"F1"_s));
+
+    // A shortcut presses its button the way a click does, a moment later.
+    whileModal([&] {
+                   QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+                   QTest::qWait(500);
+               },
+               [](QWidget *dialog) {
+                   QCOMPARE(dialog->windowTitle(), u"О программе..."_s);
+                   dialog->close();
+               });
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.windowHandle(), Qt::Key_F2);
+    QTRY_VERIFY(calc->isVisible());
+    calc->close();
+}
+
+void MainFormTest::keepsItsSizeOnEveryPage()
+{
+    TMainForm form(QStringLiteral(HANDBOOK_CONTENT_DIR));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *bar = child<CategoryTabBar>(form, u"tcType"_s);
+    auto *caption = child<CaptionLabel>(form, u"pCaption"_s);
+    auto *about = child<QToolButton>(form, u"RzBitBtn1"_s);
+    const auto check = [&](const QString &where) {
+        QCoreApplication::processEvents();
+        QVERIFY2(form.size() == QSize(800, 550), qPrintable(where));
+        QVERIFY2(form.minimumSizeHint().width() <= 800 && form.minimumSizeHint().height() <= 550, qPrintable(where));
+        QVERIFY2(caption->geometry().right() < about->geometry().left() && about->isVisible(), qPrintable(where));
+    };
+    for (int category = 0; category < bar->count(); ++category) {
+        pressTab(bar, category);
+        check(bar->tabText(category));
+    }
+    // Every weapon class and degree, the longest names included.
+    pressTab(bar, 7);
+    auto *classes = child<PictureTabBar>(form, u"tsSeries"_s);
+    auto *degrees = child<PictureTabBar>(form, u"tsSkills"_s);
+    QVERIFY(classes->count() > 0);
+    for (int c = 0; c < classes->count(); ++c) {
+        pressTab(classes, c);
+        for (int d = 0; d < degrees->count(); ++d) {
+            pressTab(degrees, d);
+            check(caption->text());
+        }
+    }
+}
+
+void MainFormTest::weaponColumnsDoNotDependOnThePathTaken()
+{
+    // A broken Spear file shows a warning line that disappears when the weapons come next.
+    copyContent(m_dir->path());
+    TestSupport::writeFile(m_dir->path(), u"info/Spear.inf"_s, u"[main]\r\nseries=0\r\n"_s);
+    TMainForm form(m_dir->path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *bar = child<CategoryTabBar>(form, u"tcType"_s);
+    auto *table = child<QTreeWidget>(form, u"lvSkills"_s);
+    const auto widthsAfter = [&](int from) {
+        pressTab(bar, from);
+        pressTab(bar, 7);
+        QCoreApplication::processEvents();
+        QList<int> widths;
+        for (int k = 0; k < table->columnCount(); ++k)
+            widths.append(table->header()->sectionSize(k));
+        return widths;
+    };
+    const QList<int> fromSpear = widthsAfter(1);
+    QVERIFY(!fromSpear.isEmpty());
+    QCOMPARE(widthsAfter(0), fromSpear);
+    const QFontMetrics metrics(table->font());
+    for (int k = 0; k < table->columnCount(); ++k) {
+        const QString title = table->headerItem()->text(k);
+        QVERIFY2(table->header()->sectionSize(k) >= metrics.horizontalAdvance(title), qPrintable(title));
+    }
 }
 
 #include "MainFormTest.moc"

@@ -22,14 +22,19 @@ public:
     QList<bool> answers;
     QStringList shown;
 
-    bool askYesNo(const QString &caption, const QString &text) override
+    bool askYesNo(const QString &caption, const QString &text, Icon = Icon::None) override
     {
         shown.append(caption % u'|' % text);
         if (answers.isEmpty())
             qFatal("a question nobody expected: %s", qPrintable(text));
         return answers.takeFirst();
     }
-    void inform(const QString &caption, const QString &text) override { shown.append(caption % u'|' % text); }
+    void inform(const QString &caption, const QString &text, Icon = Icon::None) override
+    {
+        shown.append(caption % u'|' % text);
+    }
+    void showError(const QString &message) override { shown.append(u"error|"_s % message); }
+    QString chooseFile(const FileChoice &) override { return {}; }
 };
 
 // Level boxes without widgets: records every value the rules set, in order.
@@ -88,9 +93,9 @@ struct CalcFixture
             TestSupport::writeFile(dir.path(), u"sp_calc.spc"_s, planText);
         plan = std::make_unique<TIniFile>(planPath);
         CalcGridLoader::load(grid, *mastery, *plan);
-        grid.onChanged = [this](int row, int col) {
+        QObject::connect(&grid, &CalcGrid::textChanged, [this](int row, int col) {
             changes.append(QString::number(row) % u',' % QString::number(col) % u'=' % grid.text(row, col));
-        };
+        });
         rules = std::make_unique<CalcRules>(grid, *mastery, *plan, boxes, prompter);
     }
 

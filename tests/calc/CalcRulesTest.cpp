@@ -39,6 +39,7 @@ private Q_SLOTS:
     void storingRaisesMasteryAndLevel();
     void pickerList_data();
     void pickerList();
+    void pickerReadsMasteryRaisedByAnswers();
     void closeUpBringsWantAlong_data();
     void closeUpBringsWantAlong();
     void gridLoadsSeriesSlotsAndPlan();
@@ -245,7 +246,7 @@ void CalcRulesTest::invalidNumbersEndTheAction()
         try {
             action();
         } catch (const HandbookError &e) {
-            return e.message().contains(u'"' % text % u'"');
+            return e.message().contains(u'«' % text % u'»');
         }
         return false;
     };
@@ -259,7 +260,7 @@ void CalcRulesTest::invalidNumbersEndTheAction()
         // A stored level that is neither "-" nor a number.
         CalcFixture f(plan(u"Удар=abc\r\nРывок=1\r\n"_s));
         CalcPicker picker(*f.rules);
-        QVERIFY(throwsNaming([&] { picker.open(1, 2, 70); }, u"abc"_s));
+        QVERIFY(throwsNaming([&] { picker.open(1, 2); }, u"abc"_s));
         QVERIFY(throwsNaming([&] { f.rules->CalcCheckMinmastery(1, CalcSide::Now); }, u"abc"_s));
     }
     {
@@ -268,7 +269,7 @@ void CalcRulesTest::invalidNumbersEndTheAction()
         mastery.replace(u"3=30;5;a"_s, u"3=30;x5;a"_s);
         CalcFixture f(plan({}), mastery);
         QVERIFY(throwsNaming([&] { f.rules->CalcSaveNewValue(u"3"_s, 1, 1, CalcSide::Now); }, u"x5"_s));
-        QVERIFY(throwsNaming([&] { CalcPicker(*f.rules).open(1, 1, 70); }, u"x5"_s));
+        QVERIFY(throwsNaming([&] { CalcPicker(*f.rules).open(1, 1); }, u"x5"_s));
     }
 }
 
@@ -347,6 +348,20 @@ void CalcRulesTest::pickerList_data()
         << plan({}) << 1 << 3 << 70 << false << QStringList{u"-"_s} << 0 << QStringList{kNowQuestion};
 }
 
+void CalcRulesTest::pickerReadsMasteryRaisedByAnswers()
+{
+    // "Вихрь" needs "Рывок" 3, which needs "Удар" 2: two Yes answers raise the mastery to 6,
+    // and the list must be judged by that, not by the 1 shown before the questions.
+    CalcFixture f(plan({}));
+    f.boxes.values[CalcBox::MasteryNow] = 1;
+    f.prompter.answers = {true, true};
+    const CalcPickerList list = CalcPicker(*f.rules).open(1, 5);
+    QCOMPARE(f.boxes.values[CalcBox::MasteryNow], 6);
+    QVERIFY(list.open);
+    QCOMPARE(list.entries, (QStringList{u"-"_s, u"1"_s}));
+    QCOMPARE(f.prompter.shown.size(), 2);
+}
+
 void CalcRulesTest::pickerList()
 {
     QFETCH(QString, planText);
@@ -360,7 +375,9 @@ void CalcRulesTest::pickerList()
 
     CalcFixture f(planText);
     f.prompter.answers = {false};
-    const CalcPickerList list = CalcPicker(*f.rules).open(row, col, mastery);
+    f.boxes.values[CalcBox::MasteryNow] = mastery;
+    f.boxes.values[CalcBox::MasteryWant] = mastery;
+    const CalcPickerList list = CalcPicker(*f.rules).open(row, col);
     QCOMPARE(list.open, open);
     QCOMPARE(list.section, CalcRules::skillSection(row, col));
     QCOMPARE(list.entries, entries);

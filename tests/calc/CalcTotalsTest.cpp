@@ -111,11 +111,16 @@ void CalcTotalsTest::tableFaultsEndTheCalculation_data()
     QTest::addColumn<QString>("plan");
     QTest::addColumn<QString>("exp");
     QTest::addColumn<QString>("offending");
+    QTest::addColumn<QString>("where"); // the file and row named in the message
 
-    QTest::newRow("mastery level without a row") << u"[Want]\r\nSword=9\r\n"_s << kExp << QString();
-    QTest::newRow("mastery row with one field") << u"[Now]\r\nBow=5\r\n"_s << kExp << QString();
-    QTest::newRow("mastery field not a number") << u"[Now]\r\nBow=6\r\n"_s << kExp << u"abc"_s;
-    QTest::newRow("EXP field not a number") << QString() << u"[Main]\r\n1=1x0;1;2;3\r\n"_s << u"1x0"_s;
+    QTest::newRow("mastery level without a row")
+        << u"[Want]\r\nSword=9\r\n"_s << kExp << QString() << u"mastery.inf, раздел [Main], ключ 9"_s;
+    QTest::newRow("mastery row with one field")
+        << u"[Now]\r\nBow=5\r\n"_s << kExp << QString() << u"mastery.inf, раздел [Main], ключ 5"_s;
+    QTest::newRow("mastery field not a number")
+        << u"[Now]\r\nBow=6\r\n"_s << kExp << u"abc"_s << u"mastery.inf, раздел [Main], ключ 6"_s;
+    QTest::newRow("EXP field not a number")
+        << QString() << u"[Main]\r\n1=1x0;1;2;3\r\n"_s << u"1x0"_s << u"spexp.inf, раздел [Main], ключ 1"_s;
 }
 
 void CalcTotalsTest::tableFaultsEndTheCalculation()
@@ -123,11 +128,13 @@ void CalcTotalsTest::tableFaultsEndTheCalculation()
     QFETCH(QString, plan);
     QFETCH(QString, exp);
     QFETCH(QString, offending);
+    QFETCH(QString, where);
     try {
         calc(plan, 2, 2, kMastery, exp);
         QFAIL("no error");
     } catch (const HandbookError &e) {
-        QCOMPARE(e.message(), HandbookError::invalidNumber(offending).message());
+        QVERIFY2(e.message().startsWith(u"«"_s % offending % u"» не является целым числом\nФайл: "_s), qPrintable(e.message()));
+        QVERIFY2(e.message().endsWith(where), qPrintable(e.message()));
     }
 }
 

@@ -32,33 +32,35 @@ const QString kSkillSp = u"[Удар]\r\nsp1=10\r\nsp2=30\r\nsp3=60\r\n[Укол
 const QString kMasteryTable = u"[Main]\r\n1=5;5\r\n2=7;12\r\n3=15;27\r\n4=23;50\r\n5=32;82\r\n"_s;
 const QString kExpTable = u"[Main]\r\n1=100;1;a;2\r\n2=200;1;a;2\r\n3=300;1;a;2\r\n4=400;1;a;2\r\n"_s;
 
-// The window with its questions, messages and file dialogs answered by the test.
-class TestCalcForm : public TCalcForm
+// Answers the window's questions, messages and file dialogs: the rules' boxes (no icon) go to
+// the script of ScriptedPrompter, the plan commands' boxes (information icon) to their own lists.
+class TestPrompter : public ScriptedPrompter
 {
 public:
-    ScriptedPrompter rules;       // the rules' questions and messages
-    QList<bool> answers;          // answers to the menu's questions
+    QList<bool> menuAnswers;      // answers to the menu's questions
     QStringList questions;        // "caption|text"
     QStringList informations;     // "caption|text"
     QStringList errors;
     QString saveChoice, openChoice;
 
-protected:
-    Prompter &prompter() override { return rules; }
-    bool askQuestion(const QString &caption, const QString &text) override
+    bool askYesNo(const QString &caption, const QString &text, Icon icon = Icon::None) override
     {
+        if (icon == Icon::None)
+            return ScriptedPrompter::askYesNo(caption, text);
         questions.append(caption % u'|' % text);
-        if (answers.isEmpty())
+        if (menuAnswers.isEmpty())
             qFatal("an unexpected question: %s", qPrintable(text));
-        return answers.takeFirst();
+        return menuAnswers.takeFirst();
     }
-    void showInformation(const QString &caption, const QString &text) override
+    void inform(const QString &caption, const QString &text, Icon icon = Icon::None) override
     {
-        informations.append(caption % u'|' % text);
+        if (icon == Icon::None)
+            ScriptedPrompter::inform(caption, text);
+        else
+            informations.append(caption % u'|' % text);
     }
     void showError(const QString &message) override { errors.append(message); }
-    QString chooseSaveFile(const QString &) override { return saveChoice; }
-    QString chooseOpenFile(const QString &) override { return openChoice; }
+    QString chooseFile(const FileChoice &choice) override { return choice.save ? saveChoice : openChoice; }
 };
 
 } // namespace
@@ -106,7 +108,21 @@ private:
     QStringList pickerEntries() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TestCalcForm> m_form;
+    TestPrompter m_prompter;
+    std::unique_ptr<TCalcForm> m_form;
+
+    template <typename T>
+    T *control(const QString &name) const
+    {
+        T *found = m_form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    CalcGridView *sgCalc() const { return control<CalcGridView>(u"sgCalc"_s); }
+    CalcPickerBox *cbCalc() const { return control<CalcPickerBox>(u"cbCalc"_s); }
+    CalcSpinBox *spin(const QString &name) const { return control<CalcSpinBox>(name); }
+    QString cellText(int row, int col) const { return sgCalc()->model()->index(row, col).data().toString(); }
 };
 
 void TCalcFormTest::init()
@@ -119,13 +135,14 @@ void TCalcFormTest::init()
     TestSupport::writeFile(m_dir->path(), u"info/mastery.inf"_s, kMasteryTable);
     TestSupport::writeFile(m_dir->path(), u"info/spexp.inf"_s, kExpTable);
     AppFolder::set(m_dir->path());
-    m_form = std::make_unique<TestCalcForm>();
+    m_prompter = TestPrompter();
+    m_form = std::make_unique<TCalcForm>(nullptr, &m_prompter);
 }
 
 void TCalcFormTest::cleanup()
 {
     if (m_form) {
-        m_form->cbCalc->hide();
+        cbCalc()->hide();
         m_form->close();
     }
     m_form.reset();
@@ -137,35 +154,35 @@ void TCalcFormTest::openWindow()
     m_form->show();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QVERIFY(m_form->errors.isEmpty());
+    QVERIFY(m_prompter.errors.isEmpty());
 }
 
 QPoint TCalcFormTest::cellCentre(int row, int col) const
 {
-    return m_form->sgCalc->visualRect(m_form->sgCalc->model()->index(row, col)).center();
+    return sgCalc()->visualRect(sgCalc()->model()->index(row, col)).center();
 }
 
 void TCalcFormTest::clickCell(int row, int col)
 {
-    QWidget *viewport = m_form->sgCalc->viewport();
+    QWidget *viewport = sgCalc()->viewport();
     QTest::mouseMove(viewport, cellCentre(row, col));
     QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(row, col));
 }
 
 void TCalcFormTest::choose(const QString &entry)
 {
-    const int index = m_form->cbCalc->findText(entry);
+    const int index = cbCalc()->findText(entry);
     QVERIFY2(index >= 0, qPrintable(entry));
-    m_form->cbCalc->setCurrentIndex(index);
-    m_form->cbCalc->hidePopup();
-    QTRY_VERIFY(!m_form->cbCalc->isVisible());
+    cbCalc()->setCurrentIndex(index);
+    cbCalc()->hidePopup();
+    QTRY_VERIFY(!cbCalc()->isVisible());
 }
 
 QStringList TCalcFormTest::pickerEntries() const
 {
     QStringList entries;
-    for (int i = 0; i < m_form->cbCalc->count(); ++i)
-        entries.append(m_form->cbCalc->itemText(i));
+    for (int i = 0; i < cbCalc()->count(); ++i)
+        entries.append(cbCalc()->itemText(i));
     return entries;
 }
 
@@ -173,40 +190,40 @@ void TCalcFormTest::opensOnTheDefaultPlan()
 {
     writePlan(u"[Now]\r\nLevel=20\r\nSword=6\r\n[Want]\r\nLevel=30\r\nSword=9\r\n[NowSkills]\r\nУдар=2\r\n"_s);
     // Whatever tab was chosen before, the window opens on the first mastery.
-    m_form->tsCalcMastery->setMastery(3);
+    control<CalcMasteryTabBar>(u"tsCalcMastery"_s)->setMastery(3);
     openWindow();
     QCOMPARE(m_form->windowTitle(), u"SP Калькулятор   [ файл данных: "_s % planPath() % u" ]"_s);
     QCOMPARE(m_form->size(), QSize(782, 453));
-    QCOMPARE(m_form->tsCalcMastery->mastery(), 0);
-    QCOMPARE(m_form->pCalcMastName->text(), u"Sword"_s);
-    QCOMPARE(m_form->seCalcLevelNow->value(), 20);
-    QCOMPARE(m_form->seCalcLevelWant->value(), 30);
-    QCOMPARE(m_form->seCalcMasteryNow->value(), 6);
-    QCOMPARE(m_form->seCalcMasteryWant->value(), 9);
+    QCOMPARE(control<CalcMasteryTabBar>(u"tsCalcMastery"_s)->mastery(), 0);
+    QCOMPARE(control<QLabel>(u"pCalcMastName"_s)->text(), u"Sword"_s);
+    QCOMPARE(spin(u"seCalcLevelNow"_s)->value(), 20);
+    QCOMPARE(spin(u"seCalcLevelWant"_s)->value(), 30);
+    QCOMPARE(spin(u"seCalcMasteryNow"_s)->value(), 6);
+    QCOMPARE(spin(u"seCalcMasteryWant"_s)->value(), 9);
     // The boxes hold each other in bounds.
-    QCOMPARE(m_form->seCalcLevelWant->minimum(), 20);
-    QCOMPARE(m_form->seCalcMasteryNow->maximum(), 20);
-    QCOMPARE(m_form->seCalcMasteryWant->maximum(), 30);
-    QCOMPARE(m_form->seCalcMasteryWant->minimum(), 6);
+    QCOMPARE(spin(u"seCalcLevelWant"_s)->minimum(), 20);
+    QCOMPARE(spin(u"seCalcMasteryNow"_s)->maximum(), 20);
+    QCOMPARE(spin(u"seCalcMasteryWant"_s)->maximum(), 30);
+    QCOMPARE(spin(u"seCalcMasteryWant"_s)->minimum(), 6);
 
-    QTableWidget *grid = m_form->sgCalc;
-    QCOMPARE(grid->rowCount(), 4);
-    QCOMPARE(grid->columnCount(), 13);
+    CalcGridView *grid = sgCalc();
+    QCOMPARE(grid->model()->rowCount(), 4);
+    QCOMPARE(grid->model()->columnCount(), 13);
     QCOMPARE(grid->rowHeight(0), 36);
     QCOMPARE(grid->rowHeight(1), 24);
     QCOMPARE(grid->columnWidth(0), 100);
     QCOMPARE(grid->columnWidth(10), 50);
     QCOMPARE(grid->columnWidth(11), 1);
     // The texts a screen reader reads are in the items.
-    QCOMPARE(grid->item(0, 0)->text(), u"Клинок"_s);
-    QCOMPARE(grid->item(0, 2)->text(), u"Удар"_s);
-    QCOMPARE(grid->item(1, 1)->text(), u"2"_s);
-    QCOMPARE(grid->item(1, 2)->text(), u"2"_s); // Want follows Now when not planned
-    QCOMPARE(grid->item(1, 3)->text(), u"-"_s);
-    QCOMPARE(grid->item(1, 5)->text(), u"x"_s);
+    QCOMPARE(cellText(0, 0), u"Клинок"_s);
+    QCOMPARE(cellText(0, 2), u"Удар"_s);
+    QCOMPARE(cellText(1, 1), u"2"_s);
+    QCOMPARE(cellText(1, 2), u"2"_s); // Want follows Now when not planned
+    QCOMPARE(cellText(1, 3), u"-"_s);
+    QCOMPARE(cellText(1, 5), u"x"_s);
     QCOMPARE(grid->currentRow(), 1);
     QCOMPARE(grid->currentColumn(), 1);
-    QVERIFY(!m_form->cbCalc->isVisible());
+    QVERIFY(!cbCalc()->isVisible());
 
     // Closing releases the plan; reopening takes the default plan again.
     m_form->close();
@@ -242,35 +259,35 @@ void TCalcFormTest::pickerListOnClickedCell()
     openWindow();
 
     clickCell(1, col);
-    QVERIFY(m_form->cbCalc->isVisible());
-    QVERIFY(!m_form->sgCalc->isEnabled());
+    QVERIFY(cbCalc()->isVisible());
+    QVERIFY(!sgCalc()->isEnabled());
     QCOMPARE(m_form->pointerCell(), 100 + col);
     QCOMPARE(pickerEntries(), entries);
-    QCOMPARE(m_form->cbCalc->currentText(), selected);
+    QCOMPARE(cbCalc()->currentText(), selected);
     // The picker lies over the cell, a default column wide.
-    const QRect cell = m_form->sgCalc->visualRect(m_form->sgCalc->model()->index(1, col));
-    QCOMPARE(m_form->cbCalc->geometry().topLeft(), m_form->sgCalc->viewport()->mapTo(m_form.get(), cell.topLeft()));
-    QCOMPARE(m_form->cbCalc->width(), 50);
+    const QRect cell = sgCalc()->visualRect(sgCalc()->model()->index(1, col));
+    QCOMPARE(cbCalc()->geometry().topLeft(), sgCalc()->viewport()->mapTo(m_form.get(), cell.topLeft()));
+    QCOMPARE(cbCalc()->width(), 50);
 
     // Dismissing the list stores the shown value again and gives the grid back.
     choose(selected);
-    QVERIFY(m_form->sgCalc->isEnabled());
-    QVERIFY(m_form->rules.shown.isEmpty());
-    QVERIFY(m_form->errors.isEmpty());
+    QVERIFY(sgCalc()->isEnabled());
+    QVERIFY(m_prompter.shown.isEmpty());
+    QVERIFY(m_prompter.errors.isEmpty());
 }
 
 void TCalcFormTest::pickerOpensOnlyWherePointerRests()
 {
     writePlan(u"[Now]\r\nLevel=70\r\nSword=70\r\n[Want]\r\nLevel=70\r\nSword=70\r\n"_s);
     openWindow();
-    QTableWidget *grid = m_form->sgCalc;
+    CalcGridView *grid = sgCalc();
 
     // Header, series and filler cells never become current, and open nothing.
     for (const QPoint &cell : {QPoint(2, 0), QPoint(0, 1), QPoint(5, 1), QPoint(3, 2)}) {
         clickCell(cell.y(), cell.x());
         QCOMPARE(grid->currentRow(), 1);
         QCOMPARE(grid->currentColumn(), 1);
-        QVERIFY(!m_form->cbCalc->isVisible());
+        QVERIFY(!cbCalc()->isVisible());
     }
 
     // The keyboard moves the current cell, but the picker stays shut while the pointer
@@ -279,20 +296,26 @@ void TCalcFormTest::pickerOpensOnlyWherePointerRests()
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Right);
     QCOMPARE(grid->currentColumn(), 2);
-    QVERIFY(!m_form->cbCalc->isVisible());
+    QVERIFY(!cbCalc()->isVisible());
     // Down leads to a header row, which is refused.
     QTest::keyClick(grid, Qt::Key_Down);
     QCOMPARE(grid->currentRow(), 1);
 
     // Enter opens the picker on the current cell for a keyboard user.
     QTest::keyClick(grid, Qt::Key_Return);
-    QVERIFY(m_form->cbCalc->isVisible());
+    QVERIFY(cbCalc()->isVisible());
     QCOMPARE(m_form->pointerCell(), 102);
     choose(u"-"_s);
+    // Arrowing away and back opens nothing: the keyboard's picker was for that one opening.
+    QTest::keyClick(grid, Qt::Key_Left);
+    QVERIFY(!cbCalc()->isVisible());
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->currentColumn(), 2);
+    QVERIFY(!cbCalc()->isVisible());
 
     // Clicking the current cell again opens it.
     clickCell(1, 2);
-    QVERIFY(m_form->cbCalc->isVisible());
+    QVERIFY(cbCalc()->isVisible());
     choose(u"-"_s);
 }
 
@@ -300,15 +323,15 @@ void TCalcFormTest::missingMasteryFileLeavesOneEmptyRow()
 {
     QFile::remove(m_dir->filePath(u"info/Sword.inf"_s));
     openWindow();
-    QCOMPARE(m_form->sgCalc->rowCount(), 1);
+    QCOMPARE(sgCalc()->model()->rowCount(), 1);
     clickCell(0, 1);
-    QVERIFY(!m_form->cbCalc->isVisible());
+    QVERIFY(!cbCalc()->isVisible());
     // Drawing the empty row must not trip over its empty picture texts.
-    QVERIFY(!m_form->sgCalc->viewport()->grab().isNull());
-    QVERIFY(m_form->errors.isEmpty());
+    QVERIFY(!sgCalc()->viewport()->grab().isNull());
+    QVERIFY(m_prompter.errors.isEmpty());
     // The other masteries still load.
-    m_form->tsCalcMastery->setMastery(1);
-    QCOMPARE(m_form->sgCalc->rowCount(), 2);
+    control<CalcMasteryTabBar>(u"tsCalcMastery"_s)->setMastery(1);
+    QCOMPARE(sgCalc()->model()->rowCount(), 2);
 }
 
 void TCalcFormTest::choosingNowBringsWantAlong_data()
@@ -330,18 +353,18 @@ void TCalcFormTest::choosingNowBringsWantAlong()
     openWindow();
 
     clickCell(1, 1);
-    QVERIFY(m_form->cbCalc->isVisible());
+    QVERIFY(cbCalc()->isVisible());
     choose(chosen);
-    QCOMPARE(m_form->sgCalc->item(1, 1)->text(), chosen);
-    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), want);
+    QCOMPARE(cellText(1, 1), chosen);
+    QCOMPARE(cellText(1, 2), want);
     QCOMPARE(planValue(u"NowSkills"_s, u"Удар"_s), chosen);
     QCOMPARE(planValue(u"WantSkills"_s, u"Удар"_s), want);
 
     // The plan is there again when the window is opened anew.
     m_form->close();
     openWindow();
-    QCOMPARE(m_form->sgCalc->item(1, 1)->text(), chosen);
-    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), want);
+    QCOMPARE(cellText(1, 1), chosen);
+    QCOMPARE(cellText(1, 2), want);
 }
 
 void TCalcFormTest::missingRequirementIsFilledInOnYes()
@@ -349,23 +372,23 @@ void TCalcFormTest::missingRequirementIsFilledInOnYes()
     // "Рывок" needs level 2 of "Удар", which is only at 1; level 2 needs mastery 2.
     writePlan(u"[Now]\r\nLevel=10\r\nSword=1\r\n[Want]\r\nLevel=10\r\nSword=1\r\n[NowSkills]\r\nУдар=1\r\n"_s);
     openWindow();
-    m_form->rules.answers = {true};
+    m_prompter.answers = {true};
 
     clickCell(1, 3);
-    QVERIFY(!m_form->rules.shown.isEmpty());
-    QVERIFY(m_form->rules.shown.constFirst().startsWith(u"Выбор имеющегося навыка|"_s));
-    QCOMPARE(m_form->sgCalc->item(1, 1)->text(), u"2"_s);
+    QVERIFY(!m_prompter.shown.isEmpty());
+    QVERIFY(m_prompter.shown.constFirst().startsWith(u"Выбор имеющегося навыка|"_s));
+    QCOMPARE(cellText(1, 1), u"2"_s);
     QCOMPARE(planValue(u"NowSkills"_s, u"Удар"_s), u"2"_s);
     // The level needed more mastery than the box showed: the box rose and stored it.
-    QCOMPARE(m_form->seCalcMasteryNow->value(), 2);
+    QCOMPARE(spin(u"seCalcMasteryNow"_s)->value(), 2);
     QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"2"_s);
     // Then the picker opened on "Рывок", whose first level needs mastery 3 > 2: a message,
     // no picker.
-    QVERIFY(!m_form->cbCalc->isVisible());
-    QCOMPARE(m_form->rules.shown.size(), 2);
-    QCOMPARE(m_form->rules.shown.at(1),
+    QVERIFY(!cbCalc()->isVisible());
+    QCOMPARE(m_prompter.shown.size(), 2);
+    QCOMPARE(m_prompter.shown.at(1),
              u"Калькулятор SP|Для выбора этого скилла требуется уровень мастерства не ниже 3"_s);
-    QVERIFY(m_form->sgCalc->isEnabled());
+    QVERIFY(sgCalc()->isEnabled());
 }
 
 void TCalcFormTest::spinRefusalKeepsValue()
@@ -373,19 +396,19 @@ void TCalcFormTest::spinRefusalKeepsValue()
     // A chosen Now level 4 of "Удар" needs mastery 8.
     writePlan(u"[Now]\r\nLevel=20\r\nSword=9\r\n[Want]\r\nLevel=20\r\nSword=9\r\n[NowSkills]\r\nУдар=4\r\n"_s);
     openWindow();
-    CalcSpinBox *box = m_form->seCalcMasteryNow;
+    CalcSpinBox *box = spin(u"seCalcMasteryNow"_s);
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
 
     QTest::keyClick(box, Qt::Key_Down); // 9 -> 8 is allowed
     QCOMPARE(box->value(), 8);
     QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"8"_s);
-    QVERIFY(m_form->rules.shown.isEmpty());
+    QVERIFY(m_prompter.shown.isEmpty());
 
     QTest::keyClick(box, Qt::Key_Down); // 8 -> 7 is refused
     QCOMPARE(box->value(), 8);
     QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"8"_s);
-    QCOMPARE(m_form->rules.shown,
+    QCOMPARE(m_prompter.shown,
              QStringList{u"Понижение уровня|Нельзя понизить уровень до 7, т.к.:\r"
                          "\r\n\t- навык \"Удар\" со значением 4 требует уровень мастерства 8\t"_s});
     QCOMPARE(box->acceptedValue(), 8);
@@ -393,14 +416,14 @@ void TCalcFormTest::spinRefusalKeepsValue()
     // Raising is never checked.
     QTest::keyClick(box, Qt::Key_Up);
     QCOMPARE(box->value(), 9);
-    QCOMPARE(m_form->rules.shown.size(), 1);
+    QCOMPARE(m_prompter.shown.size(), 1);
 }
 
 void TCalcFormTest::typedLoweringIsRestoredOnLeaving()
 {
     writePlan(u"[Now]\r\nLevel=20\r\nSword=9\r\n[Want]\r\nLevel=20\r\nSword=9\r\n[NowSkills]\r\nУдар=4\r\n"_s);
     openWindow();
-    CalcSpinBox *box = m_form->seCalcMasteryNow;
+    CalcSpinBox *box = spin(u"seCalcMasteryNow"_s);
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
     QCOMPARE(box->acceptedValue(), 9);
@@ -408,14 +431,14 @@ void TCalcFormTest::typedLoweringIsRestoredOnLeaving()
     box->selectAll();
     QTest::keyClicks(box, u"5"_s);
     QCOMPARE(box->value(), 5); // typed text is taken at once
-    m_form->seCalcLevelNow->setFocus();
+    spin(u"seCalcLevelNow"_s)->setFocus();
     QTRY_VERIFY(box->hasFocus()); // the focus comes back to the refused box
     QCOMPARE(box->value(), 9);
     QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"9"_s);
-    QCOMPARE(m_form->rules.shown.size(), 1);
-    QVERIFY(m_form->rules.shown.constFirst().startsWith(u"Понижение уровня|Нельзя понизить уровень до 5"_s));
+    QCOMPARE(m_prompter.shown.size(), 1);
+    QVERIFY(m_prompter.shown.constFirst().startsWith(u"Понижение уровня|Нельзя понизить уровень до 5"_s));
     // The bounds were not applied: the wanted mastery still starts at 9.
-    QCOMPARE(m_form->seCalcMasteryWant->minimum(), 9);
+    QCOMPARE(spin(u"seCalcMasteryWant"_s)->minimum(), 9);
 }
 
 void TCalcFormTest::typedLevelRaisesBoundsOnLeaving()
@@ -423,27 +446,27 @@ void TCalcFormTest::typedLevelRaisesBoundsOnLeaving()
     writePlan(u"[Now]\r\nLevel=40\r\nSword=30\r\n[Want]\r\nLevel=40\r\nSword=20\r\n"_s);
     openWindow();
     // Loading brought the wanted mastery up to the current one, and stored it.
-    QCOMPARE(m_form->seCalcMasteryWant->value(), 30);
+    QCOMPARE(spin(u"seCalcMasteryWant"_s)->value(), 30);
     QCOMPARE(planValue(u"Want"_s, u"Sword"_s), u"30"_s);
 
-    CalcSpinBox *level = m_form->seCalcLevelNow;
+    CalcSpinBox *level = spin(u"seCalcLevelNow"_s);
     level->setFocus();
     QTRY_VERIFY(level->hasFocus());
     level->selectAll();
     QTest::keyClicks(level, u"50"_s);
-    m_form->RzMenuToolbarButton1->setFocus();
+    control<QPushButton>(u"RzMenuToolbarButton1"_s)->setFocus();
     QTRY_VERIFY(!level->hasFocus());
-    QCOMPARE(m_form->seCalcLevelWant->value(), 50);
+    QCOMPARE(spin(u"seCalcLevelWant"_s)->value(), 50);
     QCOMPARE(planValue(u"Now"_s, u"Level"_s), u"50"_s);
     QCOMPARE(planValue(u"Want"_s, u"Level"_s), u"50"_s);
 
     // Typing past the upper bound leaves the bound in the box.
-    CalcSpinBox *mastery = m_form->seCalcMasteryNow;
+    CalcSpinBox *mastery = spin(u"seCalcMasteryNow"_s);
     mastery->setFocus();
     QTRY_VERIFY(mastery->hasFocus());
     mastery->selectAll();
     QTest::keyClicks(mastery, u"60"_s);
-    m_form->RzMenuToolbarButton1->setFocus();
+    control<QPushButton>(u"RzMenuToolbarButton1"_s)->setFocus();
     QTRY_VERIFY(!mastery->hasFocus());
     QCOMPARE(mastery->value(), 50);
     QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"50"_s);
@@ -454,32 +477,32 @@ void TCalcFormTest::switchingMasteryReloadsGridAndBoxes()
     writePlan(u"[Now]\r\nLevel=30\r\nSword=5\r\nSpear=7\r\n[Want]\r\nLevel=40\r\nSword=6\r\nSpear=12\r\n"
               "[NowSkills]\r\nУдар=2\r\nУкол=1\r\n"_s);
     openWindow();
-    QCOMPARE(m_form->sgCalc->item(0, 0)->text(), u"Клинок"_s);
+    QCOMPARE(cellText(0, 0), u"Клинок"_s);
 
     // A character level changed on one mastery is there on the next.
-    m_form->seCalcLevelWant->setValue(45);
+    spin(u"seCalcLevelWant"_s)->setValue(45);
     QCOMPARE(planValue(u"Want"_s, u"Level"_s), u"45"_s);
 
-    m_form->tsCalcMastery->setMastery(1);
-    QCOMPARE(m_form->pCalcMastName->text(), u"Spear"_s);
-    QCOMPARE(m_form->pCalcMastName->palette().color(QPalette::Window), fromBgr(0xFFB3FF));
-    QCOMPARE(m_form->seCalcMasteryNow->value(), 7);
-    QCOMPARE(m_form->seCalcMasteryWant->value(), 12);
-    QCOMPARE(m_form->seCalcLevelNow->value(), 30);
-    QCOMPARE(m_form->seCalcLevelWant->value(), 45);
-    QCOMPARE(m_form->sgCalc->rowCount(), 2);
-    QCOMPARE(m_form->sgCalc->item(0, 0)->text(), u"Древко"_s);
-    QCOMPARE(m_form->sgCalc->item(0, 2)->text(), u"Укол"_s);
-    QCOMPARE(m_form->sgCalc->item(1, 1)->text(), u"1"_s);
+    control<CalcMasteryTabBar>(u"tsCalcMastery"_s)->setMastery(1);
+    QCOMPARE(control<QLabel>(u"pCalcMastName"_s)->text(), u"Spear"_s);
+    QCOMPARE(control<QLabel>(u"pCalcMastName"_s)->palette().color(QPalette::Window), fromBgr(0xFFB3FF));
+    QCOMPARE(spin(u"seCalcMasteryNow"_s)->value(), 7);
+    QCOMPARE(spin(u"seCalcMasteryWant"_s)->value(), 12);
+    QCOMPARE(spin(u"seCalcLevelNow"_s)->value(), 30);
+    QCOMPARE(spin(u"seCalcLevelWant"_s)->value(), 45);
+    QCOMPARE(sgCalc()->model()->rowCount(), 2);
+    QCOMPARE(cellText(0, 0), u"Древко"_s);
+    QCOMPARE(cellText(0, 2), u"Укол"_s);
+    QCOMPARE(cellText(1, 1), u"1"_s);
 
     // A change of the mastery box goes under the shown mastery's name.
-    m_form->seCalcMasteryNow->setValue(8);
+    spin(u"seCalcMasteryNow"_s)->setValue(8);
     QCOMPARE(planValue(u"Now"_s, u"Spear"_s), u"8"_s);
     QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"5"_s);
 
-    m_form->tsCalcMastery->setMastery(0);
-    QCOMPARE(m_form->seCalcMasteryNow->value(), 5);
-    QCOMPARE(m_form->sgCalc->item(0, 0)->text(), u"Клинок"_s);
+    control<CalcMasteryTabBar>(u"tsCalcMastery"_s)->setMastery(0);
+    QCOMPARE(spin(u"seCalcMasteryNow"_s)->value(), 5);
+    QCOMPARE(cellText(0, 0), u"Клинок"_s);
 }
 
 void TCalcFormTest::saveAsThenChangeThenLoadShowsOldFile()
@@ -489,28 +512,28 @@ void TCalcFormTest::saveAsThenChangeThenLoadShowsOldFile()
     const QString copy = m_dir->filePath(u"plans/copy.spc"_s);
     const QByteArray before = TestSupport::readBytes(planPath());
 
-    m_form->saveChoice = copy;
+    m_prompter.saveChoice = copy;
     m_form->N3Click();
-    QVERIFY(m_form->errors.isEmpty());
+    QVERIFY(m_prompter.errors.isEmpty());
     QCOMPARE(TestSupport::readBytes(copy), before);
     QCOMPARE(QFileInfo(copy).lastModified(), QFileInfo(planPath()).lastModified());
     QCOMPARE(m_form->planFileName(), copy);
     QVERIFY(m_form->windowTitle().contains(copy));
 
     // The change goes to the copy only.
-    m_form->seCalcLevelNow->setValue(15);
+    spin(u"seCalcLevelNow"_s)->setValue(15);
     QCOMPARE(TIniFile(copy).ReadString(u"Now"_s, u"Level"_s, {}), u"15"_s);
     QCOMPARE(TestSupport::readBytes(planPath()), before);
 
-    m_form->openChoice = planPath();
+    m_prompter.openChoice = planPath();
     m_form->N4Click();
-    QVERIFY(m_form->errors.isEmpty());
+    QVERIFY(m_prompter.errors.isEmpty());
     QCOMPARE(m_form->planFileName(), planPath());
-    QCOMPARE(m_form->seCalcLevelNow->value(), 10);
+    QCOMPARE(spin(u"seCalcLevelNow"_s)->value(), 10);
     QVERIFY(m_form->windowTitle().contains(planPath()));
 
     // A cancelled dialog changes nothing.
-    m_form->openChoice.clear();
+    m_prompter.openChoice.clear();
     m_form->N4Click();
     QCOMPARE(m_form->planFileName(), planPath());
 }
@@ -519,10 +542,10 @@ void TCalcFormTest::saveAsOfMissingPlanReportsAndKeepsPlan()
 {
     openWindow(); // a fresh folder: nothing stored yet
     const QString title = m_form->windowTitle();
-    m_form->saveChoice = m_dir->filePath(u"copy.spc"_s);
+    m_prompter.saveChoice = m_dir->filePath(u"copy.spc"_s);
     m_form->N3Click();
-    QCOMPARE(m_form->errors.size(), 1);
-    QVERIFY2(m_form->errors.constFirst().contains(planPath()), qPrintable(m_form->errors.constFirst()));
+    QCOMPARE(m_prompter.errors.size(), 1);
+    QVERIFY2(m_prompter.errors.constFirst().contains(planPath()), qPrintable(m_prompter.errors.constFirst()));
     QCOMPARE(m_form->windowTitle(), title);
     QCOMPARE(m_form->planFileName(), planPath());
     QVERIFY(!QFile::exists(m_dir->filePath(u"copy.spc"_s)));
@@ -534,18 +557,18 @@ void TCalcFormTest::resetPlannedSkillsKeepsLevels()
     writePlan(u"[Now]\r\nLevel=30\r\nSword=10\r\n[Want]\r\nLevel=40\r\nSword=12\r\n"
               "[NowSkills]\r\nУдар=2\r\n[WantSkills]\r\nУдар=5\r\n"_s);
     openWindow();
-    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), u"5"_s);
+    QCOMPARE(cellText(1, 2), u"5"_s);
 
-    m_form->answers = {false};
+    m_prompter.menuAnswers = {false};
     m_form->N1Click();
-    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), u"5"_s);
+    QCOMPARE(cellText(1, 2), u"5"_s);
 
-    m_form->answers = {true};
+    m_prompter.menuAnswers = {true};
     m_form->N1Click();
-    QCOMPARE(m_form->questions.constLast(), u"Сброс хотелок|Сбросить все планируемые навыки? Вы уверены?"_s);
-    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), u"2"_s);
-    QCOMPARE(m_form->seCalcLevelWant->value(), 40);
-    QCOMPARE(m_form->seCalcMasteryWant->value(), 12);
+    QCOMPARE(m_prompter.questions.constLast(), u"Сброс хотелок|Сбросить все планируемые навыки? Вы уверены?"_s);
+    QCOMPARE(cellText(1, 2), u"2"_s);
+    QCOMPARE(spin(u"seCalcLevelWant"_s)->value(), 40);
+    QCOMPARE(spin(u"seCalcMasteryWant"_s)->value(), 12);
     QCOMPARE(planValue(u"WantSkills"_s, u"Удар"_s), u"<none>"_s);
 }
 
@@ -554,23 +577,23 @@ void TCalcFormTest::clearAllThenCalculate()
     writePlan(u"[Now]\r\nLevel=3\r\nSword=2\r\n[Want]\r\nLevel=4\r\nSword=3\r\n[NowSkills]\r\nУдар=2\r\n"_s);
     openWindow();
 
-    m_form->answers = {true};
+    m_prompter.menuAnswers = {true};
     m_form->N7Click();
-    QCOMPARE(m_form->questions,
+    QCOMPARE(m_prompter.questions,
              QStringList{u"Сброс всех параметров|Сбросить все параметры навыков и мастерства? Вы уверены?"_s});
-    for (CalcSpinBox *box : {m_form->seCalcLevelNow, m_form->seCalcLevelWant, m_form->seCalcMasteryNow,
-                             m_form->seCalcMasteryWant})
+    for (CalcSpinBox *box : {spin(u"seCalcLevelNow"_s), spin(u"seCalcLevelWant"_s), spin(u"seCalcMasteryNow"_s),
+                             spin(u"seCalcMasteryWant"_s)})
         QCOMPARE(box->value(), 1);
-    QCOMPARE(m_form->sgCalc->item(1, 1)->text(), u"-"_s);
-    QCOMPARE(m_form->sgCalc->item(1, 2)->text(), u"-"_s);
+    QCOMPARE(cellText(1, 1), u"-"_s);
+    QCOMPARE(cellText(1, 2), u"-"_s);
     const TIniFile plan(planPath());
     for (const QString &section : {u"Now"_s, u"Want"_s, u"NowSkills"_s, u"WantSkills"_s})
         QVERIFY(!plan.SectionExists(section));
 
-    QTest::mouseClick(m_form->RzMenuToolbarButton1, Qt::LeftButton);
-    QVERIFY(m_form->errors.isEmpty());
-    QCOMPARE(m_form->informations.size(), 1);
-    const QString result = m_form->informations.constFirst();
+    QTest::mouseClick(control<QPushButton>(u"RzMenuToolbarButton1"_s), Qt::LeftButton);
+    QVERIFY(m_prompter.errors.isEmpty());
+    QCOMPARE(m_prompter.informations.size(), 1);
+    const QString result = m_prompter.informations.constFirst();
     QVERIFY(result.startsWith(u"Калькуляция прокачки|[ Сейчас ]"_s));
     QVERIFY(result.contains(u"Получено EXP:\t\t\rИзрасходовано SP:\t\rПотрачено Mastery:\t0/300"_s));
     QVERIFY(result.endsWith(u"\rПрибавка EXP:\t\t\rНеобходимо SP:\t\t\r"_s));
@@ -582,28 +605,28 @@ void TCalcFormTest::calculatesTheStoredPlan()
               "[NowSkills]\r\nУдар=1\r\n[WantSkills]\r\nУдар=2\r\n"_s);
     openWindow();
     // A level typed into a box counts once the button takes the focus.
-    CalcSpinBox *level = m_form->seCalcLevelWant;
+    CalcSpinBox *level = spin(u"seCalcLevelWant"_s);
     level->setFocus();
     QTRY_VERIFY(level->hasFocus());
     level->selectAll();
     QTest::keyClicks(level, u"3"_s);
-    QTest::mouseClick(m_form->RzMenuToolbarButton1, Qt::LeftButton);
-    QVERIFY(m_form->errors.isEmpty());
-    QCOMPARE(m_form->informations.size(), 1);
+    QTest::mouseClick(control<QPushButton>(u"RzMenuToolbarButton1"_s), Qt::LeftButton);
+    QVERIFY(m_prompter.errors.isEmpty());
+    QCOMPARE(m_prompter.informations.size(), 1);
     // EXP: level 2 has 100, level 3 has 300. SP: mastery 2 costs 12 plus Удар 1 (10) now;
     // mastery 3 costs 27 plus Удар 2 (30) planned.
-    QCOMPARE(m_form->informations.constFirst(),
+    QCOMPARE(m_prompter.informations.constFirst(),
              u"Калькуляция прокачки|[ Сейчас ]\t\t\r\rПолучено EXP:\t\t100\rИзрасходовано SP:\t22"
              "\rПотрачено Mastery:\t2/300\r\r[ По плану будет ]\r\rПолучено EXP:\t\t300\t"
              "\rИзрасходовано SP:\t57\rПотрачено Mastery:\t3/300\r\r[ Разница ]\r"
              "\rПрибавка EXP:\t\t200\rНеобходимо SP:\t\t35\r"_s);
 
     // A mastery level the table does not cover ends the calculation with an error.
-    m_form->informations.clear();
+    m_prompter.informations.clear();
     TestSupport::writeFile(m_dir->path(), u"info/mastery.inf"_s, u"[Main]\r\n1=5;5\r\n2=7;12\r\n"_s);
-    QTest::mouseClick(m_form->RzMenuToolbarButton1, Qt::LeftButton);
-    QVERIFY(m_form->informations.isEmpty());
-    QCOMPARE(m_form->errors.size(), 1);
+    QTest::mouseClick(control<QPushButton>(u"RzMenuToolbarButton1"_s), Qt::LeftButton);
+    QVERIFY(m_prompter.informations.isEmpty());
+    QCOMPARE(m_prompter.errors.size(), 1);
 }
 
 void TCalcFormTest::drawsValueCellsInTheirColours()
@@ -611,7 +634,7 @@ void TCalcFormTest::drawsValueCellsInTheirColours()
     writePlan(u"[Now]\r\nLevel=70\r\nSword=70\r\n[Want]\r\nLevel=70\r\nSword=70\r\n"
               "[NowSkills]\r\nУдар=2\r\nЩит=1\r\n[WantSkills]\r\nУдар=4\r\n"_s);
     openWindow();
-    QTableWidget *grid = m_form->sgCalc;
+    CalcGridView *grid = sgCalc();
     const QImage image = grid->viewport()->grab().toImage();
     auto cellRect = [&](int row, int col) { return grid->visualRect(grid->model()->index(row, col)); };
     auto colours = [&](const QRect &r) {

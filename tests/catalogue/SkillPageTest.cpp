@@ -393,8 +393,11 @@ void SkillPageTest::weaponColumnWidths()
     for (int k = 0; k < int(fixed.size()); ++k) {
         QVERIFY(m_page->columnTag(k) >= 10);
         if (fixed[k]) {
+            // Tag + 40 each, then spread over the table at its final size: the data and the
+            // title always fit here.
             QCOMPARE(header->sectionResizeMode(k), QHeaderView::Interactive);
-            QCOMPARE(header->sectionSize(k), m_page->columnTag(k) + 40);
+            QVERIFY(header->sectionSize(k) >= m_page->columnTag(k) + 20);
+            QVERIFY(header->sectionSize(k) >= textWidth(list, list->headerItem()->text(k)));
         } else {
             QCOMPARE(header->sectionResizeMode(k), QHeaderView::Stretch);
         }

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void valuesStopAt2047Characters();
     void survivesHostileBytes();
     void copiesAndMovesKeepLookups();
+    void writtenKeysReadBack_data();
+    void writtenKeysReadBack();
     void writesKeepOtherLines();
     void writesPlaceNewLines_data();
     void writesPlaceNewLines();
@@ -85,7 +87,10 @@ void TIniFileTest::readsOddFiles_data()
     QTest::newRow("unmatched quotes kept") << QByteArray("[s]\nk='a b\"\n") << u"s"_s << u"k"_s << u"'a b\""_s;
     QTest::newRow("a lone quote kept") << QByteArray("[s]\nk=\"\n") << u"s"_s << u"k"_s << u"\""_s;
     QTest::newRow("empty quotes are empty") << QByteArray("[s]\nk=\"\"\n") << u"s"_s << u"k"_s << QString();
-    QTest::newRow("comment line is no key") << QByteArray("[s]\n;k=1\n") << u"s"_s << u";k"_s << u"<def>"_s;
+    QTest::newRow("a line starting with ; is a key") << QByteArray("[s]\n;k=1\n") << u"s"_s << u";k"_s << u"1"_s;
+    QTest::newRow("[x]=1 is a key") << QByteArray("[s]\n[x]=1\n") << u"s"_s << u"[x]"_s << u"1"_s;
+    QTest::newRow("text after ] opens no section") << QByteArray("[s]\n[t] ; note\nk=1\n") << u"s"_s << u"k"_s << u"1"_s;
+    QTest::newRow("the last ] ends the name") << QByteArray("[A]B]\nk=2\n") << u"a]b"_s << u"k"_s << u"2"_s;
     QTest::newRow("line without = is no key") << QByteArray("[s]\nk\n") << u"s"_s << u"k"_s << u"<def>"_s;
     QTest::newRow("empty key name is no key") << QByteArray("[s]\n=v\n") << u"s"_s << QString() << u"<def>"_s;
     QTest::newRow("lines before any section") << QByteArray("k=1\n[s]\n") << u""_s << u"k"_s << u"<def>"_s;
@@ -265,6 +270,44 @@ void TIniFileTest::survivesHostileBytes()
     const TIniFile key = TIniFile::fromBytes("[s]\nk=" + line);
     const QString value = key.ReadString(u"s"_s, u"k"_s, {});
     QCOMPARE(value.size(), 2047);
+}
+
+void TIniFileTest::writtenKeysReadBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("semicolon first") << u";ключ"_s << u"1"_s;
+    QTest::newRow("lone semicolon") << u";"_s << u"a;b"_s;
+    QTest::newRow("bracketed") << u"[x]"_s << u"1"_s;
+    QTest::newRow("bracketed, value ends with ]") << u"[x]"_s << u"a]"_s;
+    QTest::newRow("bracket first only") << u"[Квест"_s << u"[1]"_s;
+    QTest::newRow("blanks inside") << u"Рассекающий удар"_s << u"3"_s;
+    QTest::newRow("Cyrillic capitals") << u"ЁЛКА"_s << u"да; нет"_s;
+    QTest::newRow("equals in the value") << u"k"_s << u"a=b"_s;
+}
+
+void TIniFileTest::writtenKeysReadBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"plan.spc"_s);
+    TestSupport::writeFile(dir.path(), u"plan.spc"_s, u"[Main]\r\nold=1\r\n"_s);
+    for (const QString &section : {u"Main"_s, u"New"_s}) {
+        TIniFile(path).WriteString(section, key, value);
+        const TIniFile reader(path);
+        QCOMPARE(reader.ReadString(section, key, u"<def>"_s), value);
+        QVERIFY(reader.ValueExists(section, key));
+        QVERIFY(reader.ReadSection(section).contains(key));
+        QVERIFY(reader.SectionExists(section));
+        // Nothing else appeared or went.
+        QStringList sections;
+        reader.ReadSections(sections);
+        QCOMPARE(sections, (QStringList{u"Main"_s, u"New"_s}.mid(0, section == u"Main"_s ? 1 : 2)));
+        QCOMPARE(reader.ReadString(u"Main"_s, u"old"_s, QString()), u"1"_s);
+    }
 }
 
 void TIniFileTest::copiesAndMovesKeepLookups()
