@@ -493,6 +493,23 @@ bool SkillPage::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void SkillPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A hidden table's cells still tell a screen reader they are on screen, since they only
+    // compare their place with the table's; with no room left they say they are not.
+    lvSkills->resize(0, 0);
+}
+
+void SkillPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QLayout *pageLayout = layout()) {
+        pageLayout->invalidate();
+        pageLayout->activate();
+    }
+}
+
 void SkillPage::clearSkillView()
 {
     lvSkills->clear();

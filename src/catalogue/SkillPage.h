@@ -53,6 +53,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void loadSkillPage(int categoryIndex, const QString &tabCaption, const QString &fileName, int series, int skill);

@@ -1,5 +1,7 @@
 #include "PictureTabBar.h"
 
+#include "PictureTabAccessible.h"
+
 #include "widgets/ImageList.h"
 
 #include <QKeyEvent>
@@ -15,6 +17,7 @@ constexpr int kGap = 2;
 
 PictureTabBar::PictureTabBar(Look look, QWidget *parent) : QTabBar(parent), m_look(look)
 {
+    PictureTabAccessible::install();
     setDrawBase(false);
     setExpanding(false);
     setElideMode(Qt::ElideRight);

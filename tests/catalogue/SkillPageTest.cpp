@@ -5,6 +5,7 @@
 #include "data/AppFolder.h"
 #include "widgets/DrawingSuspender.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void memoPassesFocusToTable();
     void drawingResumesUnderSuspendedWindow();
     void bundledContentShowsEverything();
+    void screenReaderSeesWhatIsShown();
 
 private:
     void load(int category, int series = -1, int skill = -1);
@@ -511,6 +513,29 @@ void SkillPageTest::bundledContentShowsEverything()
         QApplication::processEvents();
         QVERIFY(m_page->grab().save(shots + u"/skill-page-weapon.png"_s));
     }
+}
+
+void SkillPageTest::screenReaderSeesWhatIsShown()
+{
+    load(kCold);
+    // Seven series fill seven of the eight slots: the empty slot is not read out.
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(m_page->seriesStrip());
+    QVERIFY(strip);
+    QCOMPARE(strip->childCount(), 7);
+    QCOMPARE(strip->child(1)->text(QAccessible::Name), u"Snow Series"_s);
+    QCOMPARE(strip->child(0)->text(QAccessible::Description), u"Лёд и стужа"_s);
+    QVERIFY(strip->child(0)->state().selected);
+    QVERIFY(!strip->child(6)->state().invisible);
+
+    // Another page in front: the level table's cells no longer say they are on screen.
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(m_page->table());
+    QVERIFY(table->childCount() > 0);
+    QAccessibleInterface *cell = table->child(table->childCount() - 1);
+    QVERIFY(!cell->state().invisible);
+    m_page->hide();
+    QVERIFY(table->child(table->childCount() - 1)->state().invisible);
+    m_page->show();
+    QVERIFY(!table->child(table->childCount() - 1)->state().invisible);
 }
 
 QTEST_MAIN(SkillPageTest)
