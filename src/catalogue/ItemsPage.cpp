@@ -68,11 +68,6 @@ void sgItemsDrawCell(QPainter &painter, const ItemPictures &pictures, const QPal
     painter.restore();
 }
 
-QColor gridColour(const QWidget *widget)
-{
-    return QColor::fromRgba(QRgb(widget->style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, widget)));
-}
-
 class ItemsDelegate : public QStyledItemDelegate
 {
 public:
@@ -110,7 +105,7 @@ protected:
         sgItemsDrawCell(*painter, m_pictures, palette(), font(), horizontal ? logicalIndex + 1 : 0, horizontal ? 0 : logicalIndex + 1,
                         cell, false, text);
         painter->save();
-        painter->setPen(gridColour(parentWidget()));
+        painter->setPen(palette().color(QPalette::Active, QPalette::Mid));
         painter->drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
         painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
         painter->restore();

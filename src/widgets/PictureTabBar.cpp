@@ -179,9 +179,12 @@ void PictureTabBar::paintTab(QPainter &painter, int index, const QRect &rect, bo
 
     painter.setFont(captionFont);
     painter.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    const QRect textRect(shape.left() + kPadding, y, shape.width() - 2 * kPadding, shape.bottom() - y - 1);
+    // Without pictures the caption sits in the middle of the tab.
+    const QRect textRect = m_images ? QRect(shape.left() + kPadding, y, shape.width() - 2 * kPadding, shape.bottom() - y - 1)
+                                    : shape.adjusted(kPadding, 0, -kPadding, 0);
     const QString caption = QFontMetrics(captionFont).elidedText(tabText(index), Qt::ElideRight, textRect.width());
-    painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption);
+    painter.drawText(textRect, Qt::AlignHCenter | (m_images ? Qt::AlignTop : Qt::AlignVCenter) | Qt::TextSingleLine,
+                     caption);
 
     if (selected && hasFocus()) {
         QStyleOptionFocusRect focus;
