@@ -1,12 +1,16 @@
 // The readers and the cell arithmetic behind the armour and items pages, without widgets.
 #include "TestSupport.h"
 #include "catalogue/ArmourFile.h"
+#include "catalogue/ItemPictures.h"
 #include "catalogue/ItemsFile.h"
 #include "data/AppFolder.h"
 #include "data/Cp1251.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +38,8 @@ private Q_SLOTS:
     void itemGroup();
     void lastColumnWidth_data();
     void lastColumnWidth();
+    void keptPicturesFollowTheirFile_data();
+    void keptPicturesFollowTheirFile();
 };
 
 namespace {
@@ -237,6 +243,44 @@ void EquipmentFilesTest::lastColumnWidth()
     QFETCH(int, clientWidth);
     QFETCH(int, width);
     QCOMPARE(ItemsFile::lastColumnWidth(others, clientWidth), width);
+}
+
+void EquipmentFilesTest::keptPicturesFollowTheirFile_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("decoded at every paint") << int(ItemPictures::Mode::DecodeEveryPaint);
+    QTest::newRow("kept while the file is unchanged") << int(ItemPictures::Mode::KeepWhileFileUnchanged);
+}
+
+void EquipmentFilesTest::keptPicturesFollowTheirFile()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"ring.jpg"_s);
+    const auto write = [&](QColor colour, int size, const QDateTime &time) {
+        QImage image(size, size, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(path, "JPEG", 100));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    const QDateTime earlier = QDateTime::currentDateTime().addSecs(-60);
+    ItemPictures pictures{ItemPictures::Mode(mode)};
+    write(Qt::red, 36, earlier);
+    QCOMPARE(QColor(pictures.picture(path).pixel(10, 10)).red() > 200, true);
+    QCOMPARE(pictures.picture(path).size(), QSize(36, 36));
+    // A replaced picture is shown as it is now.
+    write(Qt::blue, 30, earlier.addSecs(30));
+    QVERIFY(QColor(pictures.picture(path).pixel(10, 10)).blue() > 200);
+    QCOMPARE(pictures.picture(path).size(), QSize(30, 30));
+    QFile::remove(path);
+    QVERIFY(pictures.picture(path).isNull());
+    QVERIFY(pictures.picture(QString()).isNull());
+    QCOMPARE(pictures.keptCount(), 0);
+    // Anything but a picture leaves the cell empty, whatever the mode.
+    TestSupport::writeFile(dir.path(), u"ring.jpg"_s, u"не картинка"_s);
+    QVERIFY(pictures.picture(path).isNull());
 }
 
 QTEST_GUILESS_MAIN(EquipmentFilesTest)
