@@ -323,6 +323,9 @@ void ItemsPageTest::bundledContentLoadsEveryPartAndGroup()
         clickTab(u"tcItemParts"_s, 0);
         QApplication::processEvents();
         QVERIFY(m_page->grab().save(shots + u"/items-page.png"_s));
+        clickTab(u"tcItemParts"_s, 2);
+        QApplication::processEvents();
+        QVERIFY(m_page->grab().save(shots + u"/items-page-potions.png"_s));
     }
 }
 
