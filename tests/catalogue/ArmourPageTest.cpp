@@ -251,7 +251,7 @@ void ArmourPageTest::bundledContentLoadsEveryTypeAndDegree()
             QVERIFY(!child<QLabel>(u"lProtDesc"_s)->text().isEmpty());
             QCOMPARE(child<QLabel>(u"imgProtector"_s)->size(), QSize(142, 172));
             for (const QString &name : kSmallPictures.mid(0, 12))
-                QVERIFY2(!child<QLabel>(name)->pixmap().isNull(), qPrintable(where + u' ' + name));
+                QVERIFY2(child<QLabel>(name)->pixmap().size() == QSize(36, 36), qPrintable(where + u' ' + name));
             for (int row = 0; row < 18; ++row) {
                 for (int column = 0; column < 7; ++column)
                     QVERIFY2(!grid->item(row, column)->text().isEmpty(), qPrintable(where));
