@@ -197,7 +197,11 @@ QString ItemsPage::dataWarning() const
     return m_dataWarning->text();
 }
 
-ItemsPage::~ItemsPage() = default;
+ItemsPage::~ItemsPage()
+{
+    // The grid's delegate and headers draw from m_pictures: the grid goes first.
+    delete sgItems;
+}
 
 void ItemsPage::setPictureMode(int mode)
 {
