@@ -1,3 +1,356 @@
 #include "ArmourPage.h"
 
-ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent) {}
+#include "ArmourFile.h"
+#include "data/AppFolder.h"
+#include "data/Colors.h"
+#include "data/TIniFile.h"
+#include "widgets/DrawingSuspender.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/FontSetup.h"
+#include "widgets/PictureTabBar.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The system's application-workspace grey, the type strip's background.
+const QColor kAppWorkspace(0xAB, 0xAB, 0xAB);
+constexpr int kStripWidth = 37;
+constexpr int kStripTabWidth = 30;
+constexpr int kTabHeight = 20;
+// A grid line follows every row and column; the cells themselves keep their design sizes.
+constexpr int kGridLine = 1;
+constexpr int kRowHeight = 16;
+constexpr int kBandHeight = 51;
+constexpr int kPictureSize = 36;
+constexpr int kMenColumnWidth = 55;
+
+const QStringList kPartHints{u"Шлем"_s, u"Наплечники"_s, u"Броня"_s, u"Штаны"_s, u"Наручи"_s, u"Обувь"_s};
+const QStringList kPartNames{u"Head"_s, u"Shouder"_s, u"Chest"_s, u"Legs"_s, u"Hands"_s, u"Foot"_s};
+
+struct CaptionBox
+{
+    QString caption;
+    QString hint;
+    int width;
+};
+const QList<CaptionBox> kCaptionBoxes{
+    {u"Муж.\rодежда"_s, QString(), 56},
+    {u"Жен.\rодежда"_s, QString(), 55},
+    {u"Ур."_s, u"Уровень\r(Level)"_s, 26},
+    {u"Физ.\rзащита"_s, u"Физическая защита\r(Phisical Defense)"_s, 73},
+    {u"Маг.\rзащита"_s, u"Магическая защита\r(Magical Defence)"_s, 73},
+    {u"Коэф.\rпарир."_s, u"Коэффициент\rпарирования"_s, 50},
+    {u"Физ.\rусиление"_s, u"Физическое усиление\r(Phisical reinforce)"_s, 73},
+    {u"Маг.\rусиление"_s, u"Магическое усиление\r(Magical reinforce)"_s, 73},
+    {u"Прочн."_s, u"Прочность\r(Durability)"_s, 57},
+};
+
+QString lines(QString text)
+{
+    return text.replace(u'\r', u'\n');
+}
+
+// sgProtDrawCell: bands of three rows per body part, a line under each band, text centred on
+// one line; a selected cell shows as selected only while the grid has the focus.
+class ProtDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ProtDelegate(QTableWidget *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QPalette &pal = option.palette;
+        const bool highlighted = m_grid->hasFocus() && (option.state & QStyle::State_Selected);
+        const QColor background = highlighted ? pal.color(QPalette::Active, QPalette::Highlight)
+                                              : fromBgr(ArmourGrid::bandColour(index.row()));
+        const QColor text = highlighted ? pal.color(QPalette::Active, QPalette::HighlightedText)
+                                        : pal.color(QPalette::Active, QPalette::WindowText);
+        const QRect cell = option.rect;
+        painter->save();
+        painter->fillRect(cell, background);
+        if (ArmourGrid::endsBand(index.row())) {
+            painter->setPen(pal.color(QPalette::Active, QPalette::Dark));
+            painter->drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
+        }
+        const QRect rect = ArmourGrid::textRect(cell);
+        const QString value = index.data(Qt::DisplayRole).toString();
+        const QFontMetrics metrics(option.font);
+        const int left = ArmourGrid::textLeft(rect, metrics.horizontalAdvance(value));
+        painter->setFont(option.font);
+        painter->setPen(text);
+        painter->setClipRect(QRect(QPoint(std::max(left, rect.left()), rect.top()), rect.bottomRight()));
+        painter->drawText(QPoint(left, rect.top() + metrics.ascent()), value);
+        painter->restore();
+    }
+
+private:
+    QTableWidget *m_grid;
+};
+
+// The picture panel: a band per body part and a line between the men's and women's columns.
+class BodyPanel : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        const int x = frameWidth() + kMenColumnWidth;
+        painter.drawLine(x, frameWidth(), x, height() - frameWidth() - 1);
+        for (int band = 1; band < ArmourFile::kClothingParts; ++band) {
+            const int y = frameWidth() + band * kBandHeight - 1;
+            painter.drawLine(frameWidth(), y, width() - frameWidth() - 1, y);
+        }
+    }
+};
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QFont &font, const QRect &geometry, bool wrap)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(wrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+} // namespace
+
+ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(u"tsProt"_s);
+    const QFont font = pixelFont(u"MS Sans Serif"_s, 11);
+
+    tcProt = new PictureTabBar(PictureTabBar::Look::Rounded, this);
+    tcProt->setObjectName(u"tcProt"_s);
+    tcProt->setAccessibleName(u"Тип брони"_s);
+    tcProt->setShape(QTabBar::RoundedWest);
+    tcProt->setVerticalCaptions(true);
+    tcProt->setTabWidth(kStripTabWidth);
+    tcProt->setFont(pixelFont(u"Verdana"_s, 11));
+    tcProt->setBackground(kAppWorkspace);
+    tcProt->setFixedWidth(kStripWidth);
+    tcProt->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    for (const QString &type : {u"Armor"_s, u"Protector"_s, u"Garment"_s})
+        tcProt->addTab(type);
+    connect(tcProt, &QTabBar::currentChanged, this, &ArmourPage::tcProtChange);
+
+    // Everything right of the type strip lies at design positions inside the degree tab control.
+    m_degreeArea = new QWidget(this);
+    m_degreeArea->setObjectName(u"tcProtDegreeArea"_s);
+    m_sheet = new QFrame(m_degreeArea);
+    m_sheet->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    tcProtDegree = new PictureTabBar(PictureTabBar::Look::CutCorners, m_degreeArea);
+    tcProtDegree->setObjectName(u"tcProtDegree"_s);
+    tcProtDegree->setAccessibleName(u"Степень"_s);
+    tcProtDegree->setFont(font);
+    tcProtDegree->setTabHeight(kTabHeight);
+    for (int d = 1; d <= ArmourFile::kDegrees; ++d)
+        tcProtDegree->addTab(QString::number(d) + u" Degree"_s);
+    connect(tcProtDegree, &QTabBar::currentChanged, this, &ArmourPage::tcProtDegreeChange);
+
+    QFont nameFont = pixelFont(u"MS Sans Serif"_s, 11, true);
+    nameFont.setUnderline(true);
+    lProtectorName = makeLabel(m_degreeArea, u"lProtectorName"_s, nameFont, QRect(14, 33, 300, 14), false);
+    imgProtector = new QLabel(m_degreeArea);
+    imgProtector->setObjectName(u"imgProtector"_s);
+    imgProtector->setGeometry(14, 53, 142, 172);
+    lProtectorDesc = makeLabel(m_degreeArea, u"lProtectorDesc"_s, font, QRect(14, 232, 143, 131), true);
+
+    RzPanel22 = new QFrame(m_degreeArea);
+    RzPanel22->setObjectName(u"RzPanel22"_s);
+    RzPanel22->setGeometry(168, 28, 538, 29);
+    int x = 1;
+    for (qsizetype i = 0; i < kCaptionBoxes.size(); ++i) {
+        const CaptionBox &box = kCaptionBoxes[i];
+        auto *caption = new QLabel(lines(box.caption), RzPanel22);
+        caption->setFont(font);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        caption->setGeometry(x, 0, box.width, 29);
+        caption->setToolTip(lines(box.hint));
+        x += box.width;
+        if (i >= 2) {
+            caption->setObjectName(u"pProtCap"_s + QString::number(i - 2));
+            pProtCap.append(caption);
+        }
+    }
+
+    RzPanel19 = new BodyPanel(m_degreeArea);
+    RzPanel19->setObjectName(u"RzPanel19"_s);
+    RzPanel19->setFrameStyle(QFrame::Box | QFrame::Plain);
+    RzPanel19->setGeometry(168, 57, 111, 309);
+    const int inset = (kBandHeight - kPictureSize) / 2;
+    for (int part = 0; part < ArmourFile::kClothingParts; ++part) {
+        const int y = 1 + part * kBandHeight + inset;
+        const bool head = part == 0;
+        imgMProt.append(makePicture(RzPanel19, u"imgMProt"_s + kPartNames[part], kPartHints[part],
+                                    head ? 2 : 1 + (kMenColumnWidth - kPictureSize) / 2, y));
+        imgFProt.append(makePicture(RzPanel19, u"imgFProt"_s + kPartNames[part], kPartHints[part],
+                                    head ? 73 : 1 + kMenColumnWidth + (kMenColumnWidth - kPictureSize) / 2 + 1, y));
+    }
+    imgProtHead = makePicture(RzPanel19, u"imgProtHead"_s, u"Корона"_s, (111 - kPictureSize) / 2, 1 + inset);
+
+    sgProt = new QTableWidget(ArmourFile::kRows, ArmourFile::kColumns, m_degreeArea);
+    sgProt->setObjectName(u"sgProt"_s);
+    sgProt->setAccessibleName(u"Характеристики брони"_s);
+    sgProt->setFont(font);
+    sgProt->setGeometry(279, 57, 427, 309);
+    sgProt->setFrameStyle(QFrame::Box | QFrame::Plain);
+    sgProt->horizontalHeader()->hide();
+    sgProt->verticalHeader()->hide();
+    sgProt->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sgProt->verticalHeader()->setMinimumSectionSize(1);
+    sgProt->verticalHeader()->setDefaultSectionSize(kRowHeight + kGridLine);
+    sgProt->horizontalHeader()->setMinimumSectionSize(1);
+    sgProt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgProt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgProt->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgProt->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgProt->setSelectionBehavior(QAbstractItemView::SelectItems);
+    sgProt->setTabKeyNavigation(false);
+    sgProt->setItemDelegate(new ProtDelegate(sgProt));
+    for (int column = 0; column < ArmourFile::kColumns; ++column)
+        sgProt->setHorizontalHeaderItem(column, new QTableWidgetItem(lines(kCaptionBoxes[column + 2].caption).replace(u'\n', u' ')));
+    for (int row = 0; row < ArmourFile::kRows; ++row) {
+        for (int column = 0; column < ArmourFile::kColumns; ++column)
+            sgProt->setItem(row, column, new QTableWidgetItem);
+    }
+
+    auto *line = new QFrame(m_degreeArea);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    line->setGeometry(6, 371, 699, 2);
+    lProtDesc = makeLabel(m_degreeArea, u"lProtDesc"_s, font, QRect(6, 377, 699, 80), true);
+
+    auto *root = new QHBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(tcProt);
+    root->addWidget(m_degreeArea, 1);
+    // The design positions above do not count towards the window's minimum size.
+    m_degreeArea->setMinimumSize(0, 0);
+}
+
+QLabel *ArmourPage::makePicture(QWidget *parent, const QString &name, const QString &hint, int x, int y)
+{
+    auto *image = new QLabel(parent);
+    image->setObjectName(name);
+    image->setGeometry(x, y, kPictureSize, kPictureSize);
+    image->setToolTip(hint);
+    image->setAccessibleName(hint);
+    return image;
+}
+
+void ArmourPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    tcProtDegree->setGeometry(0, 0, m_degreeArea->width(), kTabHeight);
+    m_sheet->setGeometry(0, kTabHeight - 1, m_degreeArea->width(), m_degreeArea->height() - kTabHeight + 1);
+}
+
+void ArmourPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    tsProtShow();
+}
+
+void ArmourPage::tsProtShow()
+{
+    if (!sgProt->item(0, 0)->text().isEmpty())
+        return;
+    QList<int> captionWidths;
+    for (const QLabel *caption : std::as_const(pProtCap))
+        captionWidths.append(caption->width());
+    const QList<int> widths = ArmourGrid::columnWidths(captionWidths);
+    for (int column = 0; column < widths.size(); ++column)
+        sgProt->horizontalHeader()->resizeSection(column, widths[column] + kGridLine);
+    LoadDefence();
+}
+
+void ArmourPage::tcProtChange()
+{
+    LoadDefence();
+}
+
+void ArmourPage::tcProtDegreeChange()
+{
+    LoadDefence();
+}
+
+void ArmourPage::LoadDefence()
+{
+    std::optional<DrawingSuspender> suspend;
+    if (updatesEnabled())
+        suspend.emplace(this);
+    const auto report = [this](const QString &message) {
+        if (m_report)
+            m_report(message);
+        else
+            ErrorReport::show(this, message);
+    };
+    ErrorReport::guardedWith(report, [this] { load(); });
+}
+
+void ArmourPage::setPicture(QLabel *image, const QString &relativePath)
+{
+    image->setPixmap(QPixmap::fromImage(ArmourFile::loadPicture(relativePath)));
+}
+
+void ArmourPage::setPictures(const QList<QLabel *> &images, const QStringList &codes, const QString &type, int degree)
+{
+    // An empty code list loads nothing; the pictures of another type must not stay.
+    if (codes.isEmpty()) {
+        for (QLabel *image : images)
+            image->clear();
+        return;
+    }
+    for (qsizetype i = 0; i < images.size(); ++i)
+        setPicture(images[i], ArmourFile::smallPicture(type, degree, codes.value(i)));
+}
+
+void ArmourPage::load()
+{
+    const int d = tcProtDegree->currentIndex() + 1;
+    const QString type = tcProt->tabText(tcProt->currentIndex());
+
+    const QImage large = ArmourFile::loadPicture(ArmourFile::largePicture(type, d));
+    imgProtector->setPixmap(QPixmap::fromImage(large));
+    imgProtector->resize(large.size());
+
+    const TIniFile reader(AppFolder::file(ArmourFile::dataFile(type)));
+    const ArmourFile file(reader);
+    lProtectorName->setText(file.name(d));
+    lProtectorName->adjustSize();
+    lProtectorDesc->setText(file.description(d));
+
+    const QString head = file.headCode();
+    if (head.isEmpty())
+        imgProtHead->clear();
+    else
+        setPicture(imgProtHead, ArmourFile::smallPicture(type, d, head));
+    lProtDesc->setText(file.generalDescription());
+    setPictures(imgMProt, file.maleCodes(), type, d);
+    setPictures(imgFProt, file.femaleCodes(), type, d);
+
+    const QList<QStringList> rows = file.rows(d);
+    for (int row = 0; row < ArmourFile::kRows; ++row) {
+        for (int column = 0; column < ArmourFile::kColumns; ++column)
+            sgProt->item(row, column)->setText(rows[row].value(column));
+    }
+}

@@ -2,6 +2,13 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class PictureTabBar;
+class QFrame;
+class QLabel;
+class QTableWidget;
+
 // The armour page `tsProt`: armour sets by type and degree.
 class ArmourPage : public QWidget
 {
@@ -9,4 +16,39 @@ class ArmourPage : public QWidget
 
 public:
     explicit ArmourPage(QWidget *parent = nullptr);
+
+    void LoadDefence();
+    // Where errors of a load go; a message box over the page unless set (tests record them).
+    void setErrorReporter(std::function<void(const QString &)> report) { m_report = std::move(report); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void tsProtShow();
+    void tcProtChange();
+    void tcProtDegreeChange();
+    void load();
+    void setPicture(QLabel *image, const QString &relativePath);
+    void setPictures(const QList<QLabel *> &images, const QStringList &codes, const QString &type, int degree);
+    QLabel *makePicture(QWidget *parent, const QString &name, const QString &hint, int x, int y);
+
+    PictureTabBar *tcProt;
+    PictureTabBar *tcProtDegree;
+    QWidget *m_degreeArea;
+    QFrame *m_sheet;
+    QLabel *lProtectorName;
+    QLabel *imgProtector;
+    QLabel *lProtectorDesc;
+    QFrame *RzPanel22;
+    QList<QLabel *> pProtCap; // pProtCap0 to pProtCap6
+    QFrame *RzPanel19;
+    QLabel *imgProtHead;
+    QList<QLabel *> imgMProt; // head, shoulders, chest, legs, hands, feet
+    QList<QLabel *> imgFProt;
+    QTableWidget *sgProt;
+    QLabel *lProtDesc;
+
+    std::function<void(const QString &)> m_report;
 };

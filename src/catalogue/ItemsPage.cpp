@@ -1,3 +1,380 @@
 #include "ItemsPage.h"
 
-ItemsPage::ItemsPage(QWidget *parent) : QWidget(parent) {}
+#include "ItemPictures.h"
+#include "ItemsFile.h"
+#include "data/AppFolder.h"
+#include "data/Colors.h"
+#include "data/DrawCellText.h"
+#include "data/TIniFile.h"
+#include "widgets/DrawingSuspender.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/FontSetup.h"
+#include "widgets/PictureTabBar.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QColor kAppWorkspace(0xAB, 0xAB, 0xAB);
+constexpr int kStripWidth = 37;
+constexpr int kStripTabWidth = 30;
+constexpr int kTabHeight = 20;
+// A grid line follows every row and column; the cells themselves keep their design sizes.
+constexpr int kGridLine = 1;
+constexpr QPoint kPictureOffset(4, 5);
+
+// sgItemsDrawCell for one cell of the grid: ACol 0 is the picture column, ARow 0 the header row.
+// For a picture cell, text is the picture's path; a picture that cannot be read leaves the cell
+// empty.
+void sgItemsDrawCell(QPainter &painter, const ItemPictures &pictures, const QPalette &pal, const QFont &font, int ACol,
+                     int ARow, const QRect &rect, bool selected, const QString &text)
+{
+    QColor background, foreground;
+    if (selected) {
+        background = pal.color(QPalette::Active, QPalette::Highlight);
+        foreground = pal.color(QPalette::Active, QPalette::HighlightedText);
+    } else if (ACol == 0 || ARow == 0) {
+        background = pal.color(QPalette::Active, QPalette::Button);
+        foreground = Qt::black;
+    } else {
+        background = pal.color(QPalette::Active, QPalette::Base);
+        foreground = pal.color(QPalette::Active, QPalette::Text);
+    }
+    painter.save();
+    painter.fillRect(rect, background);
+    painter.setClipRect(rect, Qt::IntersectClip);
+    if (ACol != 0 || ARow == 0) {
+        painter.setFont(font);
+        painter.setPen(foreground);
+        QRect cell = rect;
+        DrawCellText(text, painter, cell, 2, 1, true);
+    } else {
+        const QImage picture = pictures.picture(text);
+        if (!picture.isNull())
+            painter.drawImage(rect.topLeft() + kPictureOffset, picture);
+    }
+    painter.restore();
+}
+
+class ItemsDelegate : public QStyledItemDelegate
+{
+public:
+    ItemsDelegate(const ItemPictures &pictures, QObject *parent) : QStyledItemDelegate(parent), m_pictures(pictures) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        sgItemsDrawCell(*painter, m_pictures, option.palette, option.font, index.column() + 1, index.row() + 1, option.rect,
+                        option.state & QStyle::State_Selected, index.data(Qt::DisplayRole).toString());
+    }
+
+private:
+    const ItemPictures &m_pictures;
+};
+
+// The header row (horizontal) and the picture column (vertical) of the items grid: fixed cells
+// drawn by the same routine as the others, with the grid's lines after them.
+class ItemsHeader : public QHeaderView
+{
+public:
+    ItemsHeader(Qt::Orientation orientation, const ItemPictures &pictures, QWidget *parent)
+        : QHeaderView(orientation, parent), m_pictures(pictures)
+    {
+        setSectionsClickable(false);
+        setHighlightSections(false);
+    }
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override
+    {
+        const QRect cell = rect.adjusted(0, 0, -kGridLine, -kGridLine);
+        const bool horizontal = orientation() == Qt::Horizontal;
+        const QString text = horizontal ? model()->headerData(logicalIndex, Qt::Horizontal).toString()
+                                        : model()->headerData(logicalIndex, Qt::Vertical, Qt::UserRole).toString();
+        sgItemsDrawCell(*painter, m_pictures, palette(), font(), horizontal ? logicalIndex + 1 : 0, horizontal ? 0 : logicalIndex + 1,
+                        cell, false, text);
+        painter->save();
+        painter->setPen(palette().color(QPalette::Active, QPalette::Mid));
+        painter->drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+        painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
+        painter->restore();
+    }
+
+private:
+    const ItemPictures &m_pictures;
+};
+} // namespace
+
+ItemsPage::ItemsPage(QWidget *parent)
+    : QWidget(parent), m_pictures(std::make_unique<ItemPictures>(ItemPictures::Mode::DecodeEveryPaint))
+{
+    setObjectName(u"tsItems"_s);
+    const QFont font = pixelFont(u"MS Sans Serif"_s, 11);
+
+    tcItemParts = new PictureTabBar(PictureTabBar::Look::Rounded, this);
+    tcItemParts->setObjectName(u"tcItemParts"_s);
+    tcItemParts->setAccessibleName(u"Разделы предметов"_s);
+    tcItemParts->setShape(QTabBar::RoundedWest);
+    tcItemParts->setVerticalCaptions(true);
+    tcItemParts->setTabWidth(kStripTabWidth);
+    tcItemParts->setFont(pixelFont(u"Verdana"_s, 11));
+    tcItemParts->setBackground(kAppWorkspace);
+    tcItemParts->setFixedWidth(kStripWidth);
+    tcItemParts->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    connect(tcItemParts, &QTabBar::currentChanged, this, &ItemsPage::tcItemPartsChange);
+
+    tcItems = new PictureTabBar(PictureTabBar::Look::CutCorners, this);
+    tcItems->setObjectName(u"tcItems"_s);
+    tcItems->setAccessibleName(u"Группы предметов"_s);
+    tcItems->setFont(font);
+    tcItems->setTabHeight(kTabHeight);
+    tcItems->setUsesScrollButtons(true);
+    tcItems->setTag(0);
+    connect(tcItems, &QTabBar::currentChanged, this, &ItemsPage::tcItemsChange);
+
+    sgItems = new QTableWidget(this);
+    sgItems->setObjectName(u"sgItems"_s);
+    sgItems->setAccessibleName(u"Таблица предметов"_s);
+    sgItems->setFont(font);
+    sgItems->setHorizontalHeader(new ItemsHeader(Qt::Horizontal, *m_pictures, sgItems));
+    sgItems->setVerticalHeader(new ItemsHeader(Qt::Vertical, *m_pictures, sgItems));
+    sgItems->horizontalHeader()->setMinimumSectionSize(1);
+    sgItems->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    sgItems->horizontalHeader()->setStretchLastSection(false);
+    sgItems->verticalHeader()->setMinimumSectionSize(1);
+    sgItems->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    sgItems->verticalHeader()->setDefaultSectionSize(ItemsFile::kRowHeight + kGridLine);
+    sgItems->verticalHeader()->setFixedWidth(ItemsFile::kPictureWidth + kGridLine);
+    sgItems->setCornerButtonEnabled(false);
+    sgItems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgItems->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgItems->setSelectionBehavior(QAbstractItemView::SelectItems);
+    sgItems->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    sgItems->setTabKeyNavigation(false);
+    sgItems->setWordWrap(true);
+    sgItems->setItemDelegate(new ItemsDelegate(*m_pictures, sgItems));
+    sgItems->viewport()->installEventFilter(this);
+
+    m_dataWarning = new QLabel(this);
+    m_dataWarning->setObjectName(u"dataWarning"_s);
+    m_dataWarning->setTextFormat(Qt::PlainText);
+    m_dataWarning->setWordWrap(true);
+    m_dataWarning->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
+    {
+        QPalette pal = m_dataWarning->palette();
+        pal.setColor(QPalette::WindowText, fromBgr(0x0000C0));
+        m_dataWarning->setPalette(pal);
+    }
+    m_dataWarning->hide();
+
+    auto *right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    right->addWidget(tcItems);
+    right->addWidget(sgItems, 1);
+    right->addWidget(m_dataWarning);
+
+    auto *root = new QHBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(tcItemParts);
+    root->addLayout(right, 1);
+}
+
+QString ItemsPage::dataWarning() const
+{
+    return m_dataWarning->text();
+}
+
+ItemsPage::~ItemsPage()
+{
+    // The grid's delegate and headers draw from m_pictures: the grid goes first.
+    delete sgItems;
+}
+
+void ItemsPage::setPictureMode(int mode)
+{
+    m_pictures->setMode(ItemPictures::Mode(mode));
+}
+
+int ItemsPage::columnWidth(int column) const
+{
+    if (column == 0)
+        return sgItems->verticalHeader()->width() - kGridLine;
+    return sgItems->horizontalHeader()->sectionSize(column - 1) - kGridLine;
+}
+
+QString ItemsPage::dataPath() const
+{
+    const QString path = AppFolder::file(ItemsFile::dataFile());
+    return path.isEmpty() ? ItemsFile::dataFile() : QDir::toNativeSeparators(path);
+}
+
+void ItemsPage::setWarnings(const QStringList &warnings)
+{
+    m_dataWarning->setText(warnings.join(u'\n'));
+    m_dataWarning->setVisible(!warnings.isEmpty());
+}
+
+void ItemsPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    tsItemsShow();
+}
+
+void ItemsPage::tsItemsShow()
+{
+    if (tcItemParts->count() > 0)
+        return;
+    // An items file that is missing or empty leaves no tabs: the next showing looks again.
+    ErrorReport::guarded(this, [this] {
+        LoadItemParts(true);
+        LoadItems();
+    });
+}
+
+void ItemsPage::tcItemPartsChange()
+{
+    if (tcItems->tag() != 1)
+        return;
+    ErrorReport::guarded(this, [this] {
+        LoadItemParts(false);
+        LoadItems();
+    });
+}
+
+void ItemsPage::tcItemsChange()
+{
+    if (tcItems->tag() != 1)
+        return;
+    ErrorReport::guarded(this, [this] { LoadItems(); });
+}
+
+void ItemsPage::LoadItemParts(bool First)
+{
+    const QSignalBlocker blockGroups(tcItems);
+    while (tcItems->count() > 0)
+        tcItems->removeTab(tcItems->count() - 1);
+    m_groupKeys.clear();
+    const QString path = AppFolder::file(ItemsFile::dataFile());
+    const TIniFile reader(path);
+    const ItemsFile file(reader);
+
+    if (First) {
+        m_partWarnings.clear();
+        const QSignalBlocker blockParts(tcItemParts);
+        while (tcItemParts->count() > 0)
+            tcItemParts->removeTab(tcItemParts->count() - 1);
+        m_partKeys.clear();
+        for (const ItemsFile::Tab &part : file.parts()) {
+            tcItemParts->addTab(part.caption);
+            m_partKeys.append(part.key);
+        }
+        if (tcItemParts->count() > 0)
+            tcItemParts->setCurrentIndex(0);
+        else if (!QFileInfo(path).isFile())
+            m_partWarnings.append(u"Файл данных «%1» не найден."_s.arg(dataPath()));
+        else
+            m_partWarnings.append(u"В файле «%1» нет разделов предметов (секция [Main] пуста)."_s.arg(dataPath()));
+    }
+    const int part = tcItemParts->currentIndex();
+    const QString partKey = m_partKeys.value(part);
+    for (const ItemsFile::Tab &group : file.groups(partKey)) {
+        tcItems->addTab(group.caption);
+        m_groupKeys.append(group.key);
+    }
+    if (tcItems->count() > 0)
+        tcItems->setCurrentIndex(0);
+
+    sgItems->clear();
+    sgItems->setRowCount(0);
+    sgItems->setColumnCount(1);
+    sgItems->setHorizontalHeaderItem(0, new QTableWidgetItem(u"Наименование"_s));
+    m_headerHeight = ItemsFile::kCaptionUnit;
+    sgItems->horizontalHeader()->setFixedHeight(m_headerHeight + kGridLine);
+    sgItems->horizontalHeader()->resizeSection(0, ItemsFile::kNameWidth + kGridLine);
+}
+
+void ItemsPage::LoadItems()
+{
+    std::optional<DrawingSuspender> suspend;
+    if (updatesEnabled())
+        suspend.emplace(this);
+    const int selected = tcItems->currentIndex();
+    const QString G = m_groupKeys.value(selected);
+    const TIniFile reader(AppFolder::file(ItemsFile::dataFile()));
+    const ItemsFile::Group group = ItemsFile(reader).group(G);
+
+    QStringList warnings = m_partWarnings;
+    if (G.isEmpty() && tcItemParts->count() > 0) {
+        warnings.append(u"В разделе «%1» нет групп предметов (секция [%2] файла «%3» пуста)."_s.arg(
+            tcItemParts->tabText(tcItemParts->currentIndex()), m_partKeys.value(tcItemParts->currentIndex()),
+            dataPath()));
+    }
+    for (const QString &problem : group.problems)
+        warnings.append(u"%1: %2"_s.arg(dataPath(), problem));
+    if (!G.isEmpty() && group.items.isEmpty())
+        warnings.append(u"В группе «%1» нет предметов (секция [%2] пуста)."_s.arg(tcItems->tabText(selected), G));
+
+    m_headerHeight = group.headerHeight;
+    sgItems->horizontalHeader()->setFixedHeight(m_headerHeight + kGridLine);
+
+    // Every cell is made anew, so nothing of the group shown before stays.
+    sgItems->clear();
+    sgItems->setRowCount(0);
+    const int columns = 1 + int(group.columns.size());
+    sgItems->setColumnCount(columns);
+    sgItems->setHorizontalHeaderItem(0, new QTableWidgetItem(u"Наименование"_s));
+    sgItems->horizontalHeader()->resizeSection(0, ItemsFile::kNameWidth + kGridLine);
+    for (int i = 0; i < group.columns.size(); ++i) {
+        sgItems->setHorizontalHeaderItem(i + 1, new QTableWidgetItem(group.columns[i].title));
+        sgItems->horizontalHeader()->resizeSection(i + 1, group.columns[i].width + kGridLine);
+    }
+
+    sgItems->setRowCount(int(group.items.size()));
+    for (int r = 0; r < group.items.size(); ++r) {
+        const ItemsFile::Item &item = group.items[r];
+        // The picture cell: the item's name for assistive tools, the path for the painting.
+        auto *picture = new QTableWidgetItem(item.name);
+        picture->setData(Qt::UserRole, AppFolder::file(item.picture));
+        sgItems->setVerticalHeaderItem(r, picture);
+        sgItems->setItem(r, 0, new QTableWidgetItem(item.name));
+        for (int k = 0; k < item.cells.size(); ++k)
+            sgItems->setItem(r, k + 1, new QTableWidgetItem(item.cells[k]));
+    }
+    fitLastColumn();
+    setWarnings(warnings);
+    tcItems->setTag(1);
+}
+
+void ItemsPage::fitLastColumn()
+{
+    const int last = sgItems->columnCount() - 1;
+    if (last < 0)
+        return;
+    QList<int> others{columnWidth(0)};
+    for (int column = 1; column <= last; ++column)
+        others.append(columnWidth(column));
+    const int clientWidth = sgItems->viewport()->width() + sgItems->verticalHeader()->width();
+    const int width = ItemsFile::lastColumnWidth(others, clientWidth);
+    sgItems->horizontalHeader()->resizeSection(last, width + kGridLine);
+}
+
+bool ItemsPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // A scroll bar coming or going changes the client width: the last column follows it.
+    if (watched == sgItems->viewport() && event->type() == QEvent::Resize && tcItems->tag() == 1)
+        fitLastColumn();
+    return QWidget::eventFilter(watched, event);
+}

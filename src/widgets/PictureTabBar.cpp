@@ -69,6 +69,14 @@ void PictureTabBar::setBackground(const QColor &colour)
     update();
 }
 
+void PictureTabBar::setVerticalCaptions(bool vertical)
+{
+    if (m_verticalCaptions == vertical)
+        return;
+    m_verticalCaptions = vertical;
+    relayout();
+}
+
 QSize PictureTabBar::pictureSize() const
 {
     return m_images ? m_images->size() : QSize(0, 0);
@@ -88,6 +96,11 @@ QSize PictureTabBar::tabSizeHint(int index) const
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     const QSize picture = pictureSize();
+    if (m_verticalCaptions) {
+        const int across = m_tabWidth > 0 ? m_tabWidth : metrics.height() + 2 * kPadding;
+        const int along = m_tabHeight > 0 ? m_tabHeight : metrics.horizontalAdvance(tabText(index)) + 4 * kPadding;
+        return {across, along};
+    }
     const int width = m_tabWidth > 0
         ? m_tabWidth
         : std::max(picture.width(), metrics.horizontalAdvance(tabText(index))) + 4 * kPadding;
@@ -139,6 +152,27 @@ void PictureTabBar::paintTab(QPainter &painter, int index, const QRect &rect, bo
     painter.setBrush(selected ? pal.color(QPalette::Window).lighter(106) : pal.color(QPalette::Button).darker(104));
     painter.drawPath(path);
 
+    QFont captionFont = font();
+    captionFont.setBold(selected);
+    if (m_verticalCaptions) {
+        painter.save();
+        painter.setFont(captionFont);
+        painter.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.translate(shape.left(), shape.bottom() + 1);
+        painter.rotate(-90);
+        const QRect along(kPadding, 0, shape.height() - 2 * kPadding, shape.width());
+        const QString caption = QFontMetrics(captionFont).elidedText(tabText(index), Qt::ElideRight, along.width());
+        painter.drawText(along, Qt::AlignCenter | Qt::TextSingleLine, caption);
+        if (selected && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = along.adjusted(0, 3, 0, -3);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+        painter.restore();
+        return;
+    }
+
     const QSize picture = pictureSize();
     const int pictureIndex = tabPicture(index);
     int y = shape.top() + kPadding;
@@ -146,13 +180,14 @@ void PictureTabBar::paintTab(QPainter &painter, int index, const QRect &rect, bo
         m_images->draw(painter, shape.left() + (shape.width() - picture.width()) / 2, y, pictureIndex);
     y += picture.height() + kGap;
 
-    QFont captionFont = font();
-    captionFont.setBold(selected);
     painter.setFont(captionFont);
     painter.setPen(pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    const QRect textRect(shape.left() + kPadding, y, shape.width() - 2 * kPadding, shape.bottom() - y - 1);
+    // Without pictures the caption sits in the middle of the tab.
+    const QRect textRect = m_images ? QRect(shape.left() + kPadding, y, shape.width() - 2 * kPadding, shape.bottom() - y - 1)
+                                    : shape.adjusted(kPadding, 0, -kPadding, 0);
     const QString caption = QFontMetrics(captionFont).elidedText(tabText(index), Qt::ElideRight, textRect.width());
-    painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption);
+    painter.drawText(textRect, Qt::AlignHCenter | (m_images ? Qt::AlignTop : Qt::AlignVCenter) | Qt::TextSingleLine,
+                     caption);
 
     if (selected && hasFocus()) {
         QStyleOptionFocusRect focus;

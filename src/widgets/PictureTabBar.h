@@ -29,6 +29,8 @@ public:
     // Height of every tab; 0 fits picture and caption.
     void setTabHeight(int height);
     void setBackground(const QColor &colour);
+    // Captions written from bottom to top, for narrow vertical strips without pictures.
+    void setVerticalCaptions(bool vertical);
 
     // Small state kept with the strip (the series strip keeps its design width here).
     int tag() const { return m_tag; }
@@ -56,5 +58,6 @@ private:
     int m_tabWidth = 0;
     int m_tabHeight = 0;
     int m_tag = 0;
+    bool m_verticalCaptions = false;
     QColor m_background;
 };

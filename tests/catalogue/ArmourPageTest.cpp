@@ -1,0 +1,272 @@
+#include "TestSupport.h"
+#include "catalogue/ArmourPage.h"
+#include "data/AppFolder.h"
+#include "widgets/FontSetup.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QStringList kSmallPictures{u"imgMProtHead"_s,  u"imgMProtShouder"_s, u"imgMProtChest"_s, u"imgMProtLegs"_s,
+                                 u"imgMProtHands"_s, u"imgMProtFoot"_s,    u"imgFProtHead"_s,  u"imgFProtShouder"_s,
+                                 u"imgFProtChest"_s, u"imgFProtLegs"_s,    u"imgFProtHands"_s, u"imgFProtFoot"_s,
+                                 u"imgProtHead"_s};
+
+void writeJpeg(const QString &folder, const QString &relative, QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = QDir(folder).filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(image.save(path, "JPEG"));
+}
+} // namespace
+
+class ArmourPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstShowLoadsTheFirstDegree();
+    void bandsLinesAndFocusHighlight();
+    void typeAndDegreeTabsReload();
+    void shortMaleListReportsTheMissingPicture();
+    void missingTypeFileShowsDefaults();
+    void bundledContentLoadsEveryTypeAndDegree();
+
+private:
+    template <typename T>
+    T *child(const QString &name) const
+    {
+        T *found = m_page->findChild<T *>(name);
+        if (!found)
+            qFatal("no child %s", qPrintable(name));
+        return found;
+    }
+    void writeType(const QString &type, const QString &text, int degrees = 2);
+    void showPage();
+
+    QTemporaryDir *m_dir = nullptr;
+    ArmourPage *m_page = nullptr;
+    QStringList m_errors;
+};
+
+void ArmourPageTest::initTestCase()
+{
+    InstallFontSubstitutions();
+}
+
+void ArmourPageTest::init()
+{
+    m_dir = new QTemporaryDir;
+    AppFolder::set(m_dir->path());
+    m_errors.clear();
+    m_page = new ArmourPage;
+    m_page->setErrorReporter([this](const QString &message) { m_errors.append(message); });
+    m_page->resize(763, 480);
+}
+
+void ArmourPageTest::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void ArmourPageTest::writeType(const QString &type, const QString &text, int degrees)
+{
+    TestSupport::writeFile(m_dir->path(), u"info/"_s + type + u".inf"_s, text);
+    for (int d = 1; d <= degrees; ++d) {
+        writeJpeg(m_dir->path(), u"info/%1/%2-01.jpg"_s.arg(type).arg(d), QSize(142, 172), Qt::darkGray);
+        for (const QString &code : {u"02"_s, u"03"_s, u"04"_s, u"05"_s, u"06"_s, u"07"_s, u"14"_s})
+            writeJpeg(m_dir->path(), u"info/%1/%2-%3.jpg"_s.arg(type).arg(d).arg(code), QSize(36, 36), Qt::blue);
+    }
+}
+
+void ArmourPageTest::showPage()
+{
+    m_page->show();
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page));
+}
+
+void ArmourPageTest::firstShowLoadsTheFirstDegree()
+{
+    writeType(u"Armor"_s, u"[main]\r\nhead=14\r\nmale=02;03;04;05;06;07\r\ndesc=Первая\\nвторая\r\n"
+                          u"[1]\r\nname=Латы новичка\r\ndesc=Простые латы.\r\nhead1=1;2;3;4;5;6;7\r\n"
+                          u"foot3=9;;8\r\n"_s);
+    showPage();
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+    QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Латы новичка"_s);
+    QCOMPARE(child<QLabel>(u"lProtectorDesc"_s)->text(), u"Простые латы."_s);
+    QCOMPARE(child<QLabel>(u"lProtDesc"_s)->text(), u"Первая\r\nвторая"_s);
+    QCOMPARE(child<QLabel>(u"imgProtector"_s)->size(), QSize(142, 172));
+    QVERIFY(!child<QLabel>(u"imgMProtFoot"_s)->pixmap().isNull());
+    // No "female" codes: those pictures stay empty.
+    QVERIFY(child<QLabel>(u"imgFProtHead"_s)->pixmap().isNull());
+    QCOMPARE(child<QLabel>(u"imgMProtChest"_s)->accessibleName(), u"Броня"_s);
+    QCOMPARE(child<QLabel>(u"imgProtHead"_s)->toolTip(), u"Корона"_s);
+
+    auto *grid = child<QTableWidget>(u"sgProt"_s);
+    QCOMPARE(grid->rowCount(), 18);
+    QCOMPARE(grid->columnCount(), 7);
+    QList<int> widths;
+    for (int column = 0; column < 7; ++column)
+        widths.append(grid->columnWidth(column) - 1); // each column is followed by its grid line
+    QCOMPARE(widths, (QList<int>{24, 72, 72, 49, 72, 72, 56}));
+    QCOMPARE(grid->rowHeight(0) - 1, 16);
+    QCOMPARE(grid->item(0, 6)->text(), u"7"_s);
+    QCOMPARE(grid->item(17, 0)->text(), u"9"_s);
+    QCOMPARE(grid->item(17, 1)->text(), u"8"_s);
+    QVERIFY(grid->item(17, 2)->text().isEmpty());
+    QCOMPARE(grid->item(5, 0)->text(), u"-"_s);
+    QCOMPARE(child<QWidget>(u"pProtCap3"_s)->toolTip(), u"Коэффициент\nпарирования"_s);
+    // The page never asks for more room than the main window has.
+    QVERIFY(m_page->minimumSizeHint().width() <= 800 && m_page->minimumSizeHint().height() <= 480);
+}
+
+void ArmourPageTest::bandsLinesAndFocusHighlight()
+{
+    writeType(u"Armor"_s, u"[main]\r\n[1]\r\nname=Латы\r\n"_s);
+    showPage();
+    auto *grid = child<QTableWidget>(u"sgProt"_s);
+    const auto pixel = [grid](int row, int dy) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 3));
+        return grid->viewport()->grab().toImage().pixelColor(cell.right() - 3, cell.top() + dy).rgb() & 0xFFFFFF;
+    };
+    const QRgb white = 0xFFFFFF, grey = 0xF4F4F4;
+    QCOMPARE(pixel(0, 3), white);
+    QCOMPARE(pixel(2, 3), white);
+    QCOMPARE(pixel(3, 3), grey);
+    QCOMPARE(pixel(8, 3), white);
+    QCOMPARE(pixel(15, 3), grey);
+    const QRgb shadow = grid->palette().color(QPalette::Active, QPalette::Dark).rgb() & 0xFFFFFF;
+    const int bottom = grid->visualRect(grid->model()->index(2, 3)).height() - 1;
+    QCOMPARE(pixel(2, bottom), shadow);
+    QCOMPARE(pixel(5, bottom), shadow);
+    QVERIFY(pixel(1, bottom) != shadow);
+
+    // A selected cell shows as selected only while the grid has the focus.
+    grid->setCurrentCell(4, 3);
+    child<QTabBar>(u"tcProt"_s)->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(pixel(4, 3), grey);
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    QCOMPARE(pixel(4, 3), grid->palette().color(QPalette::Active, QPalette::Highlight).rgb() & 0xFFFFFF);
+}
+
+void ArmourPageTest::typeAndDegreeTabsReload()
+{
+    writeType(u"Armor"_s, u"[main]\r\n[1]\r\nname=Латы\r\n[2]\r\nname=Латы вторые\r\nhead1=20\r\n"_s);
+    writeType(u"Garment"_s, u"[main]\r\n[2]\r\nname=Мантия\r\n"_s);
+    showPage();
+    auto *degrees = child<QTabBar>(u"tcProtDegree"_s);
+    QCOMPARE(degrees->count(), 9);
+    QCOMPARE(degrees->tabText(8), u"9 Degree"_s);
+    QTest::mouseClick(degrees, Qt::LeftButton, {}, degrees->tabRect(1).center());
+    QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Латы вторые"_s);
+    QCOMPARE(child<QTableWidget>(u"sgProt"_s)->item(0, 0)->text(), u"20"_s);
+
+    auto *types = child<QTabBar>(u"tcProt"_s);
+    QCOMPARE(types->tabText(2), u"Garment"_s);
+    QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(2).center());
+    QCOMPARE(types->currentIndex(), 2);
+    QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Мантия"_s);
+    QCOMPARE(child<QTableWidget>(u"sgProt"_s)->item(0, 0)->text(), u"-"_s);
+    QVERIFY(m_errors.isEmpty());
+
+    // Leaving the page and coming back keeps what it showed.
+    m_page->hide();
+    m_page->show();
+    QCOMPARE(types->currentIndex(), 2);
+    QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Мантия"_s);
+}
+
+void ArmourPageTest::shortMaleListReportsTheMissingPicture()
+{
+    writeType(u"Armor"_s, u"[main]\r\nmale=02;03;04;05\r\n[1]\r\nname=Латы\r\nhead1=5\r\n"_s);
+    showPage();
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors[0].contains(u"1-.jpg"_s), qPrintable(m_errors[0]));
+    // The load stopped at that picture: what came before stays, the table was not reached.
+    QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Латы"_s);
+    QVERIFY(!child<QLabel>(u"imgMProtLegs"_s)->pixmap().isNull());
+    QVERIFY(child<QTableWidget>(u"sgProt"_s)->item(0, 0)->text().isEmpty());
+}
+
+void ArmourPageTest::missingTypeFileShowsDefaults()
+{
+    writeJpeg(m_dir->path(), u"info/Armor/1-01.jpg"_s, QSize(142, 172), Qt::gray);
+    showPage();
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"???"_s);
+    QCOMPARE(child<QLabel>(u"lProtectorDesc"_s)->text(), u"(без описания)"_s);
+    auto *grid = child<QTableWidget>(u"sgProt"_s);
+    for (int row = 0; row < 18; ++row) {
+        QCOMPARE(grid->item(row, 0)->text(), u"-"_s);
+        QVERIFY(grid->item(row, 1)->text().isEmpty());
+    }
+    for (const QString &name : kSmallPictures)
+        QVERIFY(child<QLabel>(name)->pixmap().isNull());
+
+    // Without even the set's picture the load stops at once and names the picture.
+    auto *types = child<QTabBar>(u"tcProt"_s);
+    QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(1).center());
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors[0].contains(u"1-01.jpg"_s) && m_errors[0].contains(u"Protector"_s), qPrintable(m_errors[0]));
+}
+
+void ArmourPageTest::bundledContentLoadsEveryTypeAndDegree()
+{
+    const QString content = qEnvironmentVariable("HANDBOOK_TEST_FIXTURES") + u"/../content"_s;
+    if (!QFileInfo::exists(content + u"/info/Armor.inf"_s))
+        QSKIP("the bundled content is not there");
+    AppFolder::set(content);
+    showPage();
+    auto *types = child<QTabBar>(u"tcProt"_s);
+    auto *degrees = child<QTabBar>(u"tcProtDegree"_s);
+    auto *grid = child<QTableWidget>(u"sgProt"_s);
+    for (int t = 0; t < types->count(); ++t) {
+        types->setCurrentIndex(t);
+        for (int d = 0; d < degrees->count(); ++d) {
+            degrees->setCurrentIndex(d);
+            const QString where = types->tabText(t) + u' ' + degrees->tabText(d);
+            QVERIFY2(m_errors.isEmpty(), qPrintable(where + u": "_s + m_errors.join(u'\n')));
+            QVERIFY2(child<QLabel>(u"lProtectorName"_s)->text() != u"???"_s, qPrintable(where));
+            QVERIFY2(child<QLabel>(u"lProtectorDesc"_s)->text() != u"(без описания)"_s, qPrintable(where));
+            QVERIFY(!child<QLabel>(u"lProtDesc"_s)->text().isEmpty());
+            QCOMPARE(child<QLabel>(u"imgProtector"_s)->size(), QSize(142, 172));
+            for (const QString &name : kSmallPictures.mid(0, 12))
+                QVERIFY2(child<QLabel>(name)->pixmap().size() == QSize(36, 36), qPrintable(where + u' ' + name));
+            for (int row = 0; row < 18; ++row) {
+                for (int column = 0; column < 7; ++column)
+                    QVERIFY2(!grid->item(row, column)->text().isEmpty(), qPrintable(where));
+            }
+        }
+    }
+
+    const QString shots = qEnvironmentVariable("HANDBOOK_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        types->setCurrentIndex(0);
+        degrees->setCurrentIndex(4);
+        QApplication::processEvents();
+        QVERIFY(m_page->grab().save(shots + u"/armour-page.png"_s));
+    }
+}
+
+QTEST_MAIN(ArmourPageTest)
+#include "ArmourPageTest.moc"
