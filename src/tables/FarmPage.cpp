@@ -36,6 +36,7 @@ FarmPage::FarmPage(QWidget *parent) : QWidget(parent)
     sgFarm->horizontalHeader()->setDefaultSectionSize(55);
     sgFarm->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgFarm->horizontalHeader()->setHighlightSections(false);
+    sgFarm->horizontalHeader()->setFont(sgFarm->font());
     sgFarm->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgFarm->setSelectionMode(QAbstractItemView::SingleSelection);
     sgFarm->setTabKeyNavigation(false);
@@ -87,9 +88,7 @@ void FarmPage::cxTabSheet1Show()
             sgFarm->setItem(i, 0, caption);
             const QStringList cells = FarmTable::fields(file.ReadString(section, keys.at(i), fallback));
             for (int c = 0; c < cells.size(); ++c) {
-                auto *item = new QTableWidgetItem(cells.at(c));
-                item->setTextAlignment(Qt::AlignCenter);
-                sgFarm->setItem(i, c + 1, item);
+                sgFarm->setItem(i, c + 1, new QTableWidgetItem(cells.at(c)));
             }
         }
     });

@@ -31,7 +31,7 @@ const QString MasterySpPage::kNotes =
 
 namespace {
 
-constexpr int kHeaderHeight = 44;
+constexpr int kHeaderHeight = 52;
 
 QLabel *headerLabel(const QString &name, const QString &caption)
 {
@@ -41,6 +41,7 @@ QLabel *headerLabel(const QString &name, const QString &caption)
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Sunken); // a groove
     label->setFixedHeight(kHeaderHeight);
+    label->setFont(pixelFont(u"MS Sans Serif"_s, 10));
     return label;
 }
 
@@ -106,13 +107,18 @@ MasterySpPage::MasterySpPage(QWidget *parent) : QWidget(parent)
 
     auto *row = zeroMarginLayout<QHBoxLayout>(this);
     row->setSpacing(4);
+    // The tables take their design widths and the notes the rest; in a narrower window all
+    // three give way rather than make the window wider.
     QWidget *mastery = buildTable(lvMasterySP, lMasterySP_Title, lMasterySP, {52, 61}, {48, 62});
-    mastery->setFixedWidth(205);
     QWidget *exp = buildTable(lvExpSP, lExpSP_Title, lExpSP, {48, 94, 80, 69}, {45, 95, 80, 70});
-    exp->setFixedWidth(392);
-    row->addWidget(mastery);
-    row->addWidget(exp);
-    row->addWidget(RzLabel2, 1);
+    const int widths[] = {205, 392, 190};
+    QWidget *parts[] = {mastery, exp, RzLabel2};
+    for (int i = 0; i < 3; ++i) {
+        parts[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        if (i < 2)
+            parts[i]->setMaximumWidth(widths[i]);
+        row->addWidget(parts[i], widths[i]);
+    }
 }
 
 QWidget *MasterySpPage::buildTable(QTreeWidget *list, QLabel *title, const QList<QLabel *> &headers,

@@ -74,7 +74,13 @@ TabletsPage::TabletsPage(QWidget *parent) : QWidget(parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(itemsWidget);
     scroll->setFocusPolicy(Qt::NoFocus);
-    zeroMarginLayout<QVBoxLayout>(rgTablets)->addWidget(scroll);
+    scroll->viewport()->setAutoFillBackground(false);
+    itemsWidget->setAutoFillBackground(false);
+    auto *line = new QFrame;
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    auto *groupLayout = zeroMarginLayout<QVBoxLayout>(rgTablets);
+    groupLayout->addWidget(line);
+    groupLayout->addWidget(scroll, 1);
     rgTablets->setFixedWidth(120);
 
     auto *row = new QHBoxLayout(this);

@@ -486,9 +486,12 @@ void ReferencePageTest::bundledContent()
     auto *farm = page->findChild<QTableWidget *>(u"sgFarm"_s);
     QCOMPARE(cell(farm, 0, 0), u"1"_s);
     QCOMPARE(cell(farm, farm->rowCount() - 1, 0), u"ИТОГО:"_s);
-    // The page never asks the window to grow.
-    QVERIFY(page->minimumSizeHint().width() <= 800);
-    QVERIFY(page->minimumSizeHint().height() <= 480);
+    // The page never asks the window to grow, even when the window is smaller than designed.
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QSize least = tabs->widget(i)->minimumSizeHint();
+        QVERIFY2(least.width() <= 560 && least.height() <= 300, qPrintable(tabs->tabText(i)));
+    }
+    QVERIFY(page->minimumSizeHint().width() <= 560);
 }
 
 QTEST_MAIN(ReferencePageTest)
