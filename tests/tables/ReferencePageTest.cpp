@@ -317,6 +317,8 @@ void ReferencePageTest::dropHighlightWalk()
     QCOMPARE(grid->currentColumn(), 1);
     QVERIFY(!element->isEnabled() && !level->isEnabled());
     QVERIFY(prior->isEnabled() && next->isEnabled());
+    if (const QString shots = qEnvironmentVariable("HANDBOOK_SCREENSHOTS"); !shots.isEmpty())
+        page->grab().save(shots + u"/tables-highlight.png"_s);
 
     QTest::mouseClick(next, Qt::LeftButton);
     QCOMPARE(grid->currentRow(), 2);
