@@ -116,11 +116,13 @@ void TabletsPage::tsTabletsShow()
             delete button;
         }
         for (int i = 0; i < items.size(); ++i) {
-            auto *button = new QRadioButton(items.at(i));
+            // The caption is shown as written: "&" marks no shortcut here.
+            auto *button = new QRadioButton(QString(items.at(i)).replace(u'&', u"&&"_s));
             button->setObjectName(u"rgTablets_"_s + QString::number(i));
             m_items->addButton(button, i);
             m_itemsLayout->insertWidget(i, button);
         }
+        m_itemTexts = items;
         if (!items.isEmpty())
             m_items->button(0)->setChecked(true);
     });
@@ -134,9 +136,9 @@ void TabletsPage::rgTabletsClick()
 void TabletsPage::LoadTablets()
 {
     const int index = m_items->checkedId();
-    if (index < 0)
+    if (index < 0 || index >= m_itemTexts.size())
         return;
-    const QString item = m_items->button(index)->text();
+    const QString &item = m_itemTexts.at(index);
     DrawingSuspender suspend(sgTablets);
     sgTablets->setRowCount(0);
     sgTablets->setRowCount(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QButtonGroup;
@@ -28,6 +29,7 @@ private:
 
     QGroupBox *rgTablets;
     QButtonGroup *m_items;
+    QStringList m_itemTexts; // the items as the file gives them
     QVBoxLayout *m_itemsLayout;
     QTableWidget *sgTablets;
     QLabel *Label10;

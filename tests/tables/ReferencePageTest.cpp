@@ -385,9 +385,9 @@ void ReferencePageTest::tabletsItemsAndTables()
     QCOMPARE(grid->rowCount(), 0);
 
     write(u"info/tablets.inf"_s,
-          u"[Main]\r\nLevels=3\r\n[Other]\r\nGuild=Гильдейские\r\nFest=Праздничные\r\n"
+          u"[Main]\r\nLevels=3\r\n[Other]\r\nGuild=Гильдейские\r\nFest=Чай & сладости\r\n"
           "[Level1]\r\nПилюля of Vigor=1 (1);2 (2);3 (3);4 (4)\r\nПустая=\r\nКапля=5 (1);6 (2);7 (3);8 (4)\r\n"
-          "Щепоть=1;2;3;4\r\n[Level2]\r\nОдна=1;1;1;1\r\n[Guild]\r\nЗнамя of Rain=9 (9);9 (9);9 (9);9 (9)\r\n"
+          "Щепоть=1;2;3;4\r\n[Level2]\r\nОдна=1;1;1;1\r\n[Fest]\r\nПряник=1;1;1;1\r\n[Guild]\r\nЗнамя of Rain=9 (9);9 (9);9 (9);9 (9)\r\n"
           "[info]\r\nVigor=+здоровье\r\n"_s);
     reshow(page);
     const QList<QRadioButton *> items = group->findChildren<QRadioButton *>();
@@ -395,7 +395,7 @@ void ReferencePageTest::tabletsItemsAndTables()
     for (QRadioButton *item : items)
         texts.append(item->text());
     QCOMPARE(texts, (QStringList{u"Уровень 1"_s, u"Уровень 2"_s, u"Уровень 3"_s, u"Гильдейские"_s,
-                                 u"Праздничные"_s}));
+                                 u"Чай && сладости"_s}));
     QVERIFY(items.at(0)->isChecked());
     QCOMPARE(column(grid, 0), (QStringList{u"Пилюля of Vigor  (+здоровье)"_s, u"Капля"_s, u"Щепоть"_s}));
     QCOMPARE(cell(grid, 1, 4), u"8 (4)"_s);
@@ -409,6 +409,8 @@ void ReferencePageTest::tabletsItemsAndTables()
     QCOMPARE(column(grid, 0), QStringList{u"Одна"_s});
     items.at(3)->click();
     QCOMPARE(column(grid, 0), QStringList{u"Знамя of Rain"_s});
+    items.at(4)->click();
+    QCOMPARE(column(grid, 0), QStringList{u"Пряник"_s});
     // A table without a section: the header and one empty row.
     items.at(2)->click();
     QCOMPARE(grid->rowCount(), 1);
