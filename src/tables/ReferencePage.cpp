@@ -1,5 +1,10 @@
 #include "ReferencePage.h"
 
+#include "DropPage.h"
+#include "FarmPage.h"
+#include "MasterySpPage.h"
+#include "TabletsPage.h"
+
 #include "widgets/ZeroMargins.h"
 
 #include <QTabWidget>
@@ -12,14 +17,14 @@ ReferencePage::ReferencePage(QWidget *parent) : QWidget(parent)
     pcInfoTable = new QTabWidget(this);
     pcInfoTable->setObjectName(u"pcInfoTable"_s);
     pcInfoTable->setAccessibleName(u"Справочные таблицы"_s);
-    const QStringList captions = {u"Mastery/EXP/SP"_s, u"Алхимический лут"_s, u"\"Таблетки\""_s,
-                                  u"Справочник FARM'ера"_s};
-    const QStringList names = {u"tsMasterySP"_s, u"tsDrop"_s, u"tsTablets"_s, u"cxTabSheet1"_s};
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *page = new QWidget;
-        page->setObjectName(names.at(i));
-        pcInfoTable->addTab(page, captions.at(i));
-    }
+    tsMasterySP = new MasterySpPage;
+    tsDrop = new DropPage;
+    tsTablets = new TabletsPage;
+    cxTabSheet1 = new FarmPage;
+    pcInfoTable->addTab(tsMasterySP, u"Mastery/EXP/SP"_s);
+    pcInfoTable->addTab(tsDrop, u"Алхимический лут"_s);
+    pcInfoTable->addTab(tsTablets, u"\"Таблетки\""_s);
+    pcInfoTable->addTab(cxTabSheet1, u"Справочник FARM'ера"_s);
     pcInfoTable->setCurrentIndex(0);
     zeroMarginLayout<QVBoxLayout>(this)->addWidget(pcInfoTable);
 }

@@ -1,0 +1,95 @@
+#include "FarmPage.h"
+
+#include "FarmTable.h"
+
+#include "data/AppFolder.h"
+#include "data/HandbookError.h"
+#include "data/TIniFile.h"
+#include "widgets/DrawingSuspender.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/FontSetup.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+using namespace Qt::StringLiterals;
+
+const QString FarmPage::kNote =
+    u"Таблица содержит информацию о том, сколько SP вы можете заработать на каждом уровне с разными "
+    "вариантами фарма, от минимального до максимального\n\n"
+    "Спасибо Ярополку Смолокуру, который собрал эти цифры за долгие вечера у Мшистых Копей."_s;
+
+FarmPage::FarmPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(u"cxTabSheet1"_s);
+
+    sgFarm = new QTableWidget(1, FarmTable::kFields + 1);
+    sgFarm->setObjectName(u"sgFarm"_s);
+    sgFarm->setAccessibleName(u"Справочник FARM'ера"_s);
+    sgFarm->setFont(pixelFont(u"MS Sans Serif"_s, 11));
+    sgFarm->verticalHeader()->hide();
+    sgFarm->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sgFarm->verticalHeader()->setDefaultSectionSize(20);
+    sgFarm->horizontalHeader()->setDefaultSectionSize(55);
+    sgFarm->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sgFarm->horizontalHeader()->setHighlightSections(false);
+    sgFarm->horizontalHeader()->setFont(sgFarm->font());
+    sgFarm->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgFarm->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgFarm->setTabKeyNavigation(false);
+    sgFarm->setShowGrid(true);
+
+    Label12 = new QLabel(kNote);
+    Label12->setObjectName(u"Label12"_s);
+    Label12->setWordWrap(true);
+    Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label12->setFixedWidth(150);
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->addWidget(sgFarm, 1);
+    row->addWidget(Label12);
+}
+
+void FarmPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    cxTabSheet1Show();
+}
+
+void FarmPage::cxTabSheet1Show()
+{
+    // Read once: a table of two or more keys stays; with fewer the rows are filled again.
+    if (sgFarm->rowCount() > 1)
+        return;
+    ErrorReport::guarded(this, [&] {
+        DrawingSuspender suspend(sgFarm);
+        sgFarm->setHorizontalHeaderLabels(FarmTable::headerTexts());
+        sgFarm->setColumnWidth(0, 60);
+        const TIniFile file(AppFolder::file(u"Info\\farm.inf"_s));
+        const QString section = u"Farm"_s;
+        const QStringList keys = FarmTable::sortedKeys(file.ReadSection(section));
+        const QString fallback = u"-;-;-;-;-;-;-;-;-;-"_s;
+        const QBrush fixed = palette().button();
+        for (int i = 0; i < keys.size(); ++i) {
+            if (i > 0)
+                sgFarm->setRowCount(i + 1);
+            QString level;
+            try {
+                level = FarmTable::rowCaption(keys.at(i));
+            } catch (const HandbookError &e) {
+                throw HandbookError(QDir::toNativeSeparators(file.FileName()) + u": "_s + e.message());
+            }
+            auto *caption = new QTableWidgetItem(level);
+            caption->setBackground(fixed);
+            sgFarm->setItem(i, 0, caption);
+            const QStringList cells = FarmTable::fields(file.ReadString(section, keys.at(i), fallback));
+            for (int c = 0; c < cells.size(); ++c) {
+                sgFarm->setItem(i, c + 1, new QTableWidgetItem(cells.at(c)));
+            }
+        }
+    });
+}

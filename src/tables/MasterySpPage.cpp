@@ -1,0 +1,182 @@
+#include "MasterySpPage.h"
+
+#include "LevelTableListing.h"
+
+#include "data/AppFolder.h"
+#include "data/HandbookError.h"
+#include "data/TIniFile.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/FontSetup.h"
+#include "widgets/ZeroMargins.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+const QString MasterySpPage::kNotes =
+    u"Пояснения:\r\n\r\n* значения приведены со следующими условиями:\r\n"
+    "- моб обыкновенный (не чемп., гигант или юник),\r\n"
+    "- левел моба равен левелу персонажа и равен уровню мастерства,\r\n"
+    "- персонаж качается вне группы (т.е. не получает бонус группы на экспу),\r\n"
+    "- персонаж не использует свитков, увеличивающих получаемый опыт\r\n\r\n"
+    "** количество мобов до следующего левела при выполнении вышеуказанных условий, а также при условии "
+    "отсутствия смертей персонажа\r\n\r\n"
+    "Итого до 70-го левела требуется:\r\n- 711 816 667 (EXP)\r\n- 24 430 (SP)\r\n- 485 884 (Мобов)\r\n"
+    "(значения приведены без учета 70-го левела.)"_s;
+
+namespace {
+
+constexpr int kHeaderHeight = 52;
+
+QLabel *headerLabel(const QString &name, const QString &caption)
+{
+    auto *label = new QLabel(caption);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Box | QFrame::Sunken); // a groove
+    label->setFixedHeight(kHeaderHeight);
+    label->setFont(pixelFont(u"MS Sans Serif"_s, 10));
+    return label;
+}
+
+QLabel *titlePanel(const QString &name, const QString &caption)
+{
+    auto *label = new QLabel(caption);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    label->setFont(pixelFont(u"MS Sans Serif"_s, 11, true));
+    label->setFixedHeight(22);
+    return label;
+}
+
+QTreeWidget *levelList(const QString &name, const QString &accessibleName, const QStringList &hiddenCaptions)
+{
+    auto *list = new QTreeWidget;
+    list->setObjectName(name);
+    list->setAccessibleName(accessibleName);
+    list->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    // The captions stay in the model for assistive tools; the labels above are what is seen.
+    list->setHeaderLabels(hiddenCaptions);
+    list->setHeaderHidden(true);
+    list->header()->setStretchLastSection(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return list;
+}
+
+} // namespace
+
+MasterySpPage::MasterySpPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(u"tsMasterySP"_s);
+
+    lvMasterySP = levelList(u"lvMasterySP"_s, u"Таблица прокачки мастерства"_s,
+                            {u"Уровень Мастери"_s, u"Стоимость в СП"_s, u"Сумма СП для прокачки мастери \"с нуля\""_s});
+    lMasterySP_Title = titlePanel(u"lMasterySP_Title"_s, u"Таблица прокачки мастерства"_s);
+    lMasterySP = {headerLabel(u"lMasterySP_0"_s, u"Уровень Мастери"_s), headerLabel(u"lMasterySP_1"_s, u"Стоим. в СП"_s),
+                  headerLabel(u"lMasterySP_2"_s, u"Сумма СП для прокачки \"с нуля\""_s)};
+
+    lvExpSP = levelList(u"lvExpSP"_s, u"Таблица EXP и SP"_s,
+                        {u"Левел персонажа"_s, u"Экспа до следующего левела (EXP)"_s,
+                         u"Скилпоинты до следующего уровня мастерства"_s, u"Экспа за одного моба *"_s,
+                         u"Количество мобов до следующего левела**"_s});
+    lExpSP_Title = titlePanel(u"lExpSP_Title"_s, u"Таблица EXP и SP"_s);
+    lExpSP = {headerLabel(u"lExpSP_0"_s, u"Уров. персон."_s),
+              headerLabel(u"lExpSP_1"_s, u"Экспа до следующего левела (EXP)"_s),
+              headerLabel(u"lExpSP_2"_s, u"SP до след. уровня мастерства"_s),
+              headerLabel(u"lExpSP_3"_s, u"Экспа за одного моба*"_s),
+              headerLabel(u"lExpSP_4"_s, u"Кол-во мобов до след. левела**"_s)};
+
+    RzLabel2 = new QLabel(kNotes);
+    RzLabel2->setObjectName(u"RzLabel2"_s);
+    RzLabel2->setWordWrap(true);
+    RzLabel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    RzLabel2->setFont(pixelFont(u"Arial"_s, 9));
+    RzLabel2->setMinimumWidth(1);
+    RzLabel2->setContentsMargins(6, 4, 4, 4);
+
+    auto *row = zeroMarginLayout<QHBoxLayout>(this);
+    row->setSpacing(4);
+    // The tables take their design widths and the notes the rest; in a narrower window all
+    // three give way rather than make the window wider.
+    QWidget *mastery = buildTable(lvMasterySP, lMasterySP_Title, lMasterySP, {52, 61}, {48, 62});
+    QWidget *exp = buildTable(lvExpSP, lExpSP_Title, lExpSP, {48, 94, 80, 69}, {45, 95, 80, 70});
+    const int widths[] = {205, 392, 190};
+    QWidget *parts[] = {mastery, exp, RzLabel2};
+    for (int i = 0; i < 3; ++i) {
+        parts[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        if (i < 2)
+            parts[i]->setMaximumWidth(widths[i]);
+        row->addWidget(parts[i], widths[i]);
+    }
+}
+
+QWidget *MasterySpPage::buildTable(QTreeWidget *list, QLabel *title, const QList<QLabel *> &headers,
+                                   const QList<int> &headerWidths, const QList<int> &columnWidths)
+{
+    auto *box = new QWidget;
+    auto *column = zeroMarginLayout<QVBoxLayout>(box);
+    column->addWidget(title);
+    auto *headerRow = zeroMarginLayout<QHBoxLayout>(nullptr);
+    for (int i = 0; i < headers.size(); ++i) {
+        if (i < headerWidths.size())
+            headers.at(i)->setFixedWidth(headerWidths.at(i));
+        headerRow->addWidget(headers.at(i), i < headerWidths.size() ? 0 : 1);
+    }
+    // The last header ends where the list's scroll bar begins.
+    headerRow->addSpacing(list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    column->addLayout(headerRow);
+    column->addWidget(list, 1);
+    for (int i = 0; i < columnWidths.size(); ++i)
+        list->setColumnWidth(i, columnWidths.at(i));
+    return box;
+}
+
+void MasterySpPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    tsMasterySPShow();
+}
+
+void MasterySpPage::tsMasterySPShow()
+{
+    // Both tables are read once per run, once the mastery table has rows.
+    if (lvMasterySP->topLevelItemCount() > 0)
+        return;
+    ErrorReport::guarded(this, [&] {
+        fillTable(lvExpSP, lExpSP_Title, lExpSP, u"info\\spexp.inf"_s, 4);
+        fillTable(lvMasterySP, lMasterySP_Title, lMasterySP, u"info\\mastery.inf"_s, 2);
+    });
+}
+
+void MasterySpPage::fillTable(QTreeWidget *list, QLabel *title, const QList<QLabel *> &headers,
+                              const QString &relativePath, int fields)
+{
+    list->clear();
+    const TIniFile file(AppFolder::file(relativePath));
+    const LevelTableListing listing = LevelTableListing::read(file, fields);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(listing.rows.size());
+    for (const QStringList &cells : listing.rows) {
+        auto *item = new QTreeWidgetItem(cells);
+        for (int c = 1; c < cells.size(); ++c)
+            item->setTextAlignment(c, Qt::AlignCenter);
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
+    if (!listing.error.isEmpty())
+        throw HandbookError(listing.error);
+    for (int i = 0; i < headers.size() && i < listing.captions.size(); ++i)
+        headers.at(i)->setText(listing.captions.at(i));
+    title->setText(listing.title);
+}
