@@ -58,7 +58,7 @@ QByteArray questFile()
                         .arg(level * level * 450 + index)
                         .arg(level * 20)
                         .arg(index * 35);
-            for (int n = 0; n < 12; ++n)
+            for (int n = 0; n < 17; ++n)
                 text += u"memo%1=%2\r\n"_s.arg(n).arg(paragraph);
         }
     }
@@ -73,7 +73,7 @@ void BM_PlainRead(benchmark::State &state)
         const QByteArray bytes = file.readAll();
         benchmark::DoNotOptimize(bytes.count('\n'));
     }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(g_questFile).size());
+    state.counters["MB"] = double(QFileInfo(g_questFile).size()) / 1e6;
 }
 
 void BM_ShowPage(benchmark::State &state)

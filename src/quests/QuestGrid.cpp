@@ -106,9 +106,11 @@ bool QuestGrid::eventFilter(QObject *watched, QEvent *event)
 void QuestGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const bool selected = option.state & QStyle::State_Selected;
+    // Empty cells are disabled only so that they never become current; they look like the rest.
     const QPalette &palette = option.palette;
+    const QPalette::ColorGroup group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
     painter->save();
-    painter->fillRect(option.rect, palette.color(selected ? QPalette::Highlight : QPalette::Base));
+    painter->fillRect(option.rect, palette.color(group, selected ? QPalette::Highlight : QPalette::Base));
 
     QFont font = pixelFont(u"Arial"_s, 13);
     const QString text = index.data(Qt::DisplayRole).toString();
@@ -120,7 +122,7 @@ void QuestGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     if (cell.done)
         ImageList::list4().draw(*painter, cell.glyph.x(), cell.glyph.y(), QuestGridText::kDoneGlyph);
     painter->setFont(font);
-    painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setClipRect(cell.textRect.intersected(option.rect));
     painter->drawText(cell.textRect.x(), cell.textRect.y() + metrics.ascent(), cell.text);
     painter->restore();
