@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -505,7 +506,18 @@ void QuestPageTest::missingFileAndOddLevels()
 
 void QuestPageTest::columnsFitOnFirstShow()
 {
-    start();
+    // As in the main window: a hidden page of a stack, shown when its category is chosen.
+    TestSupport::writeFile(m_dir->path(), u"Info/Quest.inf"_s, kQuests);
+    m_links = new FakeLinks(m_dir->path());
+    QStackedWidget stack;
+    stack.addWidget(new QWidget);
+    m_page = new QuestPage(m_links);
+    stack.addWidget(m_page);
+    stack.resize(800, 480);
+    stack.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stack));
+    stack.setCurrentWidget(m_page);
+    m_grid = m_page->findChild<QTableWidget *>(u"sgQuest"_s);
     const int width = m_grid->viewport()->width();
     QVERIFY(width > 400);
     QCOMPARE(m_grid->columnWidth(0), (width - 33) * 35 / 100);
@@ -515,6 +527,11 @@ void QuestPageTest::columnsFitOnFirstShow()
     // The page never asks the 800 x 550 window to grow.
     QVERIFY(m_page->minimumSizeHint().width() <= 800);
     QVERIFY(m_page->minimumSizeHint().height() <= 480);
+    // Every header but the narrow repeat column shows its whole title.
+    const QFontMetrics metrics(m_grid->horizontalHeader()->font());
+    for (const int c : {0, 1, 3})
+        QVERIFY(m_grid->columnWidth(c) > metrics.horizontalAdvance(m_grid->horizontalHeaderItem(c)->text()) + 8);
+    m_page->setParent(nullptr);
 }
 
 void QuestPageTest::hideAndShowKeepState()
