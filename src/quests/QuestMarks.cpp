@@ -70,12 +70,11 @@ void QuestMarks::write(const QString &section, const QString &key, int value)
     try {
         m_file->WriteInteger(section, key, value);
         m_unsaved.remove(memoryKey);
-    } catch (const HandbookError &error) {
+    } catch (const HandbookError &) {
         m_unsaved.insert(memoryKey, value);
         if (m_failure.isEmpty() && !m_failureReported)
             m_failure = u"Не удалось сохранить отметку о прохождении квеста: файл \"%1\" недоступен для записи."
                         u"\nОтметки будут видны до закрытия программы, но не сохранятся."_s.arg(m_file->FileName());
-        Q_UNUSED(error)
     }
 }
 
