@@ -151,6 +151,8 @@ void QuestPage::buildControls()
     sgQuest->setSelectionBehavior(QAbstractItemView::SelectItems);
     sgQuest->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgQuest->setWordWrap(false);
+    // Tab leaves the grid for the next control instead of walking its cells.
+    sgQuest->setTabKeyNavigation(false);
     sgQuest->setMinimumSize(100, 60);
     // The grid changes size while the main window does not, when the page is first shown.
     sgQuest->viewport()->installEventFilter(this);
@@ -203,6 +205,8 @@ void QuestPage::buildControls()
     mQuest->setObjectName(u"mQuest"_s);
     mQuest->setAccessibleName(u"Описание квеста"_s);
     mQuest->setReadOnly(true);
+    // Out of the Tab chain: it hands the focus on anyway.
+    mQuest->setFocusPolicy(Qt::ClickFocus);
     mQuest->setUndoRedoEnabled(false);
     mQuest->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mQuest->document()->setDefaultFont(pixelFont(u"Arial"_s, 13));

@@ -338,9 +338,13 @@ void QuestPageTest::descriptionLinks()
     QCOMPARE(m_links->calls.size(), 2);
     QCOMPARE(beeps.count(), 0);
 
-    // The description never keeps the focus.
+    // The description never keeps the focus; Tab walks the controls, not the grid's cells.
     m_memo->setFocus();
     QCOMPARE(QApplication::focusWidget(), m_grid);
+    QTest::keyClick(m_grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_page->findChild<QPushButton *>(u"btnNPCMap"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_page->findChild<QLabel *>(u"Label1"_s));
 }
 
 void QuestPageTest::repeatHints()
