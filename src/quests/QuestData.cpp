@@ -1,0 +1,96 @@
+#include "QuestData.h"
+
+#include "data/NumberFormat.h"
+#include "data/TIniFile.h"
+#include "data/TextHelpers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace QuestData {
+
+QList<Level> CountLevels(const QStringList &sections)
+{
+    QList<Level> levels;
+    int count = 0;
+    for (const QString &section : sections) {
+        ++count;
+        if (ExtractWord(2, section, u"/") == u"0") {
+            if (!levels.isEmpty())
+                levels.last().questCount = count;
+            levels.append({ExtractWord(1, section, u"/"), 0});
+            count = 0;
+        }
+    }
+    if (!levels.isEmpty())
+        levels.last().questCount = count + 1;
+    return levels;
+}
+
+QString sectionName(const QString &level, int index)
+{
+    return level + u'/' + QString::number(index);
+}
+
+Row readRow(const TIniFile &file, const QString &section)
+{
+    return {file.ReadString(section, u"name"_s, u"[none]"_s), file.ReadString(section, u"need"_s, QString()),
+            file.ReadString(section, u"repeat"_s, QString()), file.ReadString(section, u"npc"_s, QString())};
+}
+
+QList<Row> readLevel(const TIniFile &file, const QString &level)
+{
+    QList<Row> rows;
+    for (int index = 0;; ++index) {
+        const QString section = sectionName(level, index);
+        if (!file.SectionExists(section))
+            break;
+        rows.append(readRow(file, section));
+    }
+    return rows;
+}
+
+Details readDetails(const TIniFile &file, const QString &section)
+{
+    Details details;
+    details.exp = file.ReadInteger(section, u"exp"_s, 0);
+    details.sp = file.ReadInteger(section, u"sp"_s, 0);
+    details.gold = file.ReadInteger(section, u"gold"_s, 0);
+    details.bonus = file.ReadString(section, u"bonus"_s, u"-"_s);
+    QStringList paragraphs;
+    for (int n = 0;; ++n) {
+        const QString key = u"memo"_s + QString::number(n);
+        if (!file.ValueExists(section, key))
+            break;
+        // One character per line break, as the description view counts positions.
+        paragraphs.append(ReplaceStr(ReadIniText(file, section, key), u"\r\n"_s, u"\n"_s));
+    }
+    details.description = paragraphs.join(u'\n');
+    return details;
+}
+
+QString rewardText(int value)
+{
+    return value == 0 ? u"-"_s : FormatNumber(value, NumberPattern::Rewards);
+}
+
+QString leadingName(const QString &value)
+{
+    return TrimText(ExtractWord(1, value, u","));
+}
+
+std::optional<Target> findQuest(const TIniFile &file, const QString &name)
+{
+    QStringList sections;
+    file.ReadSections(sections);
+    for (const QString &section : sections) {
+        if (file.ReadString(section, u"name"_s, QString()) != name)
+            continue;
+        bool ok = false;
+        const int index = ExtractWord(2, section, u"/").toInt(&ok);
+        if (ok && index >= 0)
+            return Target{ExtractWord(1, section, u"/"), index};
+    }
+    return std::nullopt;
+}
+
+} // namespace QuestData

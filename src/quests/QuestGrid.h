@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+// The quest grid `sgQuest`: a double click or Enter acts on the current cell, whatever lies
+// under the pointer; hints follow the pointer, the header included.
+class QuestGrid : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    explicit QuestGrid(QWidget *parent = nullptr);
+
+    // The cell text under a point of the viewport, row 0 being the header.
+    struct HitCell
+    {
+        bool exists = false;
+        int column = -1;
+        int row = -1;
+        QString text;
+    };
+    HitCell cellAt(const QPoint &viewportPos) const;
+    HitCell headerCellAt(const QPoint &headerPos) const;
+
+Q_SIGNALS:
+    void currentCellActivated();
+    void pointerMoved(const QuestGrid::HitCell &cell);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// Draws the quest cells: the current cell highlighted, a done quest struck out behind its
+// glyph, texts too long for their cell shortened with "...", the repeat column centred.
+class QuestGridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+};

@@ -1,0 +1,557 @@
+#include "TestSupport.h"
+#include "data/AppFolder.h"
+#include "quests/QuestPage.h"
+#include "quests/QuestStateFile.h"
+#include "widgets/FontSetup.h"
+#include "widgets/PageLinks.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Stands in for the main window: records the jumps into the maps.
+class FakeLinks : public PageLinks
+{
+public:
+    explicit FakeLinks(const QString &folder) { reopen(folder); }
+    void reopen(const QString &folder)
+    {
+        state.reset();
+        state = std::make_unique<QuestStateFile>(folder);
+    }
+    void showCategoryTag(int tag) override { calls.append(u"tab %1"_s.arg(tag)); }
+    bool GetNPCMap(bool Show, const QString &Name) override
+    {
+        calls.append(u"npc %1 %2"_s.arg(Show ? u"show"_s : u"check"_s, Name));
+        return knownNpcs.contains(Name);
+    }
+    bool GetMOBMap(const QString &Name) override
+    {
+        calls.append(u"mob "_s + Name);
+        return true;
+    }
+    QuestStateFile *questStateFile() override { return state.get(); }
+
+    std::unique_ptr<QuestStateFile> state;
+    QStringList calls;
+    QStringList knownNpcs{u"Мирон Сыч"_s};
+};
+
+const QString kQuests =
+    u"[1/0]\r\nname=Дрова\r\nrepeat=+\r\nnpc=Мирон Сыч, у ворот\r\nexp=1500\r\nsp=20\r\n"
+    u"memo0=Сходи к [Мирон Сыч] и убей {Серый волк}.\\nПотом <отдохни>.\r\nmemo1=Второй абзац\r\n"
+    u"[1/1]\r\nname=Сети\r\nneed=Дрова, 1 ур.\r\nrepeat=3\r\nnpc=Неизвестный\r\nexp=123456789\r\nbonus=Кольцо\r\n"
+    u"[1/2]\r\nname=Очень длинное название квеста про старую мельницу за рекой\r\nrepeat=5\r\nnpc=Мирон Сыч\r\n"
+    u"[2/0]\r\nname=Сети\r\nnpc=Мирон Сыч\r\n"
+    u"[2/1]\r\nname=Лодка\r\nneed= Костёр , потом\r\nnpc=Мирон Сыч\r\n"
+    u"[3/0]\r\nname=Костёр\r\nneed=Нет такого квеста\r\n"
+    u"[3/2]\r\nname=Пропуск\r\n"_s;
+
+QStringList column(const QTableWidget *grid, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        texts.append(grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    return texts;
+}
+
+QList<int> checkStates(const QListWidget *list)
+{
+    QList<int> states;
+    for (int i = 0; i < list->count(); ++i)
+        states.append(list->item(i)->checkState());
+    return states;
+}
+} // namespace
+
+class QuestPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstSelectedLevel_data();
+    void firstSelectedLevel();
+    void levelListAndStoredCounts();
+    void detailsOfAQuest();
+    void selectingCellsAndEmptyCells();
+    void gapStopsTheGridAndBoxesCannotBeClicked();
+    void markupColours();
+    void descriptionLinks();
+    void repeatHints();
+    void requirementJump();
+    void marksThroughALevelOfThree();
+    void sharedNameAndRestart();
+    void headerDoubleClickTogglesCurrent();
+    void unwritableStateFileReportedOnce();
+    void helpLabel();
+    void missingFileAndOddLevels();
+    void columnsFitOnFirstShow();
+    void hideAndShowKeepState();
+
+private:
+    void start(const QString &state = QString(), const QString &quests = kQuests);
+    void selectLevel(const QString &level);
+    void doubleClickCell(int row, int column);
+    QPoint charPoint(int position) const;
+
+    QTemporaryDir *m_dir = nullptr;
+    FakeLinks *m_links = nullptr;
+    QuestPage *m_page = nullptr;
+    QListWidget *m_levels = nullptr;
+    QTableWidget *m_grid = nullptr;
+    QTextEdit *m_memo = nullptr;
+};
+
+void QuestPageTest::initTestCase()
+{
+    InstallFontSubstitutions();
+}
+
+void QuestPageTest::init()
+{
+    m_dir = new QTemporaryDir;
+    AppFolder::set(m_dir->path());
+    QImage photo(95, 95, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QDir().mkpath(m_dir->filePath(u"NPC"_s));
+    QVERIFY(photo.save(m_dir->filePath(u"NPC/мирон сыч.JPG"_s), "JPG"));
+}
+
+void QuestPageTest::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+    delete m_links;
+    m_links = nullptr;
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void QuestPageTest::start(const QString &state, const QString &quests)
+{
+    if (!quests.isEmpty())
+        TestSupport::writeFile(m_dir->path(), u"Info/Quest.inf"_s, quests);
+    if (!state.isEmpty())
+        TestSupport::writeFile(m_dir->path(), u"quests.doit"_s, state);
+    if (!m_links)
+        m_links = new FakeLinks(m_dir->path());
+    m_page = new QuestPage(m_links);
+    m_page->resize(800, 480);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    m_levels = m_page->findChild<QListWidget *>(u"lbQLvl"_s);
+    m_grid = m_page->findChild<QTableWidget *>(u"sgQuest"_s);
+    m_memo = m_page->findChild<QTextEdit *>(u"mQuest"_s);
+    QVERIFY(m_levels && m_grid && m_memo);
+}
+
+void QuestPageTest::selectLevel(const QString &level)
+{
+    const QList<QListWidgetItem *> items = m_levels->findItems(level, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QTest::mouseClick(m_levels->viewport(), Qt::LeftButton, {}, m_levels->visualItemRect(items.first()).center());
+    QCOMPARE(m_levels->currentItem()->text(), level);
+}
+
+void QuestPageTest::doubleClickCell(int row, int column)
+{
+    const QPoint at = m_grid->visualRect(m_grid->model()->index(row, column)).center();
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(m_grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+QPoint QuestPageTest::charPoint(int position) const
+{
+    QTextCursor cursor(m_memo->document());
+    cursor.setPosition(position);
+    const QRect rect = m_memo->cursorRect(cursor);
+    return QPoint(rect.x() + 3, rect.center().y());
+}
+
+void QuestPageTest::firstSelectedLevel_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("nothing done") << QString() << u"1"_s;
+    QTest::newRow("level 1 done, level 2 partly") << u"[QuestLvl]\r\n1=3\r\n2=1\r\n"_s << u"2"_s;
+    QTest::newRow("all done: the last") << u"[QuestLvl]\r\n1=3\r\n2=2\r\n3=2\r\n"_s << u"3"_s;
+}
+
+void QuestPageTest::firstSelectedLevel()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, selected);
+    start(state);
+    QCOMPARE(m_levels->currentItem()->text(), selected);
+    QVERIFY(m_levels->currentItem()->isSelected());
+    QCOMPARE(m_grid->item(0, 0)->text().remove(u'+'),
+             TIniFile(m_dir->filePath(u"Info/Quest.inf"_s)).ReadString(selected + u"/0"_s, u"name"_s, {}));
+}
+
+void QuestPageTest::levelListAndStoredCounts()
+{
+    start(u"[QuestLvl]\r\n2=1\r\n3=7\r\n"_s);
+    QCOMPARE(m_levels->count(), 3);
+    QCOMPARE(m_levels->item(2)->text(), u"3"_s);
+    // Level 3 has two sections (a gap in its indexes): a stored 7 is lowered to 2 and written.
+    QCOMPARE(checkStates(m_levels), (QList<int>{Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked}));
+    QCOMPARE(TestSupport::readText(m_dir->filePath(u"quests.doit"_s)), u"[QuestLvl]\r\n2=1\r\n3=2\r\n"_s);
+    QCOMPARE(m_levels->item(1)->data(Qt::AccessibleTextRole).toString(), u"Уровень 2: часть квестов пройдена"_s);
+    QCOMPARE(m_levels->item(1)->sizeHint().height(), 17);
+}
+
+void QuestPageTest::detailsOfAQuest()
+{
+    start();
+    QCOMPARE(column(m_grid, 0), (QStringList{u"Дрова"_s, u"Сети"_s,
+                                             u"Очень длинное название квеста про старую мельницу за рекой"_s}));
+    QCOMPARE(column(m_grid, 2), (QStringList{u"+"_s, u"3"_s, u"5"_s}));
+    QCOMPARE(m_page->findChild<QLabel *>(u"pQExp"_s)->text(), u" 1 500"_s);
+    QCOMPARE(m_page->findChild<QLabel *>(u"pQSP"_s)->text(), u"  20"_s);
+    QCOMPARE(m_page->findChild<QLabel *>(u"pQGold"_s)->text(), u"-"_s);
+    QCOMPARE(m_page->findChild<QLabel *>(u"lQOther"_s)->text(), u"-"_s);
+    QCOMPARE(m_memo->toPlainText(), u"Сходи к [Мирон Сыч] и убей {Серый волк}.\nПотом <отдохни>.\nВторой абзац"_s);
+    // The photo of the name before the comma, found whatever the letter case of its file.
+    QCOMPARE(m_page->currentNpcName(), u"Мирон Сыч"_s);
+    auto *photo = m_page->findChild<QLabel *>(u"imgNPC"_s);
+    QVERIFY(photo->isVisible());
+    QCOMPARE(photo->pixmap().size(), QSize(95, 95));
+    QCOMPARE(m_links->calls, (QStringList{u"npc check Мирон Сыч"_s}));
+    QVERIFY(m_page->findChild<QPushButton *>(u"btnNPCMap"_s)->isEnabled());
+
+    // The map button asks for the shown quest's NPC.
+    QTest::mouseClick(m_page->findChild<QPushButton *>(u"btnNPCMap"_s), Qt::LeftButton);
+    QCOMPARE(m_links->calls.last(), u"npc show Мирон Сыч"_s);
+}
+
+void QuestPageTest::selectingCellsAndEmptyCells()
+{
+    start();
+    m_links->calls.clear();
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(1, 3)).center());
+    QCOMPARE(m_grid->currentRow(), 1);
+    QCOMPARE(m_page->findChild<QLabel *>(u"pQExp"_s)->text(), u"123 456 789"_s);
+    QCOMPARE(m_page->findChild<QLabel *>(u"lQOther"_s)->text(), u"Кольцо"_s);
+    QVERIFY(!m_page->findChild<QLabel *>(u"imgNPC"_s)->isVisible());
+    QVERIFY(m_page->findChild<QLabel *>(u"lPhotoMissing"_s)->isVisible());
+    QVERIFY(!m_page->findChild<QPushButton *>(u"btnNPCMap"_s)->isEnabled());
+    QCOMPARE(m_links->calls, (QStringList{u"npc check Неизвестный"_s}));
+
+    // Another column of the same row shows the same quest without loading it again.
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(1, 0)).center());
+    QCOMPARE(m_links->calls.size(), 1);
+
+    // An empty requirement cell never becomes current.
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(0, 1)).center());
+    QCOMPARE(m_grid->currentRow(), 1);
+    QCOMPARE(m_grid->currentColumn(), 0);
+    QCOMPARE(m_links->calls.size(), 1);
+    // Nor by keyboard: up from the requirement of row 1 skips to nothing.
+    QTest::keyClick(m_grid, Qt::Key_Right);
+    QTest::keyClick(m_grid, Qt::Key_Up);
+    QVERIFY(!m_grid->currentItem()->text().isEmpty());
+}
+
+void QuestPageTest::gapStopsTheGridAndBoxesCannotBeClicked()
+{
+    start();
+    selectLevel(u"3"_s);
+    QCOMPARE(column(m_grid, 0), (QStringList{u"Костёр"_s}));
+    // A click on the box only selects the entry.
+    QListWidgetItem *first = m_levels->item(0);
+    const QRect rect = m_levels->visualItemRect(first);
+    QTest::mouseClick(m_levels->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 8, rect.center().y()));
+    QCOMPARE(first->checkState(), Qt::Unchecked);
+    QCOMPARE(m_levels->currentRow(), 0);
+    QCOMPARE(m_grid->rowCount(), 3);
+}
+
+void QuestPageTest::markupColours()
+{
+    start();
+    const QString text = m_memo->toPlainText();
+    auto formatAt = [this](int position) {
+        QTextCursor cursor(m_memo->document());
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    };
+    const int npc = int(text.indexOf(u'['));
+    const int monster = int(text.indexOf(u'{'));
+    const int emphasis = int(text.indexOf(u'<'));
+    QCOMPARE(formatAt(npc + 1).foreground().color(), QColor(0, 0, 255));
+    QCOMPARE(formatAt(npc + 1).fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatAt(monster + 3).foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(formatAt(emphasis + 1).foreground().color(), QColor(0, 0, 0));
+    QCOMPARE(formatAt(emphasis + 1).fontWeight(), int(QFont::Bold));
+    for (const int bracket : {npc, npc + 10, monster, emphasis}) {
+        QCOMPARE(formatAt(bracket).fontPointSize(), 1.0);
+        QCOMPARE(formatAt(bracket).foreground().color(), QColor(0xFF, 0xFF, 0xF4));
+    }
+    // Plain text stays plain.
+    QVERIFY(formatAt(0).fontWeight() != int(QFont::Bold));
+    QVERIFY(!m_memo->textCursor().hasSelection());
+}
+
+void QuestPageTest::descriptionLinks()
+{
+    start();
+    QSignalSpy beeps(m_page, &QuestPage::beeped);
+    const QString text = m_memo->toPlainText();
+    QWidget *view = m_memo->viewport();
+    m_links->calls.clear();
+
+    QTest::mouseMove(view, charPoint(int(text.indexOf(u"Сыч"_s))));
+    QCOMPARE(view->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(view, Qt::LeftButton, {}, charPoint(int(text.indexOf(u"Сыч"_s))));
+    QTest::mouseMove(view, charPoint(int(text.indexOf(u"волк"_s))));
+    QTest::mouseClick(view, Qt::RightButton, {}, charPoint(int(text.indexOf(u"волк"_s))));
+    QCOMPARE(m_links->calls, (QStringList{u"npc show Мирон Сыч"_s, u"mob Серый волк"_s}));
+
+    // Emphasis and plain text are no links.
+    QTest::mouseMove(view, charPoint(int(text.indexOf(u"отдохни"_s))));
+    QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseClick(view, Qt::LeftButton, {}, charPoint(int(text.indexOf(u"отдохни"_s))));
+    QTest::mouseMove(view, charPoint(1));
+    QTest::mouseClick(view, Qt::LeftButton, {}, charPoint(1));
+    QCOMPARE(m_links->calls.size(), 2);
+    QCOMPARE(beeps.count(), 0);
+
+    // The description never keeps the focus; Tab walks the controls, not the grid's cells.
+    m_memo->setFocus();
+    QCOMPARE(QApplication::focusWidget(), m_grid);
+    QTest::keyClick(m_grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_page->findChild<QPushButton *>(u"btnNPCMap"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_page->findChild<QLabel *>(u"Label1"_s));
+}
+
+void QuestPageTest::repeatHints()
+{
+    start();
+    auto hintAt = [this](int row, int c) {
+        QTest::mouseMove(m_grid->viewport(), m_grid->visualRect(m_grid->model()->index(row, c)).center());
+        return m_grid->toolTip();
+    };
+    QCOMPARE(hintAt(0, 2), u"Квест можно выполнять снова и снова любое кол-во раз. Он всегда доступен."_s);
+    QCOMPARE(hintAt(1, 2), u"Квест повторяется  3  раза"_s);
+    QCOMPARE(hintAt(2, 2), u"Квест повторяется  5  раз"_s);
+    QCOMPARE(hintAt(1, 1), u"Дрова, 1 ур.\r\n[Двойной щелчок - перейти к квесту]"_s);
+    QCOMPARE(hintAt(2, 0), QString());
+}
+
+void QuestPageTest::requirementJump()
+{
+    start();
+    selectLevel(u"2"_s);
+    doubleClickCell(1, 1);
+    QCOMPARE(m_levels->currentItem()->text(), u"3"_s);
+    QCOMPARE(m_grid->currentRow(), 0);
+    QCOMPARE(m_grid->currentColumn(), 0);
+    QCOMPARE(column(m_grid, 0), (QStringList{u"Костёр"_s}));
+    // A requirement that names no quest does nothing.
+    doubleClickCell(0, 1);
+    QCOMPARE(m_levels->currentItem()->text(), u"3"_s);
+    QCOMPARE(m_grid->currentColumn(), 1);
+}
+
+void QuestPageTest::marksThroughALevelOfThree()
+{
+    start();
+    const QString stateFile = m_dir->filePath(u"quests.doit"_s);
+    QListWidgetItem *level = m_levels->item(0);
+    for (int row = 0; row < 3; ++row)
+        doubleClickCell(row, 0);
+    QCOMPARE(level->checkState(), Qt::Checked);
+    QCOMPARE(m_grid->item(0, 0)->text(), u"+Дрова"_s);
+    QCOMPARE(m_grid->item(0, 0)->data(Qt::AccessibleTextRole).toString(), u"Дрова, выполнен"_s);
+    TIniFile written(stateFile);
+    QCOMPARE(written.ReadString(u"QuestLvl"_s, u"1"_s, {}), u"3"_s);
+    QCOMPARE(written.ReadString(u"Quest"_s, u"Сети"_s, {}), u"1"_s);
+
+    doubleClickCell(1, 0);
+    QCOMPARE(level->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(m_grid->item(1, 0)->text(), u"Сети"_s);
+    doubleClickCell(0, 0);
+    doubleClickCell(2, 0);
+    QCOMPARE(level->checkState(), Qt::Unchecked);
+    TIniFile after(stateFile);
+    QCOMPARE(after.ReadString(u"QuestLvl"_s, u"1"_s, {}), u"0"_s);
+    // The keys stay, with "0".
+    QCOMPARE(after.ReadString(u"Quest"_s, u"Дрова"_s, {}), u"0"_s);
+    QCOMPARE(after.ReadString(u"Quest"_s, u"Сети"_s, {}), u"0"_s);
+
+    // Enter does what a double click does.
+    QTest::keyClick(m_grid, Qt::Key_Return);
+    QCOMPARE(m_grid->item(2, 0)->text().at(0), u'+');
+}
+
+void QuestPageTest::sharedNameAndRestart()
+{
+    start();
+    doubleClickCell(1, 0); // "Сети" in level 1
+    selectLevel(u"2"_s);
+    QCOMPARE(m_grid->item(0, 0)->text(), u"+Сети"_s);
+    // Level 2's count and box are not touched.
+    QCOMPARE(m_levels->item(1)->checkState(), Qt::Unchecked);
+    doubleClickCell(1, 0); // "Лодка"
+    QCOMPARE(m_levels->item(1)->checkState(), Qt::PartiallyChecked);
+
+    // A new run: new page, state file opened again.
+    delete m_page;
+    m_page = nullptr;
+    m_links->reopen(m_dir->path());
+    start(QString(), QString());
+    QCOMPARE(checkStates(m_levels), (QList<int>{Qt::PartiallyChecked, Qt::PartiallyChecked, Qt::Unchecked}));
+    QCOMPARE(m_levels->currentItem()->text(), u"1"_s);
+    QCOMPARE(column(m_grid, 0).mid(0, 2), (QStringList{u"Дрова"_s, u"+Сети"_s}));
+}
+
+void QuestPageTest::headerDoubleClickTogglesCurrent()
+{
+    start();
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(1, 0)).center());
+    QHeaderView *header = m_grid->horizontalHeader();
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 10, 9));
+    QCOMPARE(m_grid->item(1, 0)->text(), u"+Сети"_s);
+    QCOMPARE(m_grid->currentRow(), 1);
+}
+
+void QuestPageTest::unwritableStateFileReportedOnce()
+{
+    const QString path = TestSupport::writeFile(m_dir->path(), u"quests.doit"_s, u"[QuestLvl]\r\n"_s);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    start();
+    int boxes = 0;
+    QString message;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            message = box->text();
+            box->accept();
+        }
+    });
+    watcher.start(20);
+    doubleClickCell(0, 0);
+    doubleClickCell(1, 0);
+    QTRY_COMPARE(boxes, 1);
+    QTest::qWait(100);
+    QCOMPARE(boxes, 1);
+    QVERIFY(message.contains(path));
+    // The marks stay on screen and in the level's box for this run.
+    QCOMPARE(m_grid->item(1, 0)->text(), u"+Сети"_s);
+    QCOMPARE(m_levels->item(0)->checkState(), Qt::PartiallyChecked);
+    selectLevel(u"2"_s);
+    QCOMPARE(m_grid->item(0, 0)->text(), u"+Сети"_s);
+    QCOMPARE(TestSupport::readText(path), u"[QuestLvl]\r\n"_s);
+}
+
+void QuestPageTest::helpLabel()
+{
+    start();
+    auto *label = m_page->findChild<QLabel *>(u"Label1"_s);
+    QCOMPARE(label->text(), u"[?]"_s);
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->windowTitle() + u'|' + box->text();
+            box->accept();
+        }
+    });
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(shown, u"Подсказка...|Если вы хотите очистить историю прохождений квестов, то просто удалите файл "
+                    u"\"quests.doit\" из папки с программой"_s);
+}
+
+void QuestPageTest::missingFileAndOddLevels()
+{
+    start(QString(), QString());
+    QCOMPARE(m_levels->count(), 0);
+    QCOMPARE(m_grid->rowCount(), 1);
+    QCOMPARE(column(m_grid, 0), (QStringList{QString()}));
+    QVERIFY(m_memo->toPlainText().contains(u"quest.inf"_s));
+    // Double clicks on the empty grid write nothing.
+    doubleClickCell(0, 0);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"quests.doit"_s)));
+    delete m_page;
+    m_page = nullptr;
+
+    // Level texts that are no numbers are listed and shown like the others.
+    start(QString(), u"[10а/0]\r\nname=Первый\r\nexp=5\r\n[10а/1]\r\nname=Второй\r\nexp=7\r\n[1/1]\r\nname=Сирота\r\n"_s);
+    QCOMPARE(m_levels->count(), 1);
+    QCOMPARE(m_levels->item(0)->text(), u"10а"_s);
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(1, 0)).center());
+    QCOMPARE(m_page->findChild<QLabel *>(u"pQExp"_s)->text(), u"  7"_s);
+    doubleClickCell(1, 0);
+    QCOMPARE(TIniFile(m_dir->filePath(u"quests.doit"_s)).ReadInteger(u"QuestLvl"_s, u"10а"_s, 0), 1);
+}
+
+void QuestPageTest::columnsFitOnFirstShow()
+{
+    // As in the main window: a hidden page of a stack, shown when its category is chosen.
+    TestSupport::writeFile(m_dir->path(), u"Info/Quest.inf"_s, kQuests);
+    m_links = new FakeLinks(m_dir->path());
+    QStackedWidget stack;
+    stack.addWidget(new QWidget);
+    m_page = new QuestPage(m_links);
+    stack.addWidget(m_page);
+    stack.resize(800, 480);
+    stack.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stack));
+    stack.setCurrentWidget(m_page);
+    m_grid = m_page->findChild<QTableWidget *>(u"sgQuest"_s);
+    const int width = m_grid->viewport()->width();
+    QVERIFY(width > 400);
+    QCOMPARE(m_grid->columnWidth(0), (width - 33) * 35 / 100);
+    QCOMPARE(m_grid->columnWidth(1), (width - 33) * 40 / 100);
+    QCOMPARE(m_grid->columnWidth(2), 25);
+    QCOMPARE(m_grid->columnWidth(3), (width * 25 - 825) / 100);
+    // The page never asks the 800 x 550 window to grow.
+    QVERIFY(m_page->minimumSizeHint().width() <= 800);
+    QVERIFY(m_page->minimumSizeHint().height() <= 480);
+    // Every header but the narrow repeat column shows its whole title.
+    const QFontMetrics metrics(m_grid->horizontalHeader()->font());
+    for (const int c : {0, 1, 3})
+        QVERIFY(m_grid->columnWidth(c) > metrics.horizontalAdvance(m_grid->horizontalHeaderItem(c)->text()) + 8);
+    m_page->setParent(nullptr);
+}
+
+void QuestPageTest::hideAndShowKeepState()
+{
+    start();
+    selectLevel(u"2"_s);
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(1, 0)).center());
+    m_page->hide();
+    // The data file is read again on the next show only.
+    TestSupport::writeFile(m_dir->path(), u"Info/Quest.inf"_s, u"[9/0]\r\nname=Другой\r\n"_s);
+    m_page->show();
+    QCOMPARE(m_levels->count(), 3);
+    QCOMPARE(m_levels->currentItem()->text(), u"2"_s);
+    QCOMPARE(m_grid->currentRow(), 1);
+    QCOMPARE(m_grid->item(1, 0)->text(), u"Лодка"_s);
+}
+
+QTEST_MAIN(QuestPageTest)
+#include "QuestPageTest.moc"
