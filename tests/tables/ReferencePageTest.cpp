@@ -231,7 +231,7 @@ void ReferencePageTest::masteryBadFieldStopsFilling()
     std::unique_ptr<MasterySpPage> page(new MasterySpPage);
     page->resize(796, 470);
     const QString message = messageOf([&] { page->show(); });
-    QVERIFY2(message.contains(u"\"два\""_s) && message.contains(u"spexp.inf"_s), qPrintable(message));
+    QVERIFY2(message.contains(u"«два»"_s) && message.contains(u"spexp.inf"_s), qPrintable(message));
     auto *exp = page->findChild<QTreeWidget *>(u"lvExpSP"_s);
     QCOMPARE(exp->topLevelItemCount(), 2);
     QCOMPARE(treeRow(exp, 1), (QStringList{u"2"_s, u"   20"_s, u"   2"_s, QString(), QString()}));
@@ -366,7 +366,7 @@ void ReferencePageTest::dropBadLineKeepsRows()
     std::unique_ptr<DropPage> page(new DropPage);
     page->resize(796, 470);
     const QString message = messageOf([&] { page->show(); });
-    QVERIFY2(message.contains(u"\"x\""_s) && message.contains(u"строка 2"_s), qPrintable(message));
+    QVERIFY2(message.contains(u"«x»"_s) && message.contains(u"строка 2"_s), qPrintable(message));
     auto *grid = page->findChild<QTableWidget *>(u"sgDrop"_s);
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(cell(grid, 1, 1), u"Шкура"_s);
@@ -452,7 +452,7 @@ void ReferencePageTest::farmPlainLevelsAndBadKey()
     write(u"info/farm.inf"_s, u"[Farm]\r\n1=10\r\n2=20\r\nSum=30\r\n"_s);
     std::unique_ptr<FarmPage> fresh(new FarmPage);
     const QString message = messageOf([&] { fresh->show(); });
-    QVERIFY2(message.contains(u"\"Sum\""_s) && message.contains(u"farm.inf"_s), qPrintable(message));
+    QVERIFY2(message.contains(u"«Sum»"_s) && message.contains(u"farm.inf"_s), qPrintable(message));
     auto *freshGrid = fresh->findChild<QTableWidget *>(u"sgFarm"_s);
     QCOMPARE(column(freshGrid, 0), (QStringList{u"1"_s, u"2"_s, QString()}));
 }

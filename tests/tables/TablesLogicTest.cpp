@@ -24,7 +24,7 @@ bool failsNaming(Call &&call, const QString &text)
     try {
         call();
     } catch (const HandbookError &e) {
-        return e.message().contains(u'"' + text + u'"');
+        return e.message().contains(u'«' + text + u'»');
     }
     return false;
 }
@@ -120,14 +120,14 @@ void TablesLogicTest::levelListingStopsAtBadField()
     TIniFile file = ini(u"[Main]\r\n1=5;7\r\n2=8;x9\r\n3=1;1\r\n[Captions]\r\nTitle=T\r\n"_s);
     LevelTableListing listing = LevelTableListing::read(file, 2);
     QCOMPARE(listing.rows, (QList<QStringList>{{u"1"_s, u"   5"_s, u"   7"_s}, {u"2"_s, u"   8"_s}}));
-    QVERIFY2(listing.error.contains(u"\"x9\""_s), qPrintable(listing.error));
+    QVERIFY2(listing.error.contains(u"«x9»"_s), qPrintable(listing.error));
     QVERIFY(listing.captions.isEmpty());
     QVERIFY(listing.title.isEmpty());
 
     // A row with fewer fields than the table shows stops at the first missing one.
     listing = LevelTableListing::read(ini(u"[Main]\r\n1=5;7\r\n"_s), 4);
     QCOMPARE(listing.rows, (QList<QStringList>{{u"1"_s, u"   5"_s, u"   7"_s}}));
-    QVERIFY(listing.error.contains(u"\"\""_s));
+    QVERIFY(listing.error.contains(u"«»"_s));
 }
 
 void TablesLogicTest::dropLineCells_data()
@@ -165,11 +165,11 @@ void TablesLogicTest::dropFileRowsAndErrors_data()
     QTest::newRow("no lines") << QString() << 0 << 0 << QString();
     QTest::newRow("level not a number")
         << good + u"Жук;Хитин;1 (1);2 (1);x (1);1 (1)\r\n;Лапка;1;1;1;1\r\n"_s << 3 << 7
-        << u"строка 3: \"x\""_s;
+        << u"строка 3: «x»"_s;
     QTest::newRow("fewer than six fields") << good + u"Жук;Хитин;1 (1);2 (1)\r\n"_s << 3 << 7
-                                           << u"строка 3: \"\""_s;
+                                           << u"строка 3: «»"_s;
     QTest::newRow("blank line") << u"\r\n"_s + good << 1 << 0 << u"строка 1"_s;
-    QTest::newRow("level glued to the count") << u"Жук;Хитин;1(1);2;3;4\r\n"_s << 1 << 0 << u"\"1(1)\""_s;
+    QTest::newRow("level glued to the count") << u"Жук;Хитин;1(1);2;3;4\r\n"_s << 1 << 0 << u"«1(1)»"_s;
 }
 
 void TablesLogicTest::dropFileRowsAndErrors()
