@@ -41,18 +41,20 @@ int main(int argc, char *argv[])
     QElapsedTimer timer;
     timer.start();
     pages->setCurrentWidget(page);
-    QCoreApplication::processEvents();
+    page->repaint();
     const double listed = timer.nsecsElapsed() / 1e6;
     if (!page->ensureView()) {
         std::printf("no HTML view: %s\n", qPrintable(page->viewError()));
         return 1;
     }
+    page->repaint();
     const double engine = timer.nsecsElapsed() / 1e6;
     QSignalSpy loaded(page->view(), SIGNAL(loadFinished(bool)));
     page->findChild<QListWidget *>(u"lbGuide"_s)->setCurrentRow(0);
     loaded.wait(30000);
     const double shown = timer.nsecsElapsed() / 1e6;
-    std::printf("first showing: list %.1f ms, view ready %.1f ms, first guide shown %.1f ms\n", listed, engine, shown);
+    std::printf("first showing: list shown %.1f ms, view ready %.1f ms, first guide loaded %.1f ms\n", listed, engine,
+                shown);
 
     std::vector<double> later;
     for (int round = 0; round < 15; ++round) {

@@ -35,8 +35,9 @@ bool makeShareContext(QString *error)
             QGuiApplication::platformName());
         return false;
     }
+    // The sharing attribute itself is not set: this late it only draws a warning, and the
+    // engine finds the context without it.
     qt_gl_set_global_share_context(context);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return true;
 }
 
