@@ -1,5 +1,6 @@
 #include "widgets/FontSetup.h"
 #include "widgets/HintStyle.h"
+#include "widgets/ImageList.h"
 #include "app/SettingsStore.h"
 #include "app/TMainForm.h"
 #include "calc/TCalcForm.h"
@@ -39,6 +40,9 @@ int main(int argc, char *argv[])
     // No OpenGL context at start: the guides page makes the one its HTML view shares when it
     // is first shown, instead of the application object making it here for every run.
     QApplication app(argc, argv);
+    // The first page draws from these; they decode while the windows are built.
+    ImageList::list1().preload();
+    ImageList::list2().preload();
     QCoreApplication::setOrganizationName(QString::fromUtf16(SettingsStore::kOrganisation));
     // Window titles that end with this name are shown without a suffix.
     QGuiApplication::setApplicationDisplayName(u"Offline Справочник для Tarnvale Online v1.4 beta"_s);
