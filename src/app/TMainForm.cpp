@@ -1,5 +1,6 @@
 #include "TMainForm.h"
 
+#include "app/CaptionButton.h"
 #include "app/CaptionLabel.h"
 #include "app/CategoryTabBar.h"
 #include "app/CategoryTabs.h"
@@ -114,12 +115,11 @@ TMainForm::~TMainForm() = default;
 QToolButton *TMainForm::makeCaptionButton(const QString &picture, const QString &fallback, const QString &hint,
                                           QSize size)
 {
-    auto *button = new QToolButton(pCaption2);
+    auto *button = new CaptionButton(fromBgr(kButtonColour), fromBgr(kButtonFrame), fromBgr(kButtonHot), pCaption2);
     button->setFixedSize(size);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
-    button->setAutoRaise(false);
     const QPixmap pixmap(picture);
     if (pixmap.isNull()) {
         button->setText(fallback);
@@ -127,11 +127,6 @@ QToolButton *TMainForm::makeCaptionButton(const QString &picture, const QString 
         button->setIcon(QIcon(pixmap));
         button->setIconSize(pixmap.size().boundedTo(size - QSize(2, 2)));
     }
-    button->setStyleSheet(u"QToolButton { background-color: %1; border: 1px solid %2; border-radius: 2px;"
-                          u" color: %2; font-weight: bold; }"
-                          u"QToolButton:hover { background-color: %3; }"
-                          u"QToolButton:pressed { background-color: %3; border-width: 2px; }"_s.arg(
-                              fromBgr(kButtonColour).name(), fromBgr(kButtonFrame).name(), fromBgr(kButtonHot).name()));
     return button;
 }
 

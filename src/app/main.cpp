@@ -1,19 +1,48 @@
 #include "widgets/FontSetup.h"
 #include "widgets/HintStyle.h"
+#include "widgets/ImageList.h"
 #include "app/SettingsStore.h"
 #include "app/TMainForm.h"
 #include "calc/TCalcForm.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+class CalcFormAfterFirstPaint : public QObject
+{
+public:
+    explicit CalcFormAfterFirstPaint(TMainForm &form) : m_form(form) { form.installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            m_form.removeEventFilter(this);
+            QTimer::singleShot(0, &m_form, [form = &m_form] {
+                if (!form->calcForm())
+                    form->setCalcForm(new TCalcForm(form));
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TMainForm &m_form;
+};
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    // The guides page embeds a web view later on, which needs this before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No OpenGL context at start: the guides page makes the one its HTML view shares when it
+    // is first shown, instead of the application object making it here for every run.
     QApplication app(argc, argv);
+    // The first page draws from these; they decode while the windows are built.
+    ImageList::list1().preload();
+    ImageList::list2().preload();
     QCoreApplication::setOrganizationName(QString::fromUtf16(SettingsStore::kOrganisation));
     // Window titles that end with this name are shown without a suffix.
     QGuiApplication::setApplicationDisplayName(u"Offline Справочник для Tarnvale Online v1.4 beta"_s);
@@ -22,8 +51,9 @@ int main(int argc, char *argv[])
     HintStyle::install();
 
     TMainForm form;
-    // Hidden until its button is pressed; it goes when the main window does.
-    form.setCalcForm(new TCalcForm(&form));
+    // The calculator is hidden until its button is pressed; it is built right after the main
+    // window's first paint so that it does not hold that paint up. It goes with the main window.
+    CalcFormAfterFirstPaint calcBuilder(form);
     form.show();
     return app.exec();
 }

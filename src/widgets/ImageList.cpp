@@ -9,10 +9,20 @@ ImageList::ImageList(QString resource, QSize size, int count)
 {
 }
 
+void ImageList::preload() const
+{
+    if (m_strip.isNull() && !m_decoding.valid())
+        m_decoding = std::async(std::launch::async, [resource = m_resource] { return QImage(resource); });
+}
+
 const QPixmap &ImageList::strip() const
 {
-    if (m_strip.isNull())
-        m_strip.load(m_resource);
+    if (m_strip.isNull()) {
+        if (m_decoding.valid())
+            m_strip = QPixmap::fromImage(m_decoding.get());
+        else
+            m_strip.load(m_resource);
+    }
     return m_strip;
 }
 

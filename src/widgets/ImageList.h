@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+
+#include <future>
 
 class QPainter;
 
@@ -19,6 +22,10 @@ public:
     QPixmap pixmap(int index) const;
     void draw(QPainter &painter, int x, int y, int index) const;
 
+    // Starts decoding the pictures on another thread, so that the first paint that needs
+    // them does not wait for the whole strip to be decoded.
+    void preload() const;
+
     // The window's lists: skills and weapons 32 x 32, series 21 x 21, elements 28 x 28,
     // quest glyphs 10 x 16, unique monsters 60 x 60.
     static const ImageList &list1();
@@ -34,4 +41,5 @@ private:
     QSize m_size;
     int m_count;
     mutable QPixmap m_strip;
+    mutable std::future<QImage> m_decoding;
 };

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Start-up of the handbook against a bare Qt Widgets window, side by side.
+
+Builds the bare window (a main window with a tab bar and a table) and a small probe that is
+preloaded into both programs; the probe notes when the first paint is done and the peak RSS
+then. The two programs start alternately, each ROUNDS times, under Xvfb when it is installed
+(else on the offscreen platform), with a fresh settings folder so the handbook opens its first
+category. Prints medians.
+
+    python3 bench/startup/startup_bench.py [--program build/dev/program/tarnvale-handbook] [--rounds 15]
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
+
+
+def qt_flags():
+    out = subprocess.run(['pkg-config', '--cflags', '--libs', 'Qt6Widgets'], check=True,
+                         capture_output=True, text=True).stdout.split()
+    return out
+
+
+def build(work):
+    flags = qt_flags()
+    bare = os.path.join(work, 'bare-window')
+    probe = os.path.join(work, 'first_paint_probe.so')
+    subprocess.run(['g++', '-std=c++20', '-O2', '-fPIC', os.path.join(HERE, 'bare_window.cpp'), '-o', bare]
+                   + flags, check=True)
+    subprocess.run(['g++', '-std=c++20', '-O2', '-fPIC', '-shared', os.path.join(HERE, 'first_paint_probe.cpp'),
+                    '-o', probe] + flags, check=True)
+    return bare, probe
+
+
+def start_once(program, probe, work, env_base):
+    out = os.path.join(work, 'probe.out')
+    if os.path.exists(out):
+        os.remove(out)
+    env = dict(env_base, LD_PRELOAD=probe, STARTUP_PROBE_OUT=out)
+    config = tempfile.mkdtemp(dir=work)
+    env['XDG_CONFIG_HOME'] = config
+    env['HOME'] = config
+    start = time.time_ns()
+    proc = subprocess.run([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60,
+                          cwd=os.path.dirname(program))
+    shutil.rmtree(config, ignore_errors=True)
+    if not os.path.exists(out):
+        raise SystemExit(f'{program}: no first paint noted (exit code {proc.returncode})')
+    painted, rss = open(out).read().split()
+    return (int(painted) - start) / 1e6, int(rss) / 1024
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--program', default=os.path.join(ROOT, 'build', 'dev', 'program', 'tarnvale-handbook'))
+    parser.add_argument('--rounds', type=int, default=15)
+    parser.add_argument('--inner', action='store_true', help=argparse.SUPPRESS)
+    args = parser.parse_args()
+
+    if not args.inner and shutil.which('xvfb-run') and not os.environ.get('DISPLAY'):
+        cmd = ['xvfb-run', '-a', '-s', '-screen 0 1024x768x24', sys.executable, os.path.abspath(__file__),
+               '--inner', '--program', args.program, '--rounds', str(args.rounds)]
+        return subprocess.call(cmd)
+
+    env = dict(os.environ)
+    if not env.get('DISPLAY'):
+        env['QT_QPA_PLATFORM'] = 'offscreen'
+    platform = env.get('QT_QPA_PLATFORM', 'xcb (Xvfb)' if env.get('DISPLAY') else 'default')
+    with tempfile.TemporaryDirectory() as work:
+        bare, probe = build(work)
+        runs = {'bare window': [], 'handbook': []}
+        # One start of each first, not counted: it warms the file cache.
+        start_once(bare, probe, work, env)
+        start_once(args.program, probe, work, env)
+        for _ in range(args.rounds):
+            runs['bare window'].append(start_once(bare, probe, work, env))
+            runs['handbook'].append(start_once(args.program, probe, work, env))
+
+    print(f'platform: {platform}; {args.rounds} alternating starts each; medians')
+    print(f'{"":<12} {"first paint ms":>15} {"peak RSS MB":>12}')
+    medians = {}
+    for name, values in runs.items():
+        paint = statistics.median(v[0] for v in values)
+        rss = statistics.median(v[1] for v in values)
+        medians[name] = (paint, rss)
+        print(f'{name:<12} {paint:>15.1f} {rss:>12.1f}')
+    ratio = medians['handbook'][0] / medians['bare window'][0]
+    print(f'first paint ratio handbook / bare window: {ratio:.2f}')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// The guide list: one entry per guide file of the guide folder, "title     (NNN.htm)".
+struct GuideEntry
+{
+    QString text;      // as the list shows it
+    QString fileName;  // the guide's file in the guide folder
+};
+
+namespace GuideList {
+
+enum SortMode { Alphabetical = 0, ByArrival = 1 };
+
+// The title shown for a guide file in which no line opens the title element.
+QString untitled();
+
+// The line after the first line that contains "<title>" (letter case ignored).
+// Throws HandbookError naming the file when it cannot be read.
+QString readTitle(const QString &path);
+
+// Scans `guideFolder` for guide files and reads their titles, sorted by `mode`. A missing or
+// empty folder gives an empty list. Throws HandbookError when a guide cannot be read.
+QList<GuideEntry> load(const QString &guideFolder, SortMode mode);
+
+// The arrival number in an entry: the three characters in front of ".htm)"; -1 when they are
+// not a number (such entries come last).
+int guideNumber(const QString &entry);
+
+// 1 when the entry at Index2 has the higher number, -1 when it has the lower, else 0.
+int CompareGuideNumbers(const QStringList &List, int Index1, int Index2);
+
+} // namespace GuideList
+
+// Bytes made fit for a URL: unreserved bytes kept, "\\" as "/", a blank as "+" or "%20",
+// everything else as %XX with upper-case hexadecimal digits.
+QString URLEncode(const QByteArray &Text, bool SpaceAsPlus);
+
+// The file URL of a local path, built with URLEncode over the path's bytes in the file system.
+QUrl guideFileUrl(const QString &path);

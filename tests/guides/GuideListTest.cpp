@@ -1,0 +1,190 @@
+#include "TestSupport.h"
+#include "data/HandbookError.h"
+#include "guides/GuideList.h"
+#include "guides/GuideUrlPolicy.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString guide(const QString &title)
+{
+    return u"<html>\r\n<head>\r\n<title>\r\n"_s + title + u"\r\n</title>\r\n</head>\r\n<body>Текст</body>\r\n</html>\r\n"_s;
+}
+
+QStringList texts(const QList<GuideEntry> &entries)
+{
+    QStringList result;
+    for (const GuideEntry &entry : entries)
+        result.append(entry.text);
+    return result;
+}
+} // namespace
+
+class GuideListTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sortOrders()
+    {
+        QTemporaryDir dir;
+        TestSupport::writeFile(dir.path(), u"001.htm"_s, guide(u"b: второй по алфавиту"_s));
+        TestSupport::writeFile(dir.path(), u"015.htm"_s, guide(u"A: первый по алфавиту"_s));
+        TestSupport::writeFile(dir.path(), u"002.htm"_s, guide(u"c: третий"_s));
+        TestSupport::writeFile(dir.path(), u"notes.txt"_s, guide(u"не гайд"_s));
+
+        const QList<GuideEntry> alphabetical = GuideList::load(dir.path(), GuideList::Alphabetical);
+        QCOMPARE(texts(alphabetical), (QStringList{u"A: первый по алфавиту     (015.htm)"_s,
+                                                   u"b: второй по алфавиту     (001.htm)"_s,
+                                                   u"c: третий     (002.htm)"_s}));
+        QCOMPARE(alphabetical[0].fileName, u"015.htm"_s);
+
+        const QList<GuideEntry> byArrival = GuideList::load(dir.path(), GuideList::ByArrival);
+        QCOMPARE(texts(byArrival), (QStringList{u"A: первый по алфавиту     (015.htm)"_s,
+                                                u"c: третий     (002.htm)"_s,
+                                                u"b: второй по алфавиту     (001.htm)"_s}));
+    }
+
+    void namesThatAreNoNumberComeLast()
+    {
+        QTemporaryDir dir;
+        TestSupport::writeFile(dir.path(), u"12.htm"_s, guide(u"Короткое имя"_s));
+        TestSupport::writeFile(dir.path(), u"abc.htm"_s, guide(u"Буквы"_s));
+        TestSupport::writeFile(dir.path(), u"003.htm"_s, guide(u"Три"_s));
+        TestSupport::writeFile(dir.path(), u"x.h"_s, guide(u"Короче некуда"_s));
+        const QList<GuideEntry> entries = GuideList::load(dir.path(), GuideList::ByArrival);
+        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries[0].fileName, u"003.htm"_s);
+        QStringList rest{entries[1].fileName, entries[2].fileName, entries[3].fileName};
+        rest.sort();
+        QCOMPARE(rest, (QStringList{u"12.htm"_s, u"abc.htm"_s, u"x.h"_s}));
+    }
+
+    void titles_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("line after <title>") << guide(u"Путь новичка"_s) << u"Путь новичка"_s;
+        QTest::newRow("<TITLE> in capitals") << u"<HTML><HEAD>\n<TITLE>\n  Заглавными  \n</TITLE>"_s
+                                              << u"  Заглавными  "_s;
+        QTest::newRow("title on the same line: the next line counts")
+            << u"<title>Сразу</title>\r\n<meta x>\r\nпотом"_s << u"<meta x>"_s;
+        QTest::newRow("no title") << u"<html><body>пусто</body></html>\r\n"_s << GuideList::untitled();
+        QTest::newRow("<title> on the last line") << u"<html>\r\n<title>"_s << GuideList::untitled();
+        QTest::newRow("empty file") << QString() << GuideList::untitled();
+    }
+    void titles()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QTemporaryDir dir;
+        QCOMPARE(GuideList::readTitle(TestSupport::writeFile(dir.path(), u"001.htm"_s, text)), title);
+    }
+
+    void unreadableGuideNamesTheFile()
+    {
+        QTemporaryDir dir;
+        // A guide listed and gone before its title is read.
+        try {
+            GuideList::readTitle(dir.path() + u"/077.htm"_s);
+            QFAIL("no error raised");
+        } catch (const HandbookError &e) {
+            QVERIFY2(e.message().contains(u"077.htm"_s), qPrintable(e.message()));
+        }
+        QVERIFY(GuideList::load(dir.path() + u"/missing"_s, GuideList::Alphabetical).isEmpty());
+    }
+
+    void urlEncode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("spaceAsPlus");
+        QTest::addColumn<QString>("encoded");
+        QTest::newRow("blank and backslashes") << u"C:\\Program Files\\guide\\007.htm"_s << false
+                                               << u"C:/Program%20Files/guide/007.htm"_s;
+        QTest::newRow("blank as plus") << u"a b"_s << true << u"a+b"_s;
+        QTest::newRow("Cyrillic in Windows-1251") << u"D:\\Игры\\guide\\001.htm"_s << false
+                                                  << u"D:/%C8%E3%F0%FB/guide/001.htm"_s;
+        QTest::newRow("parenthesis and others") << u"x(1)~!%#&+"_s << false << u"x%281%29%7E%21%25%23%26%2B"_s;
+        QTest::newRow("kept as they are") << u"-._:/azAZ09"_s << false << u"-._:/azAZ09"_s;
+    }
+    void urlEncode()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, spaceAsPlus);
+        QFETCH(QString, encoded);
+        QCOMPARE(URLEncode(Cp1251::encode(text), spaceAsPlus), encoded);
+    }
+
+    void fileUrlOfPathWithBlankCyrillicAndParenthesis()
+    {
+        const QString path = u"/home/игрок/Tarnvale (копия)/guide/007.htm"_s;
+        const QUrl url = guideFileUrl(path);
+        QVERIFY(url.isValid());
+        QCOMPARE(url.toLocalFile(), path);
+        QCOMPARE(url.toEncoded(),
+                 QByteArray("file:///home/%D0%B8%D0%B3%D1%80%D0%BE%D0%BA/Tarnvale%20%28%D0%BA%D0%BE%D0%BF%D0%B8%D1%8F%29/"
+                            "guide/007.htm"));
+    }
+
+    void requestPolicy_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("the guide") << u"file:///ROOT/007.htm"_s << true;
+        QTest::newRow("a picture in a sub-folder") << u"file:///ROOT/pics/map.png"_s << true;
+        QTest::newRow("a file beside the folder") << u"file:///ROOT/../secret.txt"_s << false;
+        QTest::newRow("a folder sharing the prefix") << u"file:///ROOTX/007.htm"_s << false;
+        QTest::newRow("a system file") << u"file:///etc/passwd"_s << false;
+        QTest::newRow("a host") << u"http://127.0.0.1/x.png"_s << false;
+        QTest::newRow("https") << u"https://example.org/"_s << false;
+        QTest::newRow("a file on a host") << u"file://server/ROOT/007.htm"_s << false;
+        QTest::newRow("data") << u"data:text/html,hello"_s << false;
+    }
+    void requestPolicy()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QTemporaryDir dir;
+        const QString root = dir.path() + u"/guide"_s;
+        TestSupport::writeFile(root, u"007.htm"_s, guide(u"x"_s));
+        QCOMPARE(guideRequestAllowed(QUrl(url.replace(u"/ROOT"_s, root)), root), allowed);
+    }
+
+    void requestPolicyFollowsLinks()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path() + u"/guide"_s;
+        TestSupport::writeFile(dir.path(), u"secret.txt"_s, u"тайна"_s);
+        TestSupport::writeFile(root, u"001.htm"_s, guide(u"x"_s));
+        QVERIFY(QFile::link(dir.path() + u"/secret.txt"_s, root + u"/link.txt"_s));
+        QVERIFY(!guideRequestAllowed(QUrl::fromLocalFile(root + u"/link.txt"_s), root));
+        QVERIFY(guideRequestAllowed(QUrl::fromLocalFile(root + u"/001.htm"_s), root));
+    }
+
+    void bundledGuides()
+    {
+        const QString folder = QDir(qEnvironmentVariable("HANDBOOK_TEST_FIXTURES")).filePath(u"../content/guide"_s);
+        const QList<GuideEntry> alphabetical = GuideList::load(folder, GuideList::Alphabetical);
+        const QList<GuideEntry> byArrival = GuideList::load(folder, GuideList::ByArrival);
+        QVERIFY(alphabetical.size() >= 6 && alphabetical.size() <= 10);
+        QVERIFY(texts(alphabetical) != texts(byArrival));
+        static const QRegularExpression picture(u"src=\"([^\"]+)\""_s);
+        for (const GuideEntry &entry : alphabetical) {
+            QVERIFY2(GuideList::guideNumber(entry.text) > 0, qPrintable(entry.text));
+            QVERIFY(!entry.text.startsWith(GuideList::untitled()));
+            const QString html = TestSupport::readText(QDir(folder).filePath(entry.fileName));
+            QVERIFY(html.contains(u"charset=windows-1251"_s));
+            for (const QRegularExpressionMatch &match : picture.globalMatch(html)) {
+                const QString path = QDir(folder).filePath(match.captured(1));
+                QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(GuideListTest)
+#include "GuideListTest.moc"
