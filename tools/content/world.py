@@ -194,9 +194,11 @@ MOB_BANDS = [
 ]
 
 UNIQUE_MOBS = [
-    ('Старый Кривозуб', 20, True, ['Melee', 'Stun'], 1),
-    ('Королева Шелкопрядов', 40, True, ['Poison', 'Area', 'Magic'], 2),
-    ('Владыка Пепла', 60, True, ['Fire', 'Magic', 'Area'], 3),
+    # In this order in the program's unique list; their 60 x 60 pictures are drawn in
+    # tools/assets/make_assets.py (horned brute, crested serpent, hooded wraith).
+    ('Болотный Рогач', 20, True, ['Melee', 'Stun'], 1),
+    ('Змей Златогрив', 40, True, ['Poison', 'Area', 'Magic'], 2),
+    ('Серый Саван', 60, True, ['Cold', 'Magic', 'Area'], 3),
 ]
 
 
