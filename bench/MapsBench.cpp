@@ -1,0 +1,82 @@
+// The monster page on the bundled content: choosing a monster (scroll into view and the paint
+// of its squares) on a 1000 x 800 band map at both scales, against a plain paint of the same
+// picture with no squares; and switching bands, the decode of the band map included.
+#include "widgets/FontSetup.h"
+#include "data/AppFolder.h"
+#include "maps/MarkerImage.h"
+#include "maps/MobPage.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+MobPage *g_page = nullptr;
+
+void setFit(bool fit)
+{
+    g_page->setMobMapStretch(fit);
+    QCoreApplication::processEvents();
+}
+
+// The map as the screen shows it: its visible part painted once.
+void paintMap()
+{
+    g_page->findChild<QScrollArea *>(u"scMOB"_s)->viewport()->repaint();
+}
+
+void BM_PlainPaint(benchmark::State &state)
+{
+    setFit(state.range(0) != 0);
+    auto *map = g_page->findChild<MarkerImage *>(u"imgMobMap"_s);
+    map->clearOutlines();
+    for (auto _ : state)
+        paintMap();
+}
+
+void BM_ChooseMonster(benchmark::State &state)
+{
+    setFit(state.range(0) != 0);
+    auto *list = g_page->findChild<QTreeWidget *>(u"lvMOBs"_s);
+    const int rows = list->topLevelItemCount();
+    int i = 0;
+    for (auto _ : state) {
+        list->setCurrentItem(list->topLevelItem(++i % rows));
+        paintMap();
+    }
+}
+
+void BM_SwitchBand(benchmark::State &state)
+{
+    setFit(false);
+    int i = 0;
+    for (auto _ : state) {
+        g_page->LoadMobs(i++ % 2 ? 1 : 3);
+        paintMap();
+    }
+}
+} // namespace
+
+BENCHMARK(BM_PlainPaint)->Arg(0)->Arg(1)->ArgNames({"fit"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChooseMonster)->Arg(0)->Arg(1)->ArgNames({"fit"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchBand)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    AppFolder::set(QStringLiteral(HANDBOOK_CONTENT_DIR));
+    MobPage page;
+    page.resize(790, 470);
+    page.show();
+    QCoreApplication::processEvents();
+    g_page = &page;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
