@@ -74,10 +74,11 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     rgMOBLvlBox = new QGroupBox(u"- Уровни "_s, this);
     rgMOBLvlBox->setObjectName(u"rgMOBLvl"_s);
     rgMOBLvlBox->setAccessibleName(u"Уровни МОБов"_s);
+    rgMOBLvlBox->setFont(font);
     rgMOBLvl = new QButtonGroup(this);
     auto *bands = new QHBoxLayout(rgMOBLvlBox);
-    bands->setContentsMargins(4, 2, 4, 2);
-    bands->setSpacing(2);
+    bands->setContentsMargins(2, 2, 2, 2);
+    bands->setSpacing(0);
     const QStringList captions = {u"1-18"_s, u"19-30"_s, u"31-60"_s, u"60-70"_s};
     for (int i = 0; i < captions.size(); ++i) {
         auto *button = new QRadioButton(captions.at(i), rgMOBLvlBox);
@@ -111,6 +112,7 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     lvMOBs->setSortingEnabled(false);
     lvMOBs->setItemDelegate(new GridLinesDelegate(lvMOBs));
     lvMOBs->setFixedWidth(30 + 145 + 2 * lvMOBs->frameWidth() + 16);
+    lvMOBs->setMinimumHeight(48);
     connect(lvMOBs, &QTreeWidget::itemSelectionChanged, this, [this] { lvMOBsSelectItem(); });
 
     pMOBPicture = new QWidget(this);

@@ -27,7 +27,8 @@ constexpr int kTownMapLeft = 272;
 constexpr int kOtherListWidth = 180;
 
 // Rows of tab-separated fields drawn at the list's tab stops (given in quarters of the
-// font's average character width); a tab past the last stop goes on to the next multiple of it.
+// font's average character width); a tab past the last stop goes on to the next multiple of
+// it, at least a space further on.
 class TabbedRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -53,7 +54,7 @@ public:
         const QStringList fields = text.split(u'\t');
         for (int i = 0; i < fields.size(); ++i) {
             if (i > 0)
-                x = nextStop(x, unit);
+                x = nextStop(x, unit, fm.horizontalAdvance(u' '));
             painter->drawText(QRect(r.left() + x, r.top(), r.width() * 4, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
                               fields.at(i));
             x += fm.horizontalAdvance(fields.at(i));
@@ -62,14 +63,14 @@ public:
     }
 
 private:
-    int nextStop(int x, int unit) const
+    int nextStop(int x, int unit, int space) const
     {
         for (int stop : m_stops) {
             if (stop * unit / 4 > x)
                 return stop * unit / 4;
         }
         const int last = qMax(1, m_stops.isEmpty() ? 8 * unit : m_stops.last() * unit / 4);
-        return (x / last + 1) * last;
+        return ((x + space) / last + 1) * last;
     }
 
     QList<int> m_stops;

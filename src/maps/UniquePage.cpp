@@ -6,11 +6,13 @@
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
 #include "widgets/ImageList.h"
+#include "widgets/ZeroMargins.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,7 @@ UniquePage::UniquePage(QWidget *parent) : QWidget(parent)
     lvUnique = new QListWidget(this);
     lvUnique->setObjectName(u"lvUnique"_s);
     lvUnique->setAccessibleName(u"Уникальные МОБы"_s);
+    lvUnique->setFont(pixelFont(u"MS Sans Serif"_s, 11));
     lvUnique->setViewMode(QListView::IconMode);
     lvUnique->setMovement(QListView::Static);
     lvUnique->setFlow(QListView::TopToBottom);
@@ -72,12 +75,19 @@ UniquePage::UniquePage(QWidget *parent) : QWidget(parent)
     row->addWidget(lvUnique, 0, Qt::AlignTop);
     row->addWidget(imUnique, 0, Qt::AlignTop);
     row->addStretch(1);
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(8, 6, 8, 6);
-    root->setSpacing(6);
-    root->addWidget(RzLabel29);
-    root->addLayout(row);
-    root->addStretch(1);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(6);
+    column->addWidget(RzLabel29);
+    column->addLayout(row);
+    column->addStretch(1);
+    // The designed sizes are fixed: on a short window the page scrolls instead of growing it.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    zeroMarginLayout<QVBoxLayout>(this)->addWidget(scroll);
 }
 
 QString UniquePage::mapPath(const QString &caption)

@@ -118,6 +118,9 @@ MobPage *MapsPageTest::showMobPage()
 
 void MapsPageTest::npcMarkersLinkedBothWays()
 {
+    // The maps never make the 800 x 550 main window (nor a smaller saved one) grow.
+    QVERIFY2(m_page->minimumSizeHint().height() <= 320 && m_page->minimumSizeHint().width() <= 560,
+             qPrintable(u"%1 x %2"_s.arg(m_page->minimumSizeHint().width()).arg(m_page->minimumSizeHint().height())));
     NpcMapPage *town = m_page->npcPage(0);
     auto *list = town->findChild<QListWidget *>(u"lbNPC1"_s);
     auto *image = town->findChild<MarkerImage *>(u"imgNPC1"_s);
