@@ -1,12 +1,14 @@
-// The monster page on the bundled content: choosing a monster (scroll into view and the paint
-// of its squares) on a 1000 x 800 band map at both scales, against a plain paint of the same
-// picture with no squares; and switching bands, the decode of the band map included.
+// The monster page on the bundled content: choosing a monster on a 1000 x 800 band map at both
+// scales (the whole selection, and its map part alone: scroll into view and paint of the
+// squares), against a plain paint of the same picture with no squares; and switching bands,
+// the decode of the band map included.
 #include "widgets/FontSetup.h"
 #include "data/AppFolder.h"
 #include "maps/MarkerImage.h"
 #include "maps/MobPage.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QScrollArea>
 #include <QTreeWidget>
 
@@ -23,10 +25,15 @@ void setFit(bool fit)
     QCoreApplication::processEvents();
 }
 
-// The map as the screen shows it: its visible part painted once.
+// The map as the screen shows it: its visible part painted once, into an image like the
+// window's backing store.
 void paintMap()
 {
-    g_page->findChild<QScrollArea *>(u"scMOB"_s)->viewport()->repaint();
+    QWidget *viewport = g_page->findChild<QScrollArea *>(u"scMOB"_s)->viewport();
+    static QImage target;
+    if (target.size() != viewport->size())
+        target = QImage(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    viewport->render(&target);
 }
 
 void BM_PlainPaint(benchmark::State &state)
@@ -50,6 +57,25 @@ void BM_ChooseMonster(benchmark::State &state)
     }
 }
 
+// The map part of choosing a monster alone: its squares scrolled into view and painted.
+void BM_DrawSquares(benchmark::State &state)
+{
+    setFit(state.range(0) != 0);
+    auto *map = g_page->findChild<MarkerImage *>(u"imgMobMap"_s);
+    const auto &points = g_page->spawnPoints();
+    const int rows = g_page->findChild<QTreeWidget *>(u"lvMOBs"_s)->topLevelItemCount();
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % rows;
+        map->clearOutlines();
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (points[i].row == row)
+                g_page->ImgMOBPaint(int(i));
+        }
+        paintMap();
+    }
+}
+
 void BM_SwitchBand(benchmark::State &state)
 {
     setFit(false);
@@ -63,6 +89,7 @@ void BM_SwitchBand(benchmark::State &state)
 
 BENCHMARK(BM_PlainPaint)->Arg(0)->Arg(1)->ArgNames({"fit"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChooseMonster)->Arg(0)->Arg(1)->ArgNames({"fit"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSquares)->Arg(0)->Arg(1)->ArgNames({"fit"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchBand)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
