@@ -1,35 +1,87 @@
 #include "MapsPage.h"
 
+#include "MobPage.h"
+#include "NpcMapPage.h"
+#include "NpcMarkers.h"
+#include "UniquePage.h"
+#include "widgets/PageLinks.h"
 #include "widgets/ZeroMargins.h"
 
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kMapsCategoryTag = 30;
+}
 
 MapsPage::MapsPage(PageLinks *links, QWidget *parent) : QWidget(parent), m_links(links)
 {
     pcMaps = new QTabWidget(this);
     pcMaps->setObjectName(u"pcMaps"_s);
     pcMaps->setAccessibleName(u"Карты"_s);
-    const QStringList captions = {u"NPC Тарнхольм"_s, u"NPC Вересковый Брод"_s, u"NPC Солегорск"_s,
-                                  u"NPC прочие"_s,    u"МОБы"_s,               u"Уникальные"_s};
-    const QStringList names = {u"tsNPC1"_s, u"tsNPC2"_s, u"tsNPC3"_s, u"tsNPC4"_s, u"tsMOB"_s, u"tsUnique"_s};
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *page = new QWidget;
-        page->setObjectName(names.at(i));
-        pcMaps->addTab(page, captions.at(i));
+    const QStringList captions = {u"NPC Тарнхольм"_s, u"NPC Вересковый Брод"_s, u"NPC Солегорск"_s, u"NPC прочие"_s};
+    for (int map = 0; map < NpcMaps::kMapCount; ++map) {
+        m_npcPages[map] = new NpcMapPage(map);
+        m_npcPages[map]->setObjectName(u"tsNPC%1"_s.arg(map + 1));
+        pcMaps->addTab(m_npcPages[map], captions.at(map));
     }
+    tsMOB = new MobPage;
+    tsMOB->setObjectName(u"tsMOB"_s);
+    pcMaps->addTab(tsMOB, u"МОБы"_s);
+    connect(tsMOB, &MobPage::pageWanted, this, [this] {
+        if (m_links)
+            m_links->showCategoryTag(kMapsCategoryTag);
+        pcMaps->setCurrentWidget(tsMOB);
+    });
+    tsUnique = new UniquePage;
+    tsUnique->setObjectName(u"tsUnique"_s);
+    pcMaps->addTab(tsUnique, u"Уникальные"_s);
     pcMaps->setCurrentIndex(0);
     zeroMarginLayout<QVBoxLayout>(this)->addWidget(pcMaps);
 }
 
-bool MapsPage::GetNPCMap(bool, const QString &)
+NpcMapPage *MapsPage::npcPage(int map) const
 {
-    return false;
+    return map >= 0 && map < NpcMaps::kMapCount ? m_npcPages[map] : nullptr;
 }
 
-bool MapsPage::GetMOBMap(const QString &)
+bool MapsPage::mobMapStretch() const
 {
-    return false;
+    return tsMOB->mobMapStretch();
+}
+
+void MapsPage::setMobMapStretch(bool on)
+{
+    tsMOB->setMobMapStretch(on);
+}
+
+bool MapsPage::GetNPCMap(bool Show, const QString &Name)
+{
+    QList<QStringList> lists;
+    for (NpcMapPage *page : m_npcPages) {
+        QStringList rows;
+        for (int row = 0; row < page->rowCount(); ++row)
+            rows.append(page->rowText(row));
+        lists.append(rows);
+    }
+    // Only the last match is left on screen, so it is the only one shown.
+    const std::optional<NpcMaps::NpcPlace> place = NpcMaps::findNpc(lists, Name);
+    if (!place)
+        return false;
+    if (Show) {
+        if (m_links)
+            m_links->showCategoryTag(kMapsCategoryTag);
+        pcMaps->setCurrentIndex(place->map);
+        QCoreApplication::processEvents();
+        m_npcPages[place->map]->showRow(place->row);
+    }
+    return true;
+}
+
+bool MapsPage::GetMOBMap(const QString &Name)
+{
+    return tsMOB->GetMOBMap(Name);
 }

@@ -2,8 +2,11 @@
 
 #include <QWidget>
 
+class MobPage;
+class NpcMapPage;
 class PageLinks;
 class QTabWidget;
+class UniquePage;
 
 // The maps page `tsMaps`: NPC maps of the three towns and of the NPCs outside them, the
 // monster catalogue and the unique monsters, each on a page of `pcMaps`.
@@ -15,15 +18,22 @@ public:
     explicit MapsPage(PageLinks *links, QWidget *parent = nullptr);
 
     // Whether the monster map is fitted into the visible area (the "MobMapStretch" setting).
-    bool mobMapStretch() const { return m_mobMapStretch; }
-    void setMobMapStretch(bool on) { m_mobMapStretch = on; }
+    bool mobMapStretch() const;
+    void setMobMapStretch(bool on);
 
     // See PageLinks.
     bool GetNPCMap(bool Show, const QString &Name);
     bool GetMOBMap(const QString &Name);
 
+    QTabWidget *pages() const { return pcMaps; }
+    NpcMapPage *npcPage(int map) const;
+    MobPage *mobPage() const { return tsMOB; }
+    UniquePage *uniquePage() const { return tsUnique; }
+
 private:
     PageLinks *m_links;
     QTabWidget *pcMaps;
-    bool m_mobMapStretch = false;
+    NpcMapPage *m_npcPages[4];
+    MobPage *tsMOB;
+    UniquePage *tsUnique;
 };

@@ -962,6 +962,161 @@ def app_icon():
     return down(img, 64, 64)
 
 
+
+# ---------------------------------------------------------------------------------------------
+# NPC maps: town plans (and the land outside the towns) with each marker's number printed at
+# its spot. The spots are the program's marker tables (src/maps/NpcMarkers.cpp); keep both in
+# step. Each spot: (left, top); width and height are the map's, the last town spot is larger.
+
+NPC_MAPS = [
+    {"file": "NpcMap1.jpg", "size": (400, 356), "cell": (18, 18), "last": (41, 28), "seed": 1,
+     "shared": {17: 16, 19: 18, 23: 22},
+     "spots": [(108, 69), (305, 105), (77, 131), (118, 137), (52, 150), (310, 157), (353, 164), (33, 171),
+               (190, 174), (211, 174), (352, 183), (32, 190), (164, 200), (238, 203), (323, 202), (65, 219),
+               (65, 219), (199, 219), (199, 219), (164, 223), (238, 225), (108, 231), (108, 231), (275, 234),
+               (290, 233), (295, 247), (74, 257), (98, 258), (168, 261), (232, 257), (247, 260), (53, 271),
+               (247, 275), (238, 287), (183, 292), (208, 293), (190, 246)]},
+    {"file": "NpcMap2.jpg", "size": (354, 390), "cell": (26, 26), "last": (57, 41), "seed": 2,
+     "shared": {17: 16},
+     "spots": [(224, 18), (187, 45), (264, 68), (189, 132), (152, 171), (294, 184), (152, 193), (293, 206),
+               (266, 209), (158, 215), (179, 216), (246, 251), (198, 263), (246, 283), (196, 300), (247, 307),
+               (247, 307), (169, 328), (193, 329), (229, 334), (205, 201)]},
+    {"file": "NpcMap3.jpg", "size": (238, 394), "cell": (17, 17), "last": (34, 24), "seed": 3, "shared": {},
+     "spots": [(169, 71), (102, 115), (116, 115), (166, 218), (95, 244), (122, 246), (129, 257), (76, 259),
+               (105, 261), (13, 266), (206, 268), (13, 279), (81, 282), (206, 281), (96, 299), (125, 298),
+               (191, 323), (103, 369), (117, 369), (101, 279)]},
+    {"file": "NpcMap4.jpg", "size": (555, 430), "cell": (20, 20), "last": (20, 20), "seed": 4, "shared": {},
+     "town": False,
+     "spots": [(369, 129), (151, 185), (91, 137), (246, 147), (297, 367), (293, 324)]},
+]
+
+# Digits 4 x 7, one string per row, '#' set.
+DIGITS = {
+    "0": [".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."],
+    "1": ["..#.", ".##.", "..#.", "..#.", "..#.", "..#.", ".###"],
+    "2": [".##.", "#..#", "...#", "..#.", ".#..", "#...", "####"],
+    "3": ["###.", "...#", "...#", ".##.", "...#", "...#", "###."],
+    "4": ["#..#", "#..#", "#..#", "####", "...#", "...#", "...#"],
+    "5": ["####", "#...", "###.", "...#", "...#", "#..#", ".##."],
+    "6": [".##.", "#...", "#...", "###.", "#..#", "#..#", ".##."],
+    "7": ["####", "...#", "..#.", "..#.", ".#..", ".#..", ".#.."],
+    "8": [".##.", "#..#", "#..#", ".##.", "#..#", "#..#", ".##."],
+    "9": [".##.", "#..#", "#..#", ".###", "...#", "...#", ".##."],
+    "!": [".#.", ".#.", ".#.", ".#.", ".#.", "...", ".#."],
+}
+
+
+def draw_text(d, text, cx, cy, scale, fill):
+    glyphs = [DIGITS[ch] for ch in text]
+    width = sum(len(g[0]) for g in glyphs) * scale + (len(glyphs) - 1) * scale
+    x = cx - width // 2
+    y = cy - 7 * scale // 2
+    for g in glyphs:
+        for r, row in enumerate(g):
+            for c, ch in enumerate(row):
+                if ch == "#":
+                    d.rectangle([x + c * scale, y + r * scale, x + (c + 1) * scale - 1, y + (r + 1) * scale - 1], fill=fill)
+        x += (len(g[0]) + 1) * scale
+
+
+def npc_map(spec):
+    import random
+    rng = random.Random(f"npcmap/{spec['seed']}")
+    w, h = spec["size"]
+    town = spec.get("town", True)
+    img = Image.new("RGB", (w, h), (134, 168, 92) if town else (120, 160, 84))
+    d = ImageDraw.Draw(img)
+    # Meadow speckles, so the ground does not read as a flat colour.
+    for _ in range(w * h // 40):
+        x, y = rng.randrange(w), rng.randrange(h)
+        d.point((x, y), fill=(110 + rng.randrange(30), 150 + rng.randrange(30), 76 + rng.randrange(20)))
+    seed = spec["seed"]
+    water = (70, 126, 190)
+    if seed == 1:  # a river along the east and a harbour pool
+        d.polygon([(w - 28, 0), (w, 0), (w, h), (w - 40, h), (w - 20, h * 2 // 3), (w - 36, h // 3)], fill=water)
+        d.ellipse([w - 70, h - 90, w + 20, h - 20], fill=water)
+    elif seed == 2:  # the ford: a river across the town
+        pts = [(0, h * 0.42), (w * 0.3, h * 0.46), (w * 0.6, h * 0.4), (w, h * 0.47)]
+        d.line(pts, fill=water, width=22, joint="curve")
+        d.rectangle([w * 0.45, h * 0.38, w * 0.55, h * 0.5], fill=(176, 150, 104))  # the ford's causeway
+    elif seed == 3:  # salt pans and a lake in the hills
+        d.ellipse([-30, 10, 90, 100], fill=water)
+        for i in range(4):
+            d.rectangle([150 + (i % 2) * 40, 10 + (i // 2) * 30, 180 + (i % 2) * 40, 32 + (i // 2) * 30],
+                        fill=(236, 236, 226), outline=(180, 170, 150))
+    else:  # lakes, forest and roads between the places
+        d.ellipse([20, 280, 160, 400], fill=water)
+        d.ellipse([420, 20, 540, 110], fill=water)
+        for _ in range(260):
+            x, y = rng.randrange(w), rng.randrange(h)
+            r = rng.randint(4, 7)
+            d.ellipse([x - r, y - r, x + r, y + r], fill=(50, 100, 44), outline=(30, 64, 28))
+    road = (196, 176, 132)
+    spots = spec["spots"]
+    cw, ch = spec["cell"]
+    centres = [(x + cw // 2, y + ch // 2) for x, y in spots[:-1 if town else None]]
+    if town:
+        # The town wall around the spots.
+        xs = [p[0] for p in spots]
+        ys = [p[1] for p in spots]
+        box = [max(2, min(xs) - 22), max(2, min(ys) - 22), min(w - 3, max(xs) + cw + 22), min(h - 3, max(ys) + ch + 22)]
+        d.rounded_rectangle(box, radius=18, outline=(110, 100, 90), width=5)
+        # Streets: a main street through the middle, lanes from every spot to it.
+        midx = (box[0] + box[2]) // 2
+        d.line([(midx, box[1]), (midx, box[3])], fill=road, width=10)
+        midy = (box[1] + box[3]) // 2
+        d.line([(box[0], midy), (box[2], midy)], fill=road, width=10)
+        for cx, cy in centres:
+            d.line([(cx, cy), (midx if abs(cx - midx) < abs(cy - midy) else cx, cy if abs(cx - midx) < abs(cy - midy) else midy)],
+                   fill=road, width=5)
+        d.ellipse([midx - 18, midy - 18, midx + 18, midy + 18], fill=road)
+        d.ellipse([midx - 6, midy - 6, midx + 6, midy + 6], fill=water, outline=(90, 90, 90))  # the well
+        # Houses wherever they leave the spots and streets free.
+        free = lambda x0, y0, x1, y1: all(x1 < sx - 3 or x0 > sx + cw + 3 or y1 < sy - 3 or y0 > sy + ch + 3
+                                           for sx, sy in spots)
+        roofs = [(170, 70, 50), (150, 90, 60), (120, 60, 50), (110, 110, 120)]
+        houses = []
+        for _ in range(900):
+            bw, bh = rng.randint(10, 24), rng.randint(10, 20)
+            x0, y0 = rng.randint(box[0] + 8, box[2] - 8 - bw), rng.randint(box[1] + 8, box[3] - 8 - bh)
+            if not free(x0, y0, x0 + bw, y0 + bh):
+                continue
+            if any(x0 < hx1 + 3 and x0 + bw > hx0 - 3 and y0 < hy1 + 3 and y0 + bh > hy0 - 3 for hx0, hy0, hx1, hy1 in houses):
+                continue
+            if abs(x0 + bw / 2 - midx) < bw / 2 + 8 or abs(y0 + bh / 2 - midy) < bh / 2 + 8:
+                continue
+            if img.getpixel((x0 + bw // 2, y0 + bh // 2)) in (road, water) or img.getpixel((x0, y0)) == (200, 190, 170):
+                continue
+            if img.getpixel((x0, y0)) == water or img.getpixel((x0 + bw, y0 + bh)) == water:
+                continue
+            houses.append((x0, y0, x0 + bw, y0 + bh))
+            roof = roofs[rng.randrange(len(roofs))]
+            d.rectangle([x0, y0, x0 + bw, y0 + bh], fill=roof, outline=shade(roof, 0.5)[:3])
+            d.line([(x0, y0 + bh // 2), (x0 + bw, y0 + bh // 2)], fill=shade(roof, 0.7)[:3])
+    else:
+        for (ax, ay), (bx, by) in zip(centres, centres[1:]):
+            d.line([(ax, ay), ((ax + bx) // 2, ay), ((ax + bx) // 2, by), (bx, by)], fill=road, width=5)
+    # The markers: a light plate with the row's number; the events spot a plate with "!".
+    labels = []
+    n = 0
+    for k, (x, y) in enumerate(spots, 1):
+        if k in spec["shared"]:
+            labels.append(labels[spec["shared"][k] - 1])
+            continue
+        if town and k == len(spots):
+            labels.append("!")
+        else:
+            n += 1
+            labels.append(str(n))
+    for k, (x, y) in enumerate(spots, 1):
+        last = town and k == len(spots)
+        mw, mh = spec["last"] if last else spec["cell"]
+        fill = (250, 200, 90) if last else (250, 246, 228)
+        d.rectangle([x + 1, y + 1, x + mw - 1, y + mh - 1], fill=fill, outline=(60, 40, 30))
+        scale = 2 if mh >= 26 else 1
+        draw_text(d, labels[k - 1], x + mw // 2 + 1, y + mh // 2 + 1, scale, (120, 20, 20) if last else (30, 30, 60))
+    return img
+
 # ---------------------------------------------------------------------------------------------
 
 def strip(pictures):
@@ -1033,6 +1188,9 @@ def main():
     out.mkdir(parents=True, exist_ok=True)
     for name, img in images.items():
         img.save(out / name, optimize=True)
+    # The map pictures are JPEGs, as the program stores them.
+    for spec in NPC_MAPS:
+        npc_map(spec).save(out / spec["file"], "JPEG", quality=92, optimize=False, progressive=False)
     if args.sheet:
         contact_sheet(images, args.sheet)
 

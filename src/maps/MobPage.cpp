@@ -1,0 +1,452 @@
+#include "MobPage.h"
+
+#include "MarkerImage.h"
+#include "data/AppFolder.h"
+#include "data/Colors.h"
+#include "data/JpegLoader.h"
+#include "data/TIniFile.h"
+#include "widgets/DrawingSuspender.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/FontSetup.h"
+#include "widgets/GridLinesDelegate.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+using namespace Qt::StringLiterals;
+using namespace MobCatalogue;
+
+namespace {
+
+const QString kAttackHint = u"Кликни, что бы прочитать расшифровку атак"_s;
+
+// The caption of the fit box, written bottom to top beside it.
+class VerticalCaption : public QWidget
+{
+public:
+    VerticalCaption(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)
+    {
+        setAccessibleName(text);
+        const QFontMetrics fm(font());
+        setFixedWidth(fm.height() + 2);
+        setMinimumHeight(fm.horizontalAdvance(text) + 4);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.translate(0, height());
+        painter.rotate(-90);
+        painter.drawText(QRect(0, 0, height(), width()), Qt::AlignLeft | Qt::AlignVCenter, m_text);
+    }
+
+private:
+    QString m_text;
+};
+
+bool fileExists(const QString &relativePath)
+{
+    const QString path = AppFolder::file(relativePath);
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+} // namespace
+
+MobPage::MobPage(QWidget *parent) : QWidget(parent)
+{
+    const QFont font = pixelFont(u"MS Sans Serif"_s, 11);
+
+    rgMOBLvlBox = new QGroupBox(u"- Уровни "_s, this);
+    rgMOBLvlBox->setObjectName(u"rgMOBLvl"_s);
+    rgMOBLvlBox->setAccessibleName(u"Уровни МОБов"_s);
+    rgMOBLvlBox->setFont(font);
+    rgMOBLvl = new QButtonGroup(this);
+    auto *bands = new QHBoxLayout(rgMOBLvlBox);
+    bands->setContentsMargins(2, 2, 2, 2);
+    bands->setSpacing(0);
+    const QStringList captions = {u"1-18"_s, u"19-30"_s, u"31-60"_s, u"60-70"_s};
+    for (int i = 0; i < captions.size(); ++i) {
+        auto *button = new QRadioButton(captions.at(i), rgMOBLvlBox);
+        button->setObjectName(u"rgMOBLvl%1"_s.arg(i));
+        button->setAccessibleName(u"Уровни %1"_s.arg(captions.at(i)));
+        rgMOBLvl->addButton(button, i);
+        bands->addWidget(button);
+    }
+    rgMOBLvl->button(0)->setChecked(true);
+    connect(rgMOBLvl, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            rgMOBLvlClick(id);
+    });
+
+    lvMOBs = new QTreeWidget(this);
+    lvMOBs->setObjectName(u"lvMOBs"_s);
+    lvMOBs->setAccessibleName(u"МОБы"_s);
+    lvMOBs->setFont(font);
+    lvMOBs->setColumnCount(2);
+    lvMOBs->setHeaderLabels({u"Lvl"_s, u"МОБ"_s});
+    lvMOBs->setHeaderHidden(true);
+    lvMOBs->setColumnWidth(0, 30);
+    lvMOBs->setColumnWidth(1, 145);
+    lvMOBs->setRootIsDecorated(false);
+    lvMOBs->setItemsExpandable(false);
+    lvMOBs->setUniformRowHeights(true);
+    lvMOBs->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvMOBs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvMOBs->setAllColumnsShowFocus(true);
+    lvMOBs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvMOBs->setSortingEnabled(false);
+    lvMOBs->setItemDelegate(new GridLinesDelegate(lvMOBs));
+    lvMOBs->setFixedWidth(30 + 145 + 2 * lvMOBs->frameWidth() + 16);
+    lvMOBs->setMinimumHeight(48);
+    connect(lvMOBs, &QTreeWidget::itemSelectionChanged, this, [this] { lvMOBsSelectItem(); });
+
+    pMOBPicture = new QWidget(this);
+    pMOBPicture->setFixedSize(176, 160);
+    imgMOB = new QLabel(pMOBPicture);
+    imgMOB->setObjectName(u"imgMOB"_s);
+    imgMOB->setGeometry(0, 0, 176, 160);
+    imgMOB->setAlignment(Qt::AlignCenter);
+    lMOBAggressive = new QLabel(u"Aggressive"_s, pMOBPicture);
+    lMOBAggressive->setObjectName(u"lMOBAggressive"_s);
+    lMOBAggressive->setFont(pixelFont(u"Arial"_s, 12, true));
+    lMOBAttack = new QLabel(pMOBPicture);
+    lMOBAttack->setObjectName(u"lMOBAttack"_s);
+    lMOBAttack->setFont(pixelFont(u"Arial"_s, 12, true));
+    lMOBAttack->setWordWrap(true);
+    lMOBAttack->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    lMOBAttack->setGeometry(2, 0, 172, 158);
+    lMOBAttack->setAttribute(Qt::WA_TranslucentBackground);
+    lMOBAggressive->move(2, 2);
+    lMOBAggressive->adjustSize();
+    lMOBAggressive->hide();
+    {
+        QPalette pal = lMOBAggressive->palette();
+        pal.setColor(QPalette::WindowText, fromBgr(0x8000FF));
+        lMOBAggressive->setPalette(pal);
+        pal = lMOBAttack->palette();
+        pal.setColor(QPalette::WindowText, fromBgr(0x0000FF));
+        lMOBAttack->setPalette(pal);
+    }
+    for (QLabel *label : {imgMOB, lMOBAggressive, lMOBAttack}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setToolTip(kAttackHint);
+        label->setCursor(Qt::WhatsThisCursor);
+        label->installEventFilter(this);
+    }
+    imgMOB->setAccessibleName(u"Изображение МОБа"_s);
+    lMOBAggressive->setAccessibleName(u"Агрессивный"_s);
+    lMOBAttack->setAccessibleName(u"Типы атак"_s);
+    // The picture opens the legend from the keyboard too.
+    imgMOB->setFocusPolicy(Qt::TabFocus);
+
+    cbMOBMapStretch = new QCheckBox(this);
+    cbMOBMapStretch->setObjectName(u"cbMOBMapStretch"_s);
+    cbMOBMapStretch->setAccessibleName(u"Уместить карту"_s);
+    connect(cbMOBMapStretch, &QCheckBox::toggled, this, [this] { cbMOBMapStretchClick(); });
+    auto *caption = new VerticalCaption(u"Уместить карту"_s, this);
+
+    imgMobMap = new MarkerImage;
+    imgMobMap->setObjectName(u"imgMobMap"_s);
+    imgMobMap->setAccessibleName(u"Карта МОБов"_s);
+    imgMobMap->setAccessibleDescription(u"Квадраты отмечают места появления выбранного МОБа"_s);
+    imgMobMap->setTag(-1);
+    imgMobMap->setCursor(Qt::PointingHandCursor);
+    connect(imgMobMap, &MarkerImage::pointerMoved, this, &MobPage::imgMobMapMouseMove);
+    connect(imgMobMap, &MarkerImage::clicked, this, [this] { imgMobMapClick(); });
+
+    scMOB = new QScrollArea(this);
+    scMOB->setObjectName(u"scMOB"_s);
+    scMOB->setAccessibleName(u"Карта МОБов"_s);
+    scMOB->setWidget(imgMobMap);
+    scMOB->setWidgetResizable(false);
+    scMOB->setMinimumSize(100, 100);
+    scMOB->viewport()->installEventFilter(this);
+
+    m_dataWarning = new QLabel(this);
+    m_dataWarning->setObjectName(u"dataWarning"_s);
+    m_dataWarning->setWordWrap(true);
+    m_dataWarning->setTextFormat(Qt::PlainText);
+    {
+        QPalette pal = m_dataWarning->palette();
+        pal.setColor(QPalette::WindowText, fromBgr(0x0000C0));
+        m_dataWarning->setPalette(pal);
+    }
+    m_dataWarning->setFixedWidth(lvMOBs->width());
+    m_dataWarning->hide();
+
+    auto *left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(4);
+    left->addWidget(rgMOBLvlBox);
+    left->addWidget(lvMOBs, 1);
+    left->addWidget(m_dataWarning);
+    left->addWidget(pMOBPicture, 0, Qt::AlignHCenter);
+    auto *fit = new QVBoxLayout;
+    fit->setContentsMargins(0, 0, 0, 0);
+    fit->addWidget(cbMOBMapStretch, 0, Qt::AlignHCenter);
+    fit->addWidget(caption, 0, Qt::AlignHCenter);
+    fit->addStretch(1);
+    auto *root = new QHBoxLayout(this);
+    root->setContentsMargins(4, 4, 4, 4);
+    root->setSpacing(4);
+    root->addLayout(left);
+    root->addLayout(fit);
+    root->addWidget(scMOB, 1);
+    rgMOBLvlBox->setFixedWidth(lvMOBs->width());
+
+    m_presentLegend = [this](const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, window());
+        box.exec();
+    };
+}
+
+QString MobPage::dataWarning() const
+{
+    return m_dataWarning->isHidden() ? QString() : m_dataWarning->text();
+}
+
+void MobPage::setLegendPresenter(std::function<void(const QString &, const QString &)> presenter)
+{
+    m_presentLegend = std::move(presenter);
+}
+
+bool MobPage::mobMapStretch() const
+{
+    return cbMOBMapStretch->isChecked();
+}
+
+void MobPage::setMobMapStretch(bool on)
+{
+    cbMOBMapStretch->setChecked(on);
+}
+
+void MobPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (lvMOBs->topLevelItemCount() == 0)
+        ErrorReport::guarded(this, [&] { LoadMobs(1); });
+}
+
+void MobPage::rgMOBLvlClick(int index)
+{
+    ErrorReport::guarded(this, [&] { LoadMobs(index + 1); });
+}
+
+void MobPage::LoadMobs(int Band)
+{
+    const TIniFile reader(AppFolder::file(kMobsFile));
+    const MobCatalogue::Band band = loadBand(reader, Band);
+    m_band = Band;
+    {
+        const QSignalBlocker blocker(rgMOBLvl);
+        if (QAbstractButton *button = rgMOBLvl->button(Band - 1))
+            button->setChecked(true);
+    }
+
+    const QString mapPath = band.mapFile.isEmpty() ? QString() : AppFolder::file(u"MOBs\\"_s + band.mapFile);
+    bool mapLoaded = false;
+    if (!mapPath.isEmpty() && QFileInfo(mapPath).isFile()) {
+        imgMobMap->setPicture(LoadJpeg(mapPath));
+        mapLoaded = true;
+    }
+    if (!mapLoaded)
+        QApplication::beep();
+
+    imgMobMap->clearOutlines();
+    imgMobMap->setTag(-1);
+    {
+        const QSignalBlocker blocker(lvMOBs);
+        lvMOBs->clear();
+        QList<QTreeWidgetItem *> items;
+        for (int row = 0; row < band.names.size(); ++row)
+            items.append(new QTreeWidgetItem(QStringList{band.levels.at(row), band.names.at(row)}));
+        lvMOBs->addTopLevelItems(items);
+    }
+    SpawnPoints = band.SpawnPoints;
+    SpawnSize = band.SpawnSize;
+    m_dataWarning->setText(band.problems.join(u'\n'));
+    m_dataWarning->setVisible(!band.problems.isEmpty());
+
+    SetMOBz();
+    if (lvMOBs->topLevelItemCount() > 0)
+        lvMOBs->setCurrentItem(lvMOBs->topLevelItem(0));
+    else
+        lvMOBsSelectItem();
+}
+
+int MobPage::selectedRow() const
+{
+    const QList<QTreeWidgetItem *> selected = lvMOBs->selectedItems();
+    return selected.isEmpty() ? -1 : lvMOBs->indexOfTopLevelItem(selected.first());
+}
+
+void MobPage::lvMOBsSelectItem()
+{
+    const int row = selectedRow();
+    if (row < 0) {
+        // A band without monsters: nothing to show.
+        imgMOB->clear();
+        lMOBAggressive->hide();
+        lMOBAttack->clear();
+        imgMobMap->clearOutlines();
+        return;
+    }
+    ErrorReport::guarded(this, [&] {
+        const QTreeWidgetItem *item = lvMOBs->topLevelItem(row);
+        const QString name = item->text(1);
+        const QString picture = picturePath(item->text(0), name);
+        imgMOB->clear();
+        if (fileExists(picture))
+            imgMOB->setPixmap(QPixmap::fromImage(LoadJpeg(AppFolder::file(picture))));
+
+        drawSquaresOf(row);
+
+        const TIniFile reader(AppFolder::file(kMobsFile));
+        lMOBAggressive->setVisible(isAggressive(reader, name));
+        lMOBAttack->setText(attackText(reader, name).trimmed());
+        lMOBAttack->raise();
+        lMOBAggressive->raise();
+    });
+}
+
+void MobPage::drawSquaresOf(int row)
+{
+    imgMobMap->clearOutlines();
+    for (size_t i = 0; i < SpawnPoints.size(); ++i) {
+        if (SpawnPoints[i].row == row)
+            ImgMOBPaint(int(i));
+    }
+}
+
+void MobPage::ImgMOBPaint(int Index)
+{
+    if (Index < 0 || size_t(Index) >= SpawnPoints.size())
+        return;
+    const SpawnPoint &p = SpawnPoints[size_t(Index)];
+    {
+        const DrawingSuspender suspended(scMOB);
+        QScrollBar *h = scMOB->horizontalScrollBar();
+        QScrollBar *v = scMOB->verticalScrollBar();
+        h->setValue(scrollToShow(p.x, SpawnSize, scMOB->viewport()->width(), h->value()));
+        v->setValue(scrollToShow(p.y, SpawnSize, scMOB->viewport()->height(), v->value()));
+    }
+    const Square sq = square(p.x, p.y, SpawnSize, MapScale);
+    imgMobMap->addOutline(sq.outer, fromBgr(0x00FFFF), 3);
+    imgMobMap->addOutline(sq.inner, fromBgr(0x00FF00), 3);
+    imgMobMap->setTag(Index);
+}
+
+void MobPage::SetMOBz()
+{
+    if (SpawnSize == 0)
+        return;
+    const bool fit = cbMOBMapStretch->isChecked();
+    scMOB->setWidgetResizable(fit);
+    if (fit) {
+        MapScale = fitScale(scMOB->viewport()->size(), imgMobMap->picture().size());
+        imgMobMap->setFitScale(true, MapScale);
+        imgMobMap->resize(scMOB->viewport()->size());
+    } else {
+        MapScale = 1.0;
+        imgMobMap->setFitScale(false, 1.0);
+    }
+}
+
+void MobPage::imgMobMapMouseMove(QPoint position)
+{
+    const int i = hitTest(SpawnPoints, SpawnSize, MapScale, QPointF(position));
+    if (i == imgMobMap->tag())
+        return;
+    imgMobMap->setCursor(i == -1 ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    imgMobMap->setTag(i);
+}
+
+void MobPage::imgMobMapClick()
+{
+    const int i = imgMobMap->tag();
+    if (i < 0 || size_t(i) >= SpawnPoints.size())
+        return;
+    const int row = SpawnPoints[size_t(i)].row;
+    QTreeWidgetItem *item = lvMOBs->topLevelItem(row);
+    if (!item)
+        return;
+    lvMOBs->setCurrentItem(item);
+    lvMOBs->scrollToItem(lvMOBs->topLevelItem(topRowFor(row)), QAbstractItemView::PositionAtTop);
+}
+
+void MobPage::cbMOBMapStretchClick()
+{
+    SetMOBz();
+    const int row = selectedRow();
+    if (row >= 0 && SpawnSize != 0)
+        drawSquaresOf(row);
+}
+
+bool MobPage::GetMOBMap(const QString &Name)
+{
+    const TIniFile reader(AppFolder::file(u"mobs\\mobs.ini"_s));
+    const int n = findBand(reader, Name);
+    if (n == 0) {
+        QApplication::beep();
+        return false;
+    }
+    Q_EMIT pageWanted(); // showing the page loads band 1 when the list is still empty
+    if (lvMOBs->topLevelItemCount() == 0 || m_band != n)
+        LoadMobs(n);
+    for (int row = 0; row < lvMOBs->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = lvMOBs->topLevelItem(row);
+        if (sameName(item->text(1), Name)) {
+            lvMOBs->setCurrentItem(item);
+            return true;
+        }
+    }
+    QApplication::beep();
+    return false;
+}
+
+void MobPage::lMOBAttackClick()
+{
+    ErrorReport::guarded(this, [&] {
+        const TIniFile reader(AppFolder::file(kMobsFile));
+        const QString text = attackLegend(reader);
+        if (m_presentLegend)
+            m_presentLegend(u"Описание типов атак"_s, text);
+    });
+}
+
+bool MobPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scMOB->viewport() && event->type() == QEvent::Resize) {
+        if (cbMOBMapStretch->isChecked())
+            SetMOBz();
+    } else if ((watched == imgMOB || watched == lMOBAttack || watched == lMOBAggressive)) {
+        if (event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            lMOBAttackClick();
+            return true;
+        }
+        if (watched == imgMOB && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                lMOBAttackClick();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

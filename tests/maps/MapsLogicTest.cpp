@@ -1,0 +1,308 @@
+#include "data/Cp1251.h"
+#include "data/TIniFile.h"
+#include "maps/MobCatalogue.h"
+#include "maps/NpcMarkers.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+TIniFile iniOf(const QString &text)
+{
+    return TIniFile::fromBytes(Cp1251::encode(text));
+}
+
+const QString kMobs = u"[MAPs]\r\nmobs1=band1.jpg\r\n[Area]\r\nmobs2=40\r\n"
+    "[MOBs1]\r\nWolf=3\r\nКабан=5\r\nDragon=20\r\nЛис=7\r\n"
+    "[XY1]\r\nWolf=10:20;;30:40;\r\nКабан=1:2:3;x:5;7:;100:200\r\nDragon=500:600\r\nЛис=$10:8\r\n"
+    "[MOBS3]\r\nTroll=40\r\n"
+    "[Unique]\r\nDragon=1\r\n"
+    "[Aggressive]\r\nDragon (Уникальный)=1\r\nWolf=\r\n"
+    "[Attack]\r\nDragon (Уникальный)=Fire,,Magic\r\nDragon=Melee\r\n"
+    "[Attack.Rus]\r\nFire=жжёт огнём\r\nMagic=\r\n"_s;
+} // namespace
+
+class MapsLogicTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void npcHitTest_data();
+    void npcHitTest();
+    void npcFrame_data();
+    void npcFrame();
+    void listsMatchTheirMarkerTables();
+    void findNpc_data();
+    void findNpc();
+
+    void loadBand();
+    void uniqueSuffixLookups();
+    void attackLegend();
+    void findBandAndNames();
+    void spawnSquare_data();
+    void spawnSquare();
+    void spawnHitTest_data();
+    void spawnHitTest();
+    void scrollToShow_data();
+    void scrollToShow();
+    void fitScale_data();
+    void fitScale();
+};
+
+void MapsLogicTest::npcHitTest_data()
+{
+    QTest::addColumn<int>("map");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("marker");
+    QTest::newRow("top-left corner") << 0 << QPoint(108, 69) << 1;
+    QTest::newRow("right and bottom edges count") << 0 << QPoint(108 + 18, 69 + 18) << 1;
+    QTest::newRow("one past the right edge") << 0 << QPoint(108 + 19, 69) << -1;
+    QTest::newRow("one past the bottom edge") << 0 << QPoint(108, 69 + 19) << -1;
+    QTest::newRow("shared spot gives the first row") << 0 << QPoint(70, 225) << 16;
+    QTest::newRow("overlap: lower entry wins") << 0 << QPoint(250, 276) << 31;
+    QTest::newRow("events spot") << 0 << QPoint(215, 250) << 37;
+    QTest::newRow("nothing there") << 0 << QPoint(5, 5) << -1;
+    QTest::newRow("second town events spot") << 1 << QPoint(205 + 57, 201 + 41) << 21;
+    QTest::newRow("third town touching spots") << 2 << QPoint(116, 120) << 2;
+    QTest::newRow("outside the towns") << 3 << QPoint(293 + 20, 324) << 6;
+}
+
+void MapsLogicTest::npcHitTest()
+{
+    QFETCH(int, map);
+    QFETCH(QPoint, point);
+    QFETCH(int, marker);
+    QCOMPARE(NpcMaps::hitTest(NpcMaps::markers(map), point), marker);
+}
+
+void MapsLogicTest::npcFrame_data()
+{
+    QTest::addColumn<int>("marker");
+    QTest::addColumn<int>("outlines");
+    QTest::newRow("none chosen") << 0 << 0;
+    QTest::newRow("pointer over nothing") << -1 << 0;
+    QTest::newRow("past the table") << 38 << 0;
+    QTest::newRow("first") << 1 << 3;
+    QTest::newRow("events") << 37 << 3;
+}
+
+void MapsLogicTest::npcFrame()
+{
+    QFETCH(int, marker);
+    QFETCH(int, outlines);
+    const QList<NpcMaps::Outline> frame = NpcMaps::frame(NpcMaps::markers(0), marker);
+    QCOMPARE(frame.size(), outlines);
+    if (marker == 37) {
+        QCOMPARE(frame.at(0).rect, QRect(190, 246, 41, 28));
+        QCOMPARE(frame.at(0).bgr, 0x008000u);
+        QCOMPARE(frame.at(1).rect, QRect(191, 247, 39, 26));
+        QCOMPARE(frame.at(1).bgr, 0x00FF00u);
+        QCOMPARE(frame.at(2).rect, QRect(192, 248, 37, 24));
+        QCOMPARE(frame.at(2).bgr, 0x00FFFFu);
+    }
+}
+
+// Each list has one row per marker; rows at one spot share their printed number and no
+// other rows do; the town lists end with the events row.
+void MapsLogicTest::listsMatchTheirMarkerTables()
+{
+    const int counts[] = {37, 21, 20, 6};
+    for (int map = 0; map < NpcMaps::kMapCount; ++map) {
+        const NPCMarkers &table = NpcMaps::markers(map);
+        const QStringList &rows = NpcMaps::rows(map);
+        QCOMPARE(table.Count, counts[map]);
+        QCOMPARE(rows.size(), counts[map]);
+        for (int a = 1; a <= table.Count; ++a) {
+            for (int b = a + 1; b <= table.Count; ++b) {
+                const bool sameSpot = table.rect(a) == table.rect(b);
+                const bool sameNumber = rows.at(a - 1).section(u'\t', 0, 0) == rows.at(b - 1).section(u'\t', 0, 0);
+                QVERIFY2(sameSpot == sameNumber, qPrintable(u"map %1 rows %2 and %3"_s.arg(map).arg(a).arg(b)));
+            }
+        }
+        if (map < 3)
+            QVERIFY(rows.last().endsWith(u"\tместо появления квестового NPC во время ивентов"_s));
+    }
+}
+
+void MapsLogicTest::findNpc_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("map");
+    QTest::addColumn<int>("row");
+    QTest::newRow("first town") << u"Гордей Молотобой"_s << 0 << 0;
+    QTest::newRow("second of a shared spot") << u"Данила Стрелец"_s << 0 << 16;
+    QTest::newRow("listed twice: the later list wins") << u"Вольга Странник"_s << 3 << 3;
+    QTest::newRow("trailing space") << u"Гордей Молотобой "_s << -1 << -1;
+    QTest::newRow("other case") << u"гордей молотобой"_s << -1 << -1;
+    QTest::newRow("unknown") << u"Никто"_s << -1 << -1;
+}
+
+void MapsLogicTest::findNpc()
+{
+    QFETCH(QString, name);
+    QFETCH(int, map);
+    QFETCH(int, row);
+    QList<QStringList> lists;
+    for (int m = 0; m < NpcMaps::kMapCount; ++m)
+        lists.append(NpcMaps::rows(m));
+    const auto place = NpcMaps::findNpc(lists, name);
+    QCOMPARE(place.has_value(), map >= 0);
+    if (place) {
+        QCOMPARE(place->map, map);
+        QCOMPARE(place->row, row);
+    }
+    // Within one list the last row wins too.
+    const auto inOne = NpcMaps::findNpc({{u"1\tA\tx"_s, u"2\tB"_s, u"3\tA\ty"_s}}, u"A"_s);
+    QVERIFY(inOne && inOne->row == 2);
+}
+
+void MapsLogicTest::loadBand()
+{
+    const TIniFile ini = iniOf(kMobs);
+    const MobCatalogue::Band band = MobCatalogue::loadBand(ini, 1);
+    QCOMPARE(band.mapFile, u"band1.jpg"_s);
+    QCOMPARE(band.levels, (QStringList{u"3"_s, u"5"_s, u"20"_s, u"7"_s}));
+    QCOMPARE(band.names, (QStringList{u"Wolf"_s, u"Кабан"_s, u"Dragon (Уникальный)"_s, u"Лис"_s}));
+    QCOMPARE(band.SpawnSize, 50);
+    std::vector<std::array<int, 3>> points;
+    for (const auto &p : band.SpawnPoints)
+        points.push_back({p.x, p.y, p.row});
+    const std::vector<std::array<int, 3>> expected = {
+        {10, 20, 0}, {30, 40, 0}, {100, 200, 1}, {500, 600, 2}, {16, 8, 3}};
+    QCOMPARE(points, expected);
+    // Three broken points of one monster are skipped, each named with the monster.
+    QCOMPARE(band.problems.size(), 3);
+    for (const QString &problem : band.problems) {
+        QVERIFY2(problem.contains(u"«Кабан»"_s), qPrintable(problem));
+        QVERIFY(problem.contains(u"mobs.ini"_s));
+    }
+    QVERIFY(band.problems.at(0).contains(u"«1:2:3»"_s));
+
+    const MobCatalogue::Band other = MobCatalogue::loadBand(ini, 2);
+    QVERIFY(other.names.isEmpty());
+    QVERIFY(other.SpawnPoints.empty());
+    QCOMPARE(other.SpawnSize, 40);
+    QVERIFY(other.mapFile.isEmpty());
+}
+
+void MapsLogicTest::uniqueSuffixLookups()
+{
+    const TIniFile ini = iniOf(kMobs);
+    QCOMPARE(MobCatalogue::picturePath(u"20"_s, u"Dragon (Уникальный)"_s), u"MOBs\\20-Dragon.jpg"_s);
+    QVERIFY(MobCatalogue::isAggressive(ini, u"Dragon (Уникальный)"_s));
+    QVERIFY(!MobCatalogue::isAggressive(ini, u"Dragon"_s));
+    QVERIFY(MobCatalogue::isAggressive(ini, u"Wolf"_s)); // presence counts, not the value
+    QCOMPARE(MobCatalogue::attackText(ini, u"Dragon (Уникальный)"_s), u"Fire\r\nMagic\r\n"_s);
+    QCOMPARE(MobCatalogue::attackText(ini, u"Wolf"_s), QString());
+}
+
+void MapsLogicTest::attackLegend()
+{
+    const QString ps =
+        u"\r\nP.S. Если монстр агрессивный [Aggressive], то он нападает сам, иначе только в ответ на вашу атаку"_s;
+    QCOMPARE(MobCatalogue::attackLegend(iniOf(kMobs)), u"[Fire] - жжёт огнём\r\n[Magic] - \r\n"_s + ps);
+    QCOMPARE(MobCatalogue::attackLegend(iniOf(QString())), ps);
+}
+
+void MapsLogicTest::findBandAndNames()
+{
+    const TIniFile ini = iniOf(kMobs);
+    QCOMPARE(MobCatalogue::findBand(ini, u"wolf"_s), 1);
+    QCOMPARE(MobCatalogue::findBand(ini, u"Troll"_s), 3);
+    QCOMPARE(MobCatalogue::findBand(ini, u"Nobody"_s), 0);
+    QVERIFY(MobCatalogue::sameName(u"Wolf"_s, u"wOLF"_s));
+    QVERIFY(!MobCatalogue::sameName(u"Кабан"_s, u"кабан"_s)); // only Latin letters fold
+    QVERIFY(!MobCatalogue::sameName(u"Dragon (Уникальный)"_s, u"Dragon"_s));
+}
+
+void MapsLogicTest::spawnSquare_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<QRect>("inner");
+    QTest::newRow("natural size") << 100 << 200 << 50 << 1.0 << QRect(100, 200, 50, 50) << QRect(103, 203, 44, 44);
+    // 5 * 0.5 = 2.5 -> 2, 7 * 0.5 = 3.5 -> 4; sides 25 end at 27.5 -> 28 and 28.5 -> 28.
+    QTest::newRow("halves to even") << 5 << 7 << 50 << 0.5 << QRect(2, 4, 26, 24) << QRect(4, 5, 22, 22);
+    // 200 * 0.5375 = 107.5 -> 108, 600 * 0.5375 = 322.5 -> 322; right 134.375 -> 134; inner left 109.1125 -> 109.
+    QTest::newRow("fit scale") << 200 << 600 << 50 << 0.5375 << QRect(108, 322, 26, 27) << QRect(109, 324, 24, 24);
+}
+
+void MapsLogicTest::spawnSquare()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, size);
+    QFETCH(double, scale);
+    QFETCH(QRect, outer);
+    QFETCH(QRect, inner);
+    const MobCatalogue::Square sq = MobCatalogue::square(x, y, size, scale);
+    QCOMPARE(sq.outer, outer);
+    QCOMPARE(sq.inner, inner);
+}
+
+void MapsLogicTest::spawnHitTest_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("entry");
+    QTest::newRow("far edge inside") << 1.0 << QPointF(150, 250) << 0;
+    QTest::newRow("past the edge") << 1.0 << QPointF(151, 200) << -1;
+    QTest::newRow("overlap: first entry") << 1.0 << QPointF(140, 240) << 0;
+    QTest::newRow("second square") << 1.0 << QPointF(175, 275) << 1;
+    QTest::newRow("fit scale") << 0.5375 << QPointF(80, 134) << 0;
+    QTest::newRow("fit scale, natural coordinates miss") << 0.5375 << QPointF(150, 250) << -1;
+}
+
+void MapsLogicTest::spawnHitTest()
+{
+    QFETCH(double, scale);
+    QFETCH(QPointF, point);
+    QFETCH(int, entry);
+    const std::vector<MobCatalogue::SpawnPoint> points = {{100, 200, 0}, {140, 240, 1}};
+    QCOMPARE(MobCatalogue::hitTest(points, 50, scale, point), entry);
+}
+
+void MapsLogicTest::scrollToShow_data()
+{
+    QTest::addColumn<int>("coord");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("result");
+    // Client 400 wide, squares of 50.
+    QTest::newRow("visible") << 100 << 0 << 0;
+    QTest::newRow("right edge: square plus margin") << 380 << 0 << 40;
+    QTest::newRow("left of the view") << 50 << 100 << 40;
+    QTest::newRow("near the left margin") << 5 << 0 << -5;
+}
+
+void MapsLogicTest::scrollToShow()
+{
+    QFETCH(int, coord);
+    QFETCH(int, position);
+    QFETCH(int, result);
+    QCOMPARE(MobCatalogue::scrollToShow(coord, 50, 400, position), result);
+}
+
+void MapsLogicTest::fitScale_data()
+{
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("height decides") << QSize(545, 432) << QSize(1000, 800) << 0.5375;
+    QTest::newRow("width decides") << QSize(502, 800) << QSize(1000, 800) << 0.5;
+    QTest::newRow("no picture") << QSize(545, 432) << QSize(0, 0) << 1.0;
+}
+
+void MapsLogicTest::fitScale()
+{
+    QFETCH(QSize, image);
+    QFETCH(QSize, picture);
+    QFETCH(double, scale);
+    QCOMPARE(MobCatalogue::fitScale(image, picture), scale);
+}
+
+QTEST_GUILESS_MAIN(MapsLogicTest)
+#include "MapsLogicTest.moc"
