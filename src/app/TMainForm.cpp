@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -333,13 +334,28 @@ TCalcForm *TMainForm::calcForm() const
     return m_calcForm;
 }
 
-void TMainForm::RzMenuToolbarButton1Click()
+TCalcForm *TMainForm::ensureCalcForm()
 {
     if (!m_calcForm)
         m_calcForm = new TCalcForm(this);
-    m_calcForm->show();
-    m_calcForm->raise();
-    m_calcForm->activateWindow();
+    return m_calcForm;
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint && !m_calcFormScheduled) {
+        m_calcFormScheduled = true;
+        QTimer::singleShot(0, this, [this] { ensureCalcForm(); });
+    }
+    return QWidget::event(event);
+}
+
+void TMainForm::RzMenuToolbarButton1Click()
+{
+    TCalcForm *calc = ensureCalcForm();
+    calc->show();
+    calc->raise();
+    calc->activateWindow();
 }
 
 void TMainForm::RzBitBtn1Click()

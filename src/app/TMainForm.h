@@ -38,7 +38,8 @@ public:
     // read the list anew and show its first entry.
     void LoadSkill(int CategoryIndex, int Series, int Skill);
 
-    // The calculator window, created at start and shown by the calculator button.
+    // The calculator window, shown by the calculator button. It is built right after the
+    // window's first paint, so as not to hold that paint up; tests may hand in their own first.
     void setCalcForm(TCalcForm *form);
     TCalcForm *calcForm() const;
 
@@ -58,6 +59,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void buildCaptionBar();
@@ -72,6 +74,7 @@ private:
     void tcTypeChange(int index);
     void RzBitBtn1Click();
     void RzMenuToolbarButton1Click();
+    TCalcForm *ensureCalcForm();
 
     // The controls, named as the window's design names them; tests find them by these names.
     QFrame *pCaption2;
@@ -93,4 +96,5 @@ private:
     std::unique_ptr<QuestStateFile> m_questStateFile;
     QPointer<TCalcForm> m_calcForm;
     bool m_shownOnce = false;
+    bool m_calcFormScheduled = false;
 };

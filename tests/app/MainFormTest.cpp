@@ -4,6 +4,7 @@
 #include "app/SettingsStore.h"
 #include "app/TAboutForm.h"
 #include "app/TMainForm.h"
+#include "app/Translations.h"
 #include "widgets/PictureTabBar.h"
 #include "widgets/UrlLabel.h"
 #include "calc/TCalcForm.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -97,6 +99,7 @@ private Q_SLOTS:
     void calculatorOpensWithoutBlocking();
     void functionKeysOpenCalculatorAndAbout();
     void keepsItsSizeOnEveryPage();
+    void standardTextsAreRussian();
     void weaponColumnsDoNotDependOnThePathTaken();
 
 private:
@@ -414,6 +417,14 @@ void MainFormTest::functionKeysOpenCalculatorAndAbout()
     QTest::keyClick(form.windowHandle(), Qt::Key_F2);
     QTRY_VERIFY(calc->isVisible());
     calc->close();
+}
+
+void MainFormTest::standardTextsAreRussian()
+{
+    QVERIFY(InstallRussianTranslations(*QCoreApplication::instance()));
+    QMessageBox box(QMessageBox::NoIcon, u"Калькулятор SP"_s, u"?"_s, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), u"Да"_s);
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), u"Нет"_s);
 }
 
 void MainFormTest::keepsItsSizeOnEveryPage()
