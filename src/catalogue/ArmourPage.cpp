@@ -23,8 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// The system's application-workspace grey, the type strip's background.
-const QColor kAppWorkspace(0xAB, 0xAB, 0xAB);
 constexpr int kStripWidth = 37;
 constexpr int kStripTabWidth = 30;
 constexpr int kTabHeight = 20;
@@ -144,7 +142,7 @@ ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent)
     tcProt->setVerticalCaptions(true);
     tcProt->setTabWidth(kStripTabWidth);
     tcProt->setFont(pixelFont(u"Verdana"_s, 11));
-    tcProt->setBackground(kAppWorkspace);
+    tcProt->setBackground(appWorkspaceColour());
     tcProt->setFixedWidth(kStripWidth);
     tcProt->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     for (const QString &type : {u"Armor"_s, u"Protector"_s, u"Garment"_s})

@@ -6,6 +6,7 @@
 #include "data/Colors.h"
 #include "data/DrawCellText.h"
 #include "data/TIniFile.h"
+#include "widgets/DataWarningLabel.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
@@ -27,7 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QColor kAppWorkspace(0xAB, 0xAB, 0xAB);
 constexpr int kStripWidth = 37;
 constexpr int kStripTabWidth = 30;
 constexpr int kTabHeight = 20;
@@ -129,7 +129,7 @@ ItemsPage::ItemsPage(QWidget *parent)
     tcItemParts->setVerticalCaptions(true);
     tcItemParts->setTabWidth(kStripTabWidth);
     tcItemParts->setFont(pixelFont(u"Verdana"_s, 11));
-    tcItemParts->setBackground(kAppWorkspace);
+    tcItemParts->setBackground(appWorkspaceColour());
     tcItemParts->setFixedWidth(kStripWidth);
     tcItemParts->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     connect(tcItemParts, &QTabBar::currentChanged, this, &ItemsPage::tcItemPartsChange);
@@ -166,17 +166,8 @@ ItemsPage::ItemsPage(QWidget *parent)
     sgItems->setItemDelegate(new ItemsDelegate(*m_pictures, sgItems));
     sgItems->viewport()->installEventFilter(this);
 
-    m_dataWarning = new QLabel(this);
-    m_dataWarning->setObjectName(u"dataWarning"_s);
-    m_dataWarning->setTextFormat(Qt::PlainText);
-    m_dataWarning->setWordWrap(true);
+    m_dataWarning = new DataWarningLabel(this);
     m_dataWarning->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
-    {
-        QPalette pal = m_dataWarning->palette();
-        pal.setColor(QPalette::WindowText, fromBgr(0x0000C0));
-        m_dataWarning->setPalette(pal);
-    }
-    m_dataWarning->hide();
 
     auto *right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
@@ -223,8 +214,7 @@ QString ItemsPage::dataPath() const
 
 void ItemsPage::setWarnings(const QStringList &warnings)
 {
-    m_dataWarning->setText(warnings.join(u'\n'));
-    m_dataWarning->setVisible(!warnings.isEmpty());
+    m_dataWarning->setWarnings(warnings);
 }
 
 void ItemsPage::showEvent(QShowEvent *event)

@@ -7,6 +7,7 @@
 
 class ItemPictures;
 class PictureTabBar;
+class DataWarningLabel;
 class QLabel;
 class QTableWidget;
 
@@ -46,7 +47,7 @@ private:
     PictureTabBar *tcItemParts;
     PictureTabBar *tcItems;
     QTableWidget *sgItems;
-    QLabel *m_dataWarning;
+    DataWarningLabel *m_dataWarning;
 
     QStringList m_partKeys;  // the section behind each part tab
     QStringList m_groupKeys; // the section behind each group tab

@@ -1,6 +1,7 @@
 #include "SkillPage.h"
 
 #include "ColumnWidths.h"
+#include "widgets/DataWarningLabel.h"
 #include "widgets/GridLinesDelegate.h"
 #include "MasteryFile.h"
 #include "widgets/PictureTabBar.h"
@@ -36,8 +37,6 @@ constexpr int kSeriesStripWidth = 156;
 constexpr int kSkillTabHeight = 60;
 // lInfoSep's hint: the label keeps the row's right end apart when it has nothing to say.
 const QString kInfoSepHint = u"        "_s;
-// The system's application-workspace grey, the series strip's background.
-const QColor kAppWorkspace(0xAB, 0xAB, 0xAB);
 
 // Captions keep their width; texts from the data file give way and end in "…" when too long.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QFont &font, const QString &text = QString(),
@@ -64,7 +63,7 @@ SkillPage::SkillPage(QWidget *parent) : QWidget(parent)
     tsSeries->setAccessibleName(u"Серии"_s);
     tsSeries->setShape(QTabBar::RoundedWest);
     tsSeries->setFont(pixelFont(u"Verdana"_s, 11));
-    tsSeries->setBackground(kAppWorkspace);
+    tsSeries->setBackground(appWorkspaceColour());
     tsSeries->setImageList(&ImageList::list2());
     tsSeries->setTag(kSeriesStripWidth);
     tsSeries->setFixedWidth(tsSeries->tag());
@@ -118,17 +117,8 @@ SkillPage::SkillPage(QWidget *parent) : QWidget(parent)
         value->setPalette(pal);
     }
 
-    m_dataWarning = new QLabel(this);
-    m_dataWarning->setObjectName(u"dataWarning"_s);
-    m_dataWarning->setTextFormat(Qt::PlainText);
-    m_dataWarning->setWordWrap(true);
+    m_dataWarning = new DataWarningLabel(this);
     m_dataWarning->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
-    {
-        QPalette pal = m_dataWarning->palette();
-        pal.setColor(QPalette::WindowText, fromBgr(0x0000C0));
-        m_dataWarning->setPalette(pal);
-    }
-    m_dataWarning->hide();
 
     mInfo = new QPlainTextEdit(this);
     mInfo->setObjectName(u"mInfo"_s);
@@ -202,8 +192,7 @@ void SkillPage::loadSkillPage(int categoryIndex, const QString &tabCaption, cons
 {
     m_warnings.clear();
     const auto showWarnings = qScopeGuard([this] {
-        m_dataWarning->setText(m_warnings.join(u'\n'));
-        m_dataWarning->setVisible(!m_warnings.isEmpty());
+        m_dataWarning->setWarnings(m_warnings);
         // The table has its final size only once the warning line has come or gone: spread
         // the columns for that size, so they do not depend on the page shown before.
         if (QLayout *pageLayout = layout())

@@ -9,6 +9,7 @@
 #include <vector>
 
 class PictureTabBar;
+class DataWarningLabel;
 class QLabel;
 class QPlainTextEdit;
 class QTreeWidget;
@@ -91,7 +92,7 @@ private:
     QLabel *lInfo2Text;
     QLabel *lInfoSep;
     QPlainTextEdit *mInfo;
-    QLabel *m_dataWarning;
+    DataWarningLabel *m_dataWarning;
 
     int m_categoryTag = 0;
     QString m_filePath;         // data file of the running load, for the messages

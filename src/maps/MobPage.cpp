@@ -5,6 +5,7 @@
 #include "data/Colors.h"
 #include "data/JpegLoader.h"
 #include "data/TIniFile.h"
+#include "widgets/DataWarningLabel.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
@@ -177,17 +178,8 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     scMOB->setMinimumSize(100, 100);
     scMOB->viewport()->installEventFilter(this);
 
-    m_dataWarning = new QLabel(this);
-    m_dataWarning->setObjectName(u"dataWarning"_s);
-    m_dataWarning->setWordWrap(true);
-    m_dataWarning->setTextFormat(Qt::PlainText);
-    {
-        QPalette pal = m_dataWarning->palette();
-        pal.setColor(QPalette::WindowText, fromBgr(0x0000C0));
-        m_dataWarning->setPalette(pal);
-    }
+    m_dataWarning = new DataWarningLabel(this);
     m_dataWarning->setFixedWidth(lvMOBs->width());
-    m_dataWarning->hide();
 
     auto *left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
@@ -279,8 +271,7 @@ void MobPage::LoadMobs(int Band)
     }
     SpawnPoints = band.SpawnPoints;
     SpawnSize = band.SpawnSize;
-    m_dataWarning->setText(band.problems.join(u'\n'));
-    m_dataWarning->setVisible(!band.problems.isEmpty());
+    m_dataWarning->setWarnings(band.problems);
 
     SetMOBz();
     if (lvMOBs->topLevelItemCount() > 0)

@@ -10,6 +10,7 @@ class MarkerImage;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class DataWarningLabel;
 class QLabel;
 class QScrollArea;
 class QTreeWidget;
@@ -70,7 +71,7 @@ private:
     QCheckBox *cbMOBMapStretch;
     QScrollArea *scMOB;
     MarkerImage *imgMobMap;
-    QLabel *m_dataWarning;
+    DataWarningLabel *m_dataWarning;
 
     std::vector<MobCatalogue::SpawnPoint> SpawnPoints;
     int SpawnSize = 0;
