@@ -55,8 +55,7 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     RzLabel3 = addLabel(QRect(16, 256, 349, 32),
                         u"И всем игрокам гильдии «Серые Вороны» за терпение при проверке карт и квестов"_s, bold,
                         true);
-    QFont serif(u"MS Serif"_s);
-    serif.setPixelSize(9);
+    const QFont serif = pixelFont(u"MS Serif"_s, 9);
     RzLabel4 = addLabel(QRect(9, 299, 366, 92),
                         u"Программа распространяется бесплатно и «как есть». Автор не связан с разработчиками и "
                         u"издателями игры и не несёт ответственности за точность сведений и за последствия их "

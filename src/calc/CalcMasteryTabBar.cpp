@@ -1,5 +1,7 @@
 #include "CalcMasteryTabBar.h"
 
+#include "widgets/FontSetup.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,9 +14,7 @@ CalcMasteryTabBar::CalcMasteryTabBar(QWidget *parent) : QTabBar(parent)
     setDrawBase(false);
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
-    QFont tabFont(u"Verdana"_s);
-    tabFont.setPixelSize(11);
-    setFont(tabFont);
+    setFont(pixelFont(u"Verdana"_s, 11));
     connect(this, &QTabBar::currentChanged, this, [this](int tab) {
         if (tab >= 0)
             Q_EMIT masteryChanged(masteryAt(tab));

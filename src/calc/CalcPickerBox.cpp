@@ -1,5 +1,7 @@
 #include "CalcPickerBox.h"
 
+#include "widgets/FontSetup.h"
+
 using namespace Qt::StringLiterals;
 
 CalcPickerBox::CalcPickerBox(QWidget *parent) : QComboBox(parent)
@@ -7,10 +9,7 @@ CalcPickerBox::CalcPickerBox(QWidget *parent) : QComboBox(parent)
     setEditable(false);
     setMaxVisibleItems(10);
     setFrame(false);
-    QFont pickerFont(u"MS Sans Serif"_s);
-    pickerFont.setPixelSize(9);
-    pickerFont.setBold(true);
-    setFont(pickerFont);
+    setFont(pixelFont(u"MS Sans Serif"_s, 9, true));
 }
 
 void CalcPickerBox::hidePopup()
