@@ -190,7 +190,9 @@ QString ItemsPage::dataWarning() const
 
 ItemsPage::~ItemsPage()
 {
-    // The grid's delegate and headers draw from m_pictures: the grid goes first.
+    // The grid's delegate and headers draw from m_pictures: the grid goes first, without
+    // reporting its viewport's last events to a filter that would look at the half-gone grid.
+    sgItems->viewport()->removeEventFilter(this);
     delete sgItems;
 }
 
