@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -26,6 +27,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void categoryOutsideTabsSelectsNone();
     void savedPlacement_data();
     void savedPlacement();
+    void absurdPlacementFitsTheScreen_data();
+    void absurdPlacementFitsTheScreen();
     void placementSurvivesRestart();
     void failedSaveIsReportedAndWindowCloses();
     void startTakesOverOldQuestFile();
@@ -227,6 +231,41 @@ void MainFormTest::savedPlacement()
         QCOMPARE(form.frameGeometry().topLeft(), QPoint(0, 0));
     else
         QCOMPARE(form.geometry(), saved);
+}
+
+void MainFormTest::absurdPlacementFitsTheScreen_data()
+{
+    QTest::addColumn<QList<qint64>>("edges"); // Left, Top, Right, Bottom
+    constexpr qint64 lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    QTest::newRow("larger than any screen") << QList<qint64>{0, 0, 100000, 100000};
+    QTest::newRow("corner at the lowest int") << QList<qint64>{lowest, lowest, 800, 550};
+    QTest::newRow("every edge the lowest int") << QList<qint64>{lowest, lowest, lowest, lowest};
+    QTest::newRow("every edge the highest int") << QList<qint64>{highest, highest, highest, highest};
+    QTest::newRow("right of left, widest span") << QList<qint64>{lowest, 0, highest, 500};
+}
+
+void MainFormTest::absurdPlacementFitsTheScreen()
+{
+    QFETCH(QList<qint64>, edges);
+    const QStringList names{u"Left"_s, u"Top"_s, u"Right"_s, u"Bottom"_s};
+    for (int k = 0; k < 4; ++k)
+        storeSetting(u"MainFormFormState/"_s + names[k], QString::number(edges[k]));
+    storeSetting(u"MainFormFormState/Saved"_s, u"1"_s);
+
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    {
+        TMainForm form(m_dir->path());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY2(form.width() <= screen.width() && form.height() <= screen.height(),
+                 qPrintable(u"%1 x %2"_s.arg(form.width()).arg(form.height())));
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(form.frameGeometry().topLeft()));
+        form.close();
+    }
+    // What is saved again fits as well, so the next start is sound too.
+    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf16(SettingsStore::kOrganisation));
+    const qint64 width = stored.value(u"MainFormFormState/Right"_s).toLongLong() - stored.value(u"MainFormFormState/Left"_s).toLongLong();
+    QVERIFY2(width > 0 && width <= screen.width(), qPrintable(QString::number(width)));
 }
 
 void MainFormTest::placementSurvivesRestart()
