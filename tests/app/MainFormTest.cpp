@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <sys/stat.h>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void startTakesOverOldQuestFile();
     void aboutClosesOnPanelNotOnLinks();
     void calculatorOpensWithoutBlocking();
+    void specialFilesFreezeNothing();
 
 private:
     void storeSetting(const QString &key, const QVariant &value);
@@ -390,6 +392,48 @@ void MainFormTest::calculatorOpensWithoutBlocking()
     QCOMPARE(form.calcForm(), calc);
     QVERIFY(calc->isVisible());
     QVERIFY(form.isEnabled());
+}
+
+void MainFormTest::specialFilesFreezeNothing()
+{
+    // A FIFO in place of every file the start and the calculator read: opening one for reading
+    // would wait for a writer for ever.
+    const QString settings = SettingsStore().fileName();
+    for (const QString &path : {m_dir->filePath(u"info/Sword.inf"_s), m_dir->filePath(u"spcalc.ini"_s),
+                                m_dir->filePath(u"sp_calc.spc"_s), settings}) {
+        QFile::remove(path);
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    }
+    const auto removed = qScopeGuard([&] { QFile::remove(settings); });
+
+    TMainForm form(m_dir->path());
+    auto *calc = new TCalcForm(&form);
+    form.setCalcForm(calc);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(form.tsMain->dataWarning().contains(u"не удаётся прочитать"_s), qPrintable(form.tsMain->dataWarning()));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"quests.doit"_s))); // the FIFO was not taken over
+
+    QString said;
+    whileModal([&] { QTest::mouseClick(form.RzMenuToolbarButton1, Qt::LeftButton); },
+               [&](QWidget *box) {
+                   if (auto *message = qobject_cast<QMessageBox *>(box))
+                       said = message->text();
+                   box->close();
+               });
+    QVERIFY2(said.contains(u"Sword.inf"_s), qPrintable(said));
+    QVERIFY(calc->isVisible());
+
+    // Closing cannot save the settings into a FIFO, and says so.
+    said.clear();
+    whileModal([&] { form.close(); },
+               [&](QWidget *box) {
+                   if (auto *message = qobject_cast<QMessageBox *>(box))
+                       said = message->text();
+                   box->close();
+               });
+    QVERIFY2(said.contains(settings), qPrintable(said));
+    QVERIFY(!QFileInfo(settings).isFile());
 }
 
 #include "MainFormTest.moc"

@@ -126,6 +126,9 @@ void CalcTotalsTest::tableFaultsEndTheCalculation_data()
     QTest::newRow("mastery row with one field") << u"[Now]\r\nBow=5\r\n"_s << kExp << QString();
     QTest::newRow("mastery field not a number") << u"[Now]\r\nBow=6\r\n"_s << kExp << u"abc"_s;
     QTest::newRow("EXP field not a number") << QString() << u"[Main]\r\n1=1x0;1;2;3\r\n"_s << u"1x0"_s;
+    // Two of these would already leave 64 bits when summed.
+    QTest::newRow("EXP field of 19 digits") << QString() << u"[Main]\r\n1=9223372036854775807\r\n"_s
+                                            << u"9223372036854775807"_s;
 }
 
 void CalcTotalsTest::tableFaultsEndTheCalculation()
