@@ -17,6 +17,16 @@ void CaptionLabel::setShadow(const QColor &colour, int depth)
     update();
 }
 
+QSize CaptionLabel::minimumSizeHint() const
+{
+    return QSize(0, QLabel::minimumSizeHint().height());
+}
+
+QSize CaptionLabel::sizeHint() const
+{
+    return QSize(0, QLabel::sizeHint().height());
+}
+
 void CaptionLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -31,10 +41,11 @@ void CaptionLabel::paintEvent(QPaintEvent *)
     }
     const QRect area = contentsRect();
     painter.setFont(font());
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
     if (m_shadowDepth > 0) {
         painter.setPen(m_shadowColour);
-        painter.drawText(area.translated(m_shadowDepth, m_shadowDepth), int(alignment()), text());
+        painter.drawText(area.translated(m_shadowDepth, m_shadowDepth), int(alignment()), shown);
     }
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(area, int(alignment()), text());
+    painter.drawText(area, int(alignment()), shown);
 }

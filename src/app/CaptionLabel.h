@@ -13,6 +13,10 @@ public:
 
     void setShadow(const QColor &colour, int depth);
 
+    // A caption of any length never widens the window: it is elided to the space there is.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void aboutClosesOnPanelNotOnLinks();
     void calculatorOpensWithoutBlocking();
     void specialFilesFreezeNothing();
+    void longNamesKeepTheWindowSize();
 
 private:
     void storeSetting(const QString &key, const QVariant &value);
@@ -434,6 +435,21 @@ void MainFormTest::specialFilesFreezeNothing()
                });
     QVERIFY2(said.contains(settings), qPrintable(said));
     QVERIFY(!QFileInfo(settings).isFile());
+}
+
+void MainFormTest::longNamesKeepTheWindowSize()
+{
+    // Names, hints, titles and rows of the longest a value may be.
+    const QString name(2047, u'Ш');
+    TestSupport::writeFile(m_dir->path(), u"info/Sword.inf"_s,
+                           u"[main]\r\nseries=1\r\n[0]\r\nname=%1\r\nhint=%1\r\nskills=1\r\n"
+                           "[0/0]\r\nname=%1\r\nhead=%1;%1\r\nrows=1\r\n1=%1;%1\r\ndesc=%1\r\n"_s.arg(name));
+    TMainForm form(m_dir->path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(form.width() <= 800 && form.minimumSizeHint().width() <= 800,
+             qPrintable(u"%1 / %2"_s.arg(form.width()).arg(form.minimumSizeHint().width())));
+    QVERIFY(form.pCaption->text().contains(name)); // the whole text stays for screen readers
 }
 
 #include "MainFormTest.moc"
