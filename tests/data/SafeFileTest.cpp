@@ -79,6 +79,18 @@ int writeKeys(const QString &path, const QString &prefix, int count)
     return 0;
 }
 
+// The child process of the kill test: replaces `path` with large contents again and again.
+int rewriteForEver(const QString &path)
+{
+    const QByteArray big(48 * 1024 * 1024, 'k');
+    for (;;) {
+        // Tells the test that a write is under way.
+        if (::write(1, "w", 1) != 1)
+            return 1;
+        SafeFile::writeAtomically(path, big);
+    }
+}
+
 } // namespace
 
 class SafeFileTest : public QObject
@@ -94,6 +106,7 @@ private Q_SLOTS:
     void fullDiskKeepsOldFile();
     void twoProcessesLoseNoKey();
     void permissionsCarryOver();
+    void killedWriterLeavesNoTemporary();
 };
 
 void SafeFileTest::specialFilesReadAsUnreadable_data()
@@ -265,9 +278,29 @@ void SafeFileTest::permissionsCarryOver()
     QCOMPARE(TestSupport::readBytes(path), QByteArray("[a]\r\nb=1\r\n"));
 }
 
+void SafeFileTest::killedWriterLeavesNoTemporary()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"copy.spc"_s);
+    writeBytes(path, kOld);
+    for (int round = 0; round < 4; ++round) {
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(), {u"--rewrite"_s, path});
+        QVERIFY(writer.waitForReadyRead(30000));
+        QTest::qWait(10 + 40 * round); // somewhere in the middle of a write
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        QCOMPARE(TestSupport::allEntries(dir.path()), QStringList{u"copy.spc"_s});
+        const qint64 size = QFileInfo(path).size();
+        QVERIFY2(size == kOld.size() || size == 48 * 1024 * 1024, qPrintable(QString::number(size)));
+    }
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--rewrite") == 0)
+        return rewriteForEver(QString::fromLocal8Bit(argv[2]));
     if (argc == 5 && qstrcmp(argv[1], "--write-keys") == 0)
         return writeKeys(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]).toInt());
     SafeFileTest test;
