@@ -24,7 +24,7 @@ QString SettingsStore::defaultFileName()
            + QString::fromUtf16(kOrganisation) + u".conf"_s;
 }
 
-SettingsStore::SettingsStore() : m_file(defaultFileName()) {}
+SettingsStore::SettingsStore(const QString &fileName) : m_file(fileName) {}
 
 QString SettingsStore::read(const QString &section, const QString &key) const
 {

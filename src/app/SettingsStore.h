@@ -16,7 +16,7 @@
 class SettingsStore
 {
 public:
-    SettingsStore();
+    explicit SettingsStore(const QString &fileName = defaultFileName());
 
     // "ZTQ_Skills"
     int param1() const; // the chosen category tab, 0 when none is stored

@@ -510,6 +510,13 @@ void TIniFile::WriteBool(const QString &section, const QString &key, bool value)
 
 void TIniFile::EraseSection(const QString &section)
 {
+    // A section that is not there needs no lock, nor a folder that can be written.
+    if (!m_inMemory) {
+        m_loaded = false;
+        load();
+        if (!m_unreadable && !m_truncated && !findSection(section))
+            return;
+    }
     const auto lock = lockForWrite();
     reloadForWrite();
     std::string folded;

@@ -6,6 +6,7 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -29,14 +30,14 @@ private Q_SLOTS:
     void edgesNeverOverflow();
 
 private:
+    QTemporaryDir m_dir; // apart from the store the main window test uses
     QString m_file;
 };
 
 void SettingsStoreTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    m_file = SettingsStore::defaultFileName();
-    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    m_file = m_dir.filePath(u"Quillon.conf"_s);
 }
 
 void SettingsStoreTest::init()
@@ -47,11 +48,11 @@ void SettingsStoreTest::init()
 void SettingsStoreTest::sameFileAsTheNativeStore()
 {
     // Settings saved by an earlier version of the program are found where they were.
-    QCOMPARE(m_file, QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                               QString::fromUtf16(SettingsStore::kOrganisation)).fileName());
+    QCOMPARE(SettingsStore::defaultFileName(), QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                                         QString::fromUtf16(SettingsStore::kOrganisation)).fileName());
     QSettings(m_file, QSettings::IniFormat).setValue(u"ZTQ_Skills/Param1"_s, 12);
-    QCOMPARE(SettingsStore().param1(), 12);
-    SettingsStore().setParam1(3);
+    QCOMPARE(SettingsStore(m_file).param1(), 12);
+    SettingsStore(m_file).setParam1(3);
     QCOMPARE(QSettings(m_file, QSettings::IniFormat).value(u"ZTQ_Skills/Param1"_s).toInt(), 3);
 }
 
@@ -66,11 +67,11 @@ void SettingsStoreTest::failedWriteKeepsOldSettings_data()
 void SettingsStoreTest::failedWriteKeepsOldSettings()
 {
     QFETCH(int, step);
-    SettingsStore().setParam1(7);
+    SettingsStore(m_file).setParam1(7);
     const QByteArray old = TestSupport::readBytes(m_file);
     QVERIFY(!old.isEmpty());
 
-    SettingsStore store;
+    SettingsStore store(m_file);
     SafeFile::setWriteFault([step](SafeFile::Step s) { return int(s) == step; });
     const auto healed = qScopeGuard([] { SafeFile::setWriteFault({}); });
     store.setParam1(9);
@@ -89,15 +90,15 @@ void SettingsStoreTest::failedWriteKeepsOldSettings()
     // With room again, what was pending arrives.
     SafeFile::setWriteFault({});
     store.sync();
-    QCOMPARE(SettingsStore().param1(), 9);
-    QCOMPARE(SettingsStore().normalRect(QRect()), QRect(10, 20, 700, 500));
+    QCOMPARE(SettingsStore(m_file).param1(), 9);
+    QCOMPARE(SettingsStore(m_file).normalRect(QRect()), QRect(10, 20, 700, 500));
 }
 
 void SettingsStoreTest::specialFileGivesDefaults()
 {
     QVERIFY(::mkfifo(QFile::encodeName(m_file).constData(), 0644) == 0);
     const auto removed = qScopeGuard([this] { QFile::remove(m_file); });
-    SettingsStore store; // must not wait for a writer on the FIFO
+    SettingsStore store(m_file); // must not wait for a writer on the FIFO
     QCOMPARE(store.param1(), 0);
     QVERIFY(!store.placementSaved());
     store.setParam1(4);
@@ -107,7 +108,7 @@ void SettingsStoreTest::specialFileGivesDefaults()
 
 void SettingsStoreTest::twoInstancesKeepEachOthersValues()
 {
-    SettingsStore first, second;
+    SettingsStore first(m_file), second(m_file);
     QCOMPARE(first.param1(), 0);
     QCOMPARE(second.mobMapStretch(), false);
     first.setParam1(5);
@@ -115,7 +116,7 @@ void SettingsStoreTest::twoInstancesKeepEachOthersValues()
     second.setPlacement(QRect(1, 2, 640, 480), true);
     first.sync();
     second.sync();
-    const SettingsStore after;
+    const SettingsStore after(m_file);
     QCOMPARE(after.param1(), 5);
     QCOMPARE(after.mobMapStretch(), true);
     QCOMPARE(after.maximized(), true);
