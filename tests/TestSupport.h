@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 
 // Small Windows-1251 fixture files written by the tests themselves.
 namespace TestSupport {
@@ -31,5 +33,42 @@ inline QString readText(const QString &path)
 {
     return Cp1251::decode(readBytes(path));
 }
+
+// Every entry of a folder, hidden ones included: a write must leave no temporary file behind.
+inline QStringList allEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A 64 KiB file system mounted at `folder`, for writes on a full disk. Needs root and a
+// kernel that lets the test mount; mounted() tells whether it worked.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString &folder) : m_folder(folder)
+    {
+        m_mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_folder});
+    }
+    bool mounted() const { return m_mounted; }
+    // Fills the rest of the disk with a file of its own.
+    void fill() const
+    {
+        QFile filler(QDir(m_folder).filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly))
+            return;
+        const QByteArray block(1024, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
 
 } // namespace TestSupport

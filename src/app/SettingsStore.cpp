@@ -1,6 +1,9 @@
 #include "SettingsStore.h"
 
+#include "app/WindowPlacement.h"
 #include "data/HandbookError.h"
+
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -8,88 +11,111 @@ namespace {
 const QString kSkills = u"ZTQ_Skills"_s;
 const QString kFormState = u"MainFormFormState"_s;
 
-QString key(const QString &group, const QString &name)
-{
-    return group + u'/' + name;
-}
-
 QString boolText(bool value)
 {
     return value ? u"1"_s : u"0"_s;
 }
 } // namespace
 
-SettingsStore::SettingsStore()
-    : m_settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf16(kOrganisation))
+QString SettingsStore::defaultFileName()
 {
+    // Where the native store keeps an organisation's settings on this platform.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/'
+           + QString::fromUtf16(kOrganisation) + u".conf"_s;
 }
 
-int SettingsStore::readInt(const QString &name, int defaultValue) const
+SettingsStore::SettingsStore(const QString &fileName) : m_file(fileName) {}
+
+QString SettingsStore::read(const QString &section, const QString &key) const
+{
+    const auto it = m_pending.find({section, key});
+    return it != m_pending.end() ? it->second : m_file.ReadString(section, key, QString());
+}
+
+int SettingsStore::readInt(const QString &section, const QString &key, int defaultValue) const
 {
     // Integers may also be stored as the text that spells them.
-    bool ok = false;
-    const int value = m_settings.value(name).toString().trimmed().toInt(&ok);
-    return ok ? value : defaultValue;
+    int value = 0;
+    return TIniFile::parseInteger(read(section, key), value) ? value : defaultValue;
 }
 
-bool SettingsStore::readBool(const QString &name, bool defaultValue) const
+bool SettingsStore::readBool(const QString &section, const QString &key, bool defaultValue) const
 {
-    return readInt(name, defaultValue ? 1 : 0) != 0;
+    return readInt(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void SettingsStore::write(const QString &section, const QString &key, const QString &value)
+{
+    m_pending[{section, key}] = value;
+    writePending();
+}
+
+bool SettingsStore::writePending()
+{
+    try {
+        while (!m_pending.empty()) {
+            const auto it = m_pending.begin();
+            m_file.WriteString(it->first.first, it->first.second, it->second);
+            m_pending.erase(it);
+        }
+    } catch (const HandbookError &) {
+        return false;
+    }
+    return true;
 }
 
 int SettingsStore::param1() const
 {
-    return readInt(key(kSkills, u"Param1"_s), 0);
+    return readInt(kSkills, u"Param1"_s, 0);
 }
 
 void SettingsStore::setParam1(int index)
 {
-    m_settings.setValue(key(kSkills, u"Param1"_s), index);
+    write(kSkills, u"Param1"_s, QString::number(index));
 }
 
 bool SettingsStore::mobMapStretch() const
 {
-    return readBool(key(kSkills, u"MobMapStretch"_s), false);
+    return readBool(kSkills, u"MobMapStretch"_s, false);
 }
 
 void SettingsStore::setMobMapStretch(bool on)
 {
-    m_settings.setValue(key(kSkills, u"MobMapStretch"_s), boolText(on));
+    write(kSkills, u"MobMapStretch"_s, boolText(on));
 }
 
 bool SettingsStore::placementSaved() const
 {
-    return readBool(key(kFormState, u"Saved"_s), false);
+    return readBool(kFormState, u"Saved"_s, false);
 }
 
 QRect SettingsStore::normalRect(const QRect &current) const
 {
     // Right and Bottom lie just outside the rectangle.
-    const int left = readInt(key(kFormState, u"Left"_s), current.left());
-    const int top = readInt(key(kFormState, u"Top"_s), current.top());
-    const int right = readInt(key(kFormState, u"Right"_s), current.left() + current.width());
-    const int bottom = readInt(key(kFormState, u"Bottom"_s), current.top() + current.height());
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    const qint64 left = readInt(kFormState, u"Left"_s, current.left());
+    const qint64 top = readInt(kFormState, u"Top"_s, current.top());
+    const qint64 right = readInt(kFormState, u"Right"_s, current.left() + current.width());
+    const qint64 bottom = readInt(kFormState, u"Bottom"_s, current.top() + current.height());
+    return WindowPlacement::fromEdges(left, top, right, bottom);
 }
 
 bool SettingsStore::maximized() const
 {
-    return readBool(key(kFormState, u"Maximized"_s), false);
+    return readBool(kFormState, u"Maximized"_s, false);
 }
 
 void SettingsStore::setPlacement(const QRect &rect, bool maximized)
 {
-    m_settings.setValue(key(kFormState, u"Maximized"_s), boolText(maximized));
-    m_settings.setValue(key(kFormState, u"Left"_s), rect.left());
-    m_settings.setValue(key(kFormState, u"Top"_s), rect.top());
-    m_settings.setValue(key(kFormState, u"Right"_s), rect.left() + rect.width());
-    m_settings.setValue(key(kFormState, u"Bottom"_s), rect.top() + rect.height());
-    m_settings.setValue(key(kFormState, u"Saved"_s), boolText(true));
+    m_pending[{kFormState, u"Maximized"_s}] = boolText(maximized);
+    m_pending[{kFormState, u"Left"_s}] = QString::number(rect.left());
+    m_pending[{kFormState, u"Top"_s}] = QString::number(rect.top());
+    m_pending[{kFormState, u"Right"_s}] = QString::number(qint64(rect.left()) + rect.width());
+    m_pending[{kFormState, u"Bottom"_s}] = QString::number(qint64(rect.top()) + rect.height());
+    write(kFormState, u"Saved"_s, boolText(true));
 }
 
 void SettingsStore::sync()
 {
-    m_settings.sync();
-    if (m_settings.status() == QSettings::AccessError)
-        throw HandbookError(u"Unable to write to %1"_s.arg(m_settings.fileName()));
+    if (!writePending())
+        throw HandbookError(u"Unable to write to %1"_s.arg(m_file.FileName()));
 }

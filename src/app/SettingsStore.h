@@ -1,14 +1,22 @@
 #pragma once
 
+#include "data/TIniFile.h"
+
 #include <QRect>
-#include <QSettings>
+#include <QString>
+
+#include <map>
+#include <utility>
 
 // The per-user settings of the handbook: the chosen category, the monster map's fit box and
-// the main window's placement. Values go to the store lazily; sync() makes sure they arrived.
+// the main window's placement, in the user's settings file (the native store's INI file).
+// Each value goes to the file at once, atomically and under the file's lock, so that a full
+// disk never empties the file and a second instance loses nothing; a value that could not be
+// written stays pending, and sync() reports it.
 class SettingsStore
 {
 public:
-    SettingsStore();
+    explicit SettingsStore(const QString &fileName = defaultFileName());
 
     // "ZTQ_Skills"
     int param1() const; // the chosen category tab, 0 when none is stored
@@ -27,13 +35,19 @@ public:
     void sync();
 
     // The store's location, for messages.
-    QString fileName() const { return m_settings.fileName(); }
+    QString fileName() const { return m_file.FileName(); }
+    // Where the settings file of the user lives.
+    static QString defaultFileName();
 
     static constexpr auto kOrganisation = u"Quillon";
 
 private:
-    int readInt(const QString &key, int defaultValue) const;
-    bool readBool(const QString &key, bool defaultValue) const;
+    QString read(const QString &section, const QString &key) const;
+    int readInt(const QString &section, const QString &key, int defaultValue) const;
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+    void write(const QString &section, const QString &key, const QString &value);
+    bool writePending();
 
-    QSettings m_settings;
+    TIniFile m_file;
+    std::map<std::pair<QString, QString>, QString> m_pending;
 };

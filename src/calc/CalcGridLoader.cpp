@@ -4,13 +4,25 @@
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
-void CalcGridLoader::load(CalcGrid &grid, const TIniFile &masteryFile, const TIniFile &planFile)
+QStringList CalcGridLoader::load(CalcGrid &grid, const TIniFile &masteryFile, const TIniFile &planFile)
 {
     const QString dash = u"-"_s;
     const QString filler = u"x"_s;
-    const int series = qMax(0, masteryFile.ReadInteger(u"Main"_s, u"Series"_s, 0));
+    QStringList warnings;
+    const QString fileName = QDir::toNativeSeparators(masteryFile.FileName());
+    if (masteryFile.isUnreadable())
+        warnings.append(u"Файл данных «%1» не удаётся прочитать."_s.arg(fileName));
+    // Checked before any row is made.
+    int series = qMax(0, masteryFile.ReadInteger(u"Main"_s, u"Series"_s, 0));
+    if (series > kMaxSeries) {
+        warnings.append(u"В файле «%1» серий %2: показаны первые %3."_s.arg(fileName, QString::number(series),
+                                                                            QString::number(kMaxSeries)));
+        series = kMaxSeries;
+    }
 
     grid.setRowCount(0);
     grid.setRowCount(series > 0 ? 2 * series : 1);
@@ -46,4 +58,5 @@ void CalcGridLoader::load(CalcGrid &grid, const TIniFile &masteryFile, const TIn
             }
         }
     }
+    return warnings;
 }

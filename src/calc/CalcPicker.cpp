@@ -38,7 +38,8 @@ CalcPickerList CalcPicker::open(int row, int col)
         list.entries.append(dash);
 
     list.section = CalcRules::skillSection(row, col);
-    const int levels = mastery.ReadInteger(list.section, u"rows"_s, 0);
+    // A broken count must not make a list of millions of levels (nor overflow the count).
+    const int levels = qMin(mastery.ReadInteger(list.section, u"rows"_s, 0), kMaxLevels);
     if (!m_rules.CheckCalcNeed(list.section, side, row))
         return list;
     // Read only now: answering Yes above may have raised the mastery.

@@ -21,6 +21,9 @@ class CalcPicker
 public:
     explicit CalcPicker(CalcRules &rules);
 
+    // More levels than any skill has; a larger "rows" is cut to this.
+    static constexpr int kMaxLevels = 1000;
+
     // Whether a cell may become current: a value cell of column 1 or more that is not "x".
     static bool isSelectable(const CalcGrid &grid, int row, int col);
 

@@ -2,13 +2,13 @@
 
 #include "data/AppFolder.h"
 #include "data/HandbookError.h"
+#include "data/SafeFile.h"
 #include "data/TIniFile.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
 
 using namespace Qt::StringLiterals;
 
@@ -40,29 +40,20 @@ void CalcPlanFile::clearAll(TIniFile &planFile)
 
 QString CalcPlanFile::saveAs(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    const SafeFile::Contents in = SafeFile::read(source, TIniFile::kMaxFileSize);
+    if (in.state != SafeFile::State::Read || in.truncated)
         throw HandbookError(u"Unable to open %1"_s.arg(QDir::toNativeSeparators(source)));
-    const QByteArray bytes = in.readAll();
-    const QDateTime modified = in.fileTime(QFileDevice::FileModificationTime);
-    in.close();
+    const QDateTime modified = QFileInfo(source).lastModified();
 
     QString copy = target;
     if (QFileInfo(target).isDir())
         copy = QDir(target).filePath(QFileInfo(source).fileName());
-    const auto cannotCreate = [&copy] {
-        return HandbookError(u"Unable to create %1"_s.arg(QDir::toNativeSeparators(copy)));
-    };
     if (!QDir().mkpath(QFileInfo(copy).absolutePath()))
-        throw cannotCreate();
-    // Written beside the target and renamed over it, so a failed copy leaves no half file.
-    QSaveFile out(copy);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw cannotCreate();
-
-    QFile stamped(copy);
-    if (stamped.open(QIODevice::ReadWrite))
-        stamped.setFileTime(modified, QFileDevice::FileModificationTime);
+        throw HandbookError(u"Unable to create %1"_s.arg(QDir::toNativeSeparators(copy)));
+    // Another instance may be writing the same file; the copy lands whole or not at all.
+    const auto lock = SafeFile::lockBeside(copy);
+    if (!lock || !SafeFile::writeAtomically(copy, in.data, modified))
+        throw HandbookError(u"Unable to write to %1"_s.arg(QDir::toNativeSeparators(copy)));
     return copy;
 }
 

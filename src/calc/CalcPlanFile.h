@@ -22,7 +22,8 @@ public:
     // Copies the plan byte for byte to `target` (a file, replaced when it exists, or an existing
     // folder, which gets the source's file name), creating missing folders and keeping the
     // modification time. Returns the path of the copy. Throws HandbookError naming the source
-    // when it cannot be read (nothing is written then) or the target when it cannot be created.
+    // when it cannot be read (nothing is written then) or the target when it cannot be created
+    // or written whole; a failed copy leaves an existing target as it was.
     static QString saveAs(const QString &source, const QString &target);
 
     // Texts of the menu commands.

@@ -1,5 +1,6 @@
 #include "CalcTotals.h"
 
+#include "CalcLevelBoxRules.h"
 #include "LevelTables.h"
 #include "data/NumberFormat.h"
 #include "data/TIniFile.h"
@@ -33,7 +34,10 @@ CalcTotals::MasterySum CalcTotals::CalcMasterySP(const QString &section) const
     for (const QString &key : m_planFile.ReadSection(section)) {
         if (key.compare(u"Level"_s, Qt::CaseInsensitive) == 0)
             continue;
-        const int level = planNumber(m_planFile, section, key);
+        // A hand-edited level counts as the level box shows it, within the box's bounds.
+        int level = 0;
+        if (TIniFile::parseInteger(m_planFile.ReadString(section, key, QString()), level))
+            level = qBound(CalcLevelBoxRules::kLowest, level, CalcLevelBoxRules::kHighest);
         sum.mastery += level;
         if (level >= 1)
             sum.sp += LevelTables::masteryLevelCost(m_masteryTable, level);

@@ -29,9 +29,11 @@ qint64 LevelTables::toNumber(const QString &text)
     if (TIniFile::parseInteger(text, small))
         return small;
     // Wider figures than the tables hold today still add up rather than fail.
+    // Beyond a quadrillion it is a broken table: sums and differences of such figures would
+    // leave 64 bits.
     bool ok = false;
     const qint64 wide = text.toLongLong(&ok, 10);
-    if (!ok)
+    if (!ok || wide > kMaxFigure || wide < -kMaxFigure)
         throw HandbookError::invalidNumber(text);
     return wide;
 }

@@ -23,6 +23,8 @@ public:
     static QString expTablePath();     // "info\\spexp.inf" below the program folder
     static QString masteryTablePath(); // "info\\mastery.inf" below the program folder
 
-    // A field of the tables: a whole number, or HandbookError naming the text.
+    // A field of the tables: a whole number of at most kMaxFigure either way, or
+    // HandbookError naming the text.
     static qint64 toNumber(const QString &text);
+    static constexpr qint64 kMaxFigure = 1'000'000'000'000'000;
 };

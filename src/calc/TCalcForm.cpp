@@ -298,6 +298,7 @@ void TCalcForm::LoadCalcGrid()
     if (!m_planFile)
         return;
     m_rules.reset();
+    QStringList warnings;
     {
         DrawingSuspender suspend(sgCalc);
         m_delegate->setDrawingEnabled(false);
@@ -324,13 +325,16 @@ void TCalcForm::LoadCalcGrid()
         m_rules = std::make_unique<CalcRules>(m_grid, *m_masteryFile, *m_planFile, *this, m_prompter);
         CalcSetMinMax();
 
-        CalcGridLoader::load(m_grid, *m_masteryFile, *m_planFile);
+        warnings = CalcGridLoader::load(m_grid, *m_masteryFile, *m_planFile);
         setRowHeights();
     }
     sgCalc->setEnabled(true);
     if (sgCalcSelectCell(1, 1))
         SelectGridCell(sgCalc, 1, 1);
     sgCalc->viewport()->update();
+    // A broken data file shows what could be read, and says what is wrong with it.
+    if (!warnings.isEmpty())
+        m_prompter.inform(CalcRules::caption(), warnings.join(u'\n'));
 }
 
 void TCalcForm::setRowHeights()

@@ -4,6 +4,7 @@
 #include "data/TextHelpers.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,11 @@ QString MasteryFile::skillSection(int series, int skill)
     return QString::number(series) + u'/' + QString::number(skill);
 }
 
+int MasteryFile::pictureNumber(qint64 number)
+{
+    return number >= 0 && number <= std::numeric_limits<int>::max() ? static_cast<int>(number) : -1;
+}
+
 int MasteryFile::seriesCount() const
 {
     return m_reader.ReadInteger(u"main"_s, u"series"_s, 0);
@@ -40,7 +46,8 @@ QList<CatalogueTab> MasteryFile::series(int categoryIndex) const
     for (int n = 0; n < std::min(count, kSeriesSlots); ++n) {
         const QString section = QString::number(n);
         tabs.append({seriesName(m_reader.ReadString(section, u"name"_s, kNone)),
-                     m_reader.ReadString(section, u"hint"_s, QString()), base + count * categoryIndex + n});
+                     m_reader.ReadString(section, u"hint"_s, QString()),
+                     pictureNumber(qint64(base) + qint64(count) * categoryIndex + n)});
     }
     return tabs;
 }

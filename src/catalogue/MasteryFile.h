@@ -41,6 +41,9 @@ public:
     // A series name for display: every " series" removed (exact case), trimmed.
     static QString seriesName(const QString &name);
     static QString skillSection(int series, int skill);
+    // A picture number worked out from numbers in a file, in 64 bits so nothing overflows;
+    // one beyond what an int holds is no picture (-1). The image list checks the rest.
+    static int pictureNumber(qint64 number);
 
 private:
     const TIniFile &m_reader;

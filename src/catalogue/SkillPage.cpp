@@ -205,9 +205,13 @@ void SkillPage::loadSkillPage(int categoryIndex, const QString &tabCaption, cons
     const QString path = AppFolder::file(relative);
     m_filePath = path.isEmpty() ? relative : QDir::toNativeSeparators(path);
     const TIniFile reader(path);
-    const bool missing = !QFileInfo(path).isFile();
+    // A file that is there but cannot be read is not a file without series.
+    const bool unreadable = reader.isUnreadable();
+    const bool missing = !unreadable && !QFileInfo(path).isFile();
     if (missing)
         warn(u"Файл данных «%1» не найден."_s.arg(m_filePath));
+    else if (unreadable)
+        warn(u"Файл данных «%1» не удаётся прочитать (нет прав на чтение или это не обычный файл)."_s.arg(m_filePath));
     else
         checkSeriesCount(reader);
 

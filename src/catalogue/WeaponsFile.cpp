@@ -26,7 +26,7 @@ QList<CatalogueTab> WeaponsFile::classes() const
     for (int n = 0; n < count; ++n) {
         const QString section = QString::number(n);
         tabs.append({m_reader.ReadString(section, u"name"_s, kNone), m_reader.ReadString(section, u"hint"_s, QString()),
-                     n * kPicturesPerClass + base});
+                     MasteryFile::pictureNumber(qint64(n) * kPicturesPerClass + base)});
     }
     return tabs;
 }
@@ -52,7 +52,7 @@ QList<CatalogueTab> WeaponsFile::degrees(int weaponClass) const
     const int count = std::min(degreeCount(weaponClass), kMaxDegrees);
     QList<CatalogueTab> tabs;
     for (int i = 0; i < count; ++i)
-        tabs.append({u"- "_s + QString::number(i + 1) + u" -"_s, name(weaponClass, i), base + i});
+        tabs.append({u"- "_s + QString::number(i + 1) + u" -"_s, name(weaponClass, i), MasteryFile::pictureNumber(qint64(base) + i)});
     return tabs;
 }
 

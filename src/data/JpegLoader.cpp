@@ -1,8 +1,7 @@
 #include "JpegLoader.h"
 
 #include "HandbookError.h"
-
-#include <QFile>
+#include "SafeFile.h"
 
 #include <turbojpeg.h>
 
@@ -15,6 +14,7 @@ namespace {
 // Larger pictures are refused before any memory is taken for them: a damaged header can
 // claim 65535 x 65535 pixels.
 constexpr qint64 kMaxPixels = 64ll * 1024 * 1024;
+constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
 
 struct HandleDeleter
 {
@@ -37,13 +37,14 @@ QString reason(tjhandle handle)
 
 QImage LoadJpeg(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw HandbookError(u"Cannot open file \"%1\". %2"_s.arg(fileName, file.errorString()));
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw HandbookError(u"Cannot read file \"%1\". %2"_s.arg(fileName, file.errorString()));
-    return DecodeJpeg(data, fileName);
+    const SafeFile::Contents file = SafeFile::read(fileName, kMaxFileBytes);
+    if (file.state == SafeFile::State::Missing)
+        throw HandbookError(u"Cannot open file \"%1\". The file does not exist"_s.arg(fileName));
+    if (file.state == SafeFile::State::Unreadable)
+        throw HandbookError(u"Cannot read file \"%1\". It is not a readable file"_s.arg(fileName));
+    if (file.truncated)
+        throw HandbookError(u"\"%1\" is too large a picture file"_s.arg(fileName));
+    return DecodeJpeg(file.data, fileName);
 }
 
 QImage DecodeJpeg(const QByteArray &data, const QString &name)

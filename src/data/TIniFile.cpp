@@ -2,10 +2,12 @@
 
 #include "Cp1251.h"
 #include "HandbookError.h"
+#include "SafeFile.h"
+#include "TextHelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
 
 #include <cstring>
 #ifdef __SSE2__
@@ -129,22 +131,31 @@ void TIniFile::load() const
     m_data.clear();
     m_truncated = m_unreadable = false;
     if (!m_fileName.isEmpty()) {
-        QFile file(m_fileName);
-        if (file.open(QIODevice::ReadOnly)) {
-            const qint64 size = file.size();
-            if (!file.isSequential() && size <= kMaxFileSize) {
-                m_data = file.readAll();
-            } else {
-                // Too large, or a device that may never end: read a bounded prefix.
-                m_data = file.read(kMaxFileSize);
-                m_truncated = file.isSequential() ? m_data.size() >= kMaxFileSize : size > kMaxFileSize;
-            }
-            m_unreadable = file.error() != QFileDevice::NoError;
-        } else {
-            m_unreadable = QFileInfo::exists(m_fileName);
-        }
+        // Larger files are read only this far and never written back.
+        SafeFile::Contents contents = SafeFile::read(m_fileName, kMaxFileSize);
+        m_data = std::move(contents.data);
+        m_truncated = contents.truncated;
+        m_unreadable = contents.state == SafeFile::State::Unreadable;
     }
     parse();
+}
+
+bool TIniFile::isUnreadable() const
+{
+    load();
+    return m_unreadable;
+}
+
+std::unique_ptr<QLockFile> TIniFile::lockForWrite()
+{
+    // Another process may be writing the same file: one read-modify-write at a time.
+    // A special file in its place is refused before anything is made beside it.
+    if (m_inMemory || SafeFile::probe(m_fileName) == SafeFile::State::Unreadable)
+        failWrite();
+    std::unique_ptr<QLockFile> lock = SafeFile::lockBeside(m_fileName);
+    if (!lock)
+        failWrite();
+    return lock;
 }
 
 void TIniFile::reloadForWrite()
@@ -413,13 +424,14 @@ QByteArray TIniFile::lineBreak() const
 
 void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
+    const auto lock = lockForWrite();
     reloadForWrite();
     const QByteArray eol = lineBreak();
     const Section *s = findSection(section);
     QByteArray content = m_data;
     QByteArray valueBytes = sanitizedBytes(value);
     // "[x]=a]" would read as a section line; in quotes it reads back as the value.
-    if (key.trimmed().startsWith(u'[') && valueBytes.endsWith(']'))
+    if (TrimText(key).startsWith(u'[') && valueBytes.endsWith(']'))
         valueBytes = '"' + valueBytes + '"';
     if (s) {
         if (const Entry *e = findEntry(*s, key)) {
@@ -427,13 +439,13 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
             const QByteArray line = m_data.mid(e->keyStart, e->keyLength) + '=' + valueBytes;
             content.replace(e->keyStart, e->lineEnd - e->keyStart, line);
         } else {
-            const QByteArray line = eol + sanitizedBytes(key.trimmed()) + '=' + valueBytes;
+            const QByteArray line = eol + sanitizedBytes(TrimText(key)) + '=' + valueBytes;
             content.insert(s->endOfBody, line);
         }
     } else {
         if (!content.isEmpty() && !content.endsWith('\n'))
             content += eol;
-        content += '[' + sanitizedBytes(section.trimmed()) + ']' + eol + sanitizedBytes(key.trimmed()) + '='
+        content += '[' + sanitizedBytes(TrimText(section)) + ']' + eol + sanitizedBytes(TrimText(key)) + '='
                    + valueBytes + eol;
     }
     store(content);
@@ -451,6 +463,14 @@ void TIniFile::WriteBool(const QString &section, const QString &key, bool value)
 
 void TIniFile::EraseSection(const QString &section)
 {
+    // A section that is not there needs no lock, nor a folder that can be written.
+    if (!m_inMemory) {
+        m_loaded = false;
+        load();
+        if (!m_unreadable && !m_truncated && !findSection(section))
+            return;
+    }
+    const auto lock = lockForWrite();
     reloadForWrite();
     std::string folded;
     if (!foldName(section, folded))
@@ -488,8 +508,7 @@ void TIniFile::store(const QByteArray &content)
     if (m_fileName.isEmpty() || (info.exists() && (!info.isWritable() || !hasWriteBit(info)))
         || !folder.isDir() || !hasWriteBit(folder))
         failWrite();
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!SafeFile::writeAtomically(m_fileName, content))
         failWrite();
     m_data = content;
     parse();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,8 +14,11 @@
 // Bound to a path when created; the file is read at the first operation and kept in memory.
 // Section and key names match without regard to letter case (Latin and Cyrillic), the first
 // occurrence of a section or key wins, values are trimmed and unquoted, at most 2047 characters.
-// A write keeps every other line of the file and replaces the file atomically; a failed write
-// throws HandbookError "Unable to write to <path>".
+// A write keeps every other line of the file and replaces the file atomically, under a lock
+// file beside it and from the file as it is then, so writers in other processes lose nothing;
+// a failed write throws HandbookError "Unable to write to <path>" and leaves the file as it was.
+class QLockFile;
+
 class TIniFile
 {
 public:
@@ -25,6 +29,9 @@ public:
     static TIniFile fromBytes(QByteArray data);
 
     const QString &FileName() const { return m_fileName; }
+    // The file is there but cannot be read (permissions, not a regular file): it reads as
+    // empty and is never written over.
+    bool isUnreadable() const;
 
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
     int ReadInteger(const QString &section, const QString &key, int defaultValue) const;
@@ -67,6 +74,7 @@ private:
     };
 
     void load() const;
+    std::unique_ptr<QLockFile> lockForWrite();
     void reloadForWrite();
     void parse() const;
     void buildIndex() const;

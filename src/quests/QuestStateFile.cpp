@@ -1,6 +1,7 @@
 #include "QuestStateFile.h"
 
 #include "data/AppFolder.h"
+#include "data/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,8 @@ bool QuestStateFile::takeOverOldFile(const QString &folder)
 {
     const QString current = pathIn(folder, QString::fromUtf16(kFileName));
     const QString old = pathIn(folder, QString::fromUtf16(kOldFileName));
-    if (QFileInfo::exists(current) || !QFileInfo::exists(old))
+    // Only a readable regular file is taken over; a FIFO or the like stays where it is.
+    if (QFileInfo::exists(current) || SafeFile::probe(old) != SafeFile::State::Read)
         return false;
     return QFile::rename(old, current);
 }

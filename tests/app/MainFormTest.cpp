@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -32,6 +33,8 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <limits>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +104,10 @@ private Q_SLOTS:
     void keepsItsSizeOnEveryPage();
     void standardTextsAreRussian();
     void weaponColumnsDoNotDependOnThePathTaken();
+    void absurdPlacementFitsTheScreen_data();
+    void absurdPlacementFitsTheScreen();
+    void specialFilesFreezeNothing();
+    void longNamesKeepTheWindowSize();
 
 private:
     void storeSetting(const QString &key, const QVariant &value);
@@ -486,6 +493,98 @@ void MainFormTest::weaponColumnsDoNotDependOnThePathTaken()
         const QString title = table->headerItem()->text(k);
         QVERIFY2(table->header()->sectionSize(k) >= metrics.horizontalAdvance(title), qPrintable(title));
     }
+}
+
+void MainFormTest::absurdPlacementFitsTheScreen_data()
+{
+    QTest::addColumn<QList<qint64>>("edges"); // Left, Top, Right, Bottom
+    constexpr qint64 lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    QTest::newRow("larger than any screen") << QList<qint64>{0, 0, 100000, 100000};
+    QTest::newRow("corner at the lowest int") << QList<qint64>{lowest, lowest, 800, 550};
+    QTest::newRow("every edge the lowest int") << QList<qint64>{lowest, lowest, lowest, lowest};
+    QTest::newRow("every edge the highest int") << QList<qint64>{highest, highest, highest, highest};
+    QTest::newRow("right of left, widest span") << QList<qint64>{lowest, 0, highest, 500};
+}
+
+void MainFormTest::absurdPlacementFitsTheScreen()
+{
+    QFETCH(QList<qint64>, edges);
+    const QStringList names{u"Left"_s, u"Top"_s, u"Right"_s, u"Bottom"_s};
+    for (int k = 0; k < 4; ++k)
+        storeSetting(u"MainFormFormState/"_s + names[k], QString::number(edges[k]));
+    storeSetting(u"MainFormFormState/Saved"_s, u"1"_s);
+
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    {
+        TMainForm form(m_dir->path());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY2(form.width() <= screen.width() && form.height() <= screen.height(),
+                 qPrintable(u"%1 x %2"_s.arg(form.width()).arg(form.height())));
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(form.frameGeometry().topLeft()));
+        form.close();
+    }
+    // What is saved again fits as well, so the next start is sound too.
+    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf16(SettingsStore::kOrganisation));
+    const qint64 width = stored.value(u"MainFormFormState/Right"_s).toLongLong() - stored.value(u"MainFormFormState/Left"_s).toLongLong();
+    QVERIFY2(width > 0 && width <= screen.width(), qPrintable(QString::number(width)));
+}
+
+void MainFormTest::specialFilesFreezeNothing()
+{
+    // A FIFO in place of every file the start and the calculator read: opening one for reading
+    // would wait for a writer for ever.
+    const QString settings = SettingsStore().fileName();
+    for (const QString &path : {m_dir->filePath(u"info/Sword.inf"_s), m_dir->filePath(u"spcalc.ini"_s),
+                                m_dir->filePath(u"sp_calc.spc"_s), settings}) {
+        QFile::remove(path);
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    }
+    const auto removed = qScopeGuard([&] { QFile::remove(settings); });
+
+    TMainForm form(m_dir->path());
+    auto *calc = new TCalcForm(&form);
+    form.setCalcForm(calc);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(child<SkillPage>(form, u"tsMain"_s)->dataWarning().contains(u"не удаётся прочитать"_s), qPrintable(child<SkillPage>(form, u"tsMain"_s)->dataWarning()));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"quests.doit"_s))); // the FIFO was not taken over
+
+    QString said;
+    whileModal([&] { QTest::mouseClick(child<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton); },
+               [&](QWidget *box) {
+                   if (auto *message = qobject_cast<QMessageBox *>(box))
+                       said = message->text();
+                   box->close();
+               });
+    QVERIFY2(said.contains(u"Sword.inf"_s), qPrintable(said));
+    QVERIFY(calc->isVisible());
+
+    // Closing cannot save the settings into a FIFO, and says so.
+    said.clear();
+    whileModal([&] { form.close(); },
+               [&](QWidget *box) {
+                   if (auto *message = qobject_cast<QMessageBox *>(box))
+                       said = message->text();
+                   box->close();
+               });
+    QVERIFY2(said.contains(settings), qPrintable(said));
+    QVERIFY(!QFileInfo(settings).isFile());
+}
+
+void MainFormTest::longNamesKeepTheWindowSize()
+{
+    // Names, hints, titles and rows of the longest a value may be.
+    const QString name(2047, u'Ш');
+    TestSupport::writeFile(m_dir->path(), u"info/Sword.inf"_s,
+                           u"[main]\r\nseries=1\r\n[0]\r\nname=%1\r\nhint=%1\r\nskills=1\r\n"
+                           "[0/0]\r\nname=%1\r\nhead=%1;%1\r\nrows=1\r\n1=%1;%1\r\ndesc=%1\r\n"_s.arg(name));
+    TMainForm form(m_dir->path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(form.width() <= 800 && form.minimumSizeHint().width() <= 800,
+             qPrintable(u"%1 / %2"_s.arg(form.width()).arg(form.minimumSizeHint().width())));
+    QVERIFY(child<CaptionLabel>(form, u"pCaption"_s)->text().contains(name)); // the whole text stays for screen readers
 }
 
 #include "MainFormTest.moc"

@@ -3,9 +3,12 @@
 #include "calc/CalcPlanFile.h"
 #include "data/AppFolder.h"
 #include "data/HandbookError.h"
+#include "data/SafeFile.h"
 
 #include <QDateTime>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +34,9 @@ private Q_SLOTS:
     void saveAsCopiesBytesAndTime_data();
     void saveAsCopiesBytesAndTime();
     void saveAsFailuresNameTheFile();
+    void failedSaveAsKeepsTarget_data();
+    void failedSaveAsKeepsTarget();
+    void saveAsOnFullDisk();
     void storedBoxValues_data();
     void storedBoxValues();
     void boundsTieTheBoxes_data();
@@ -110,6 +116,17 @@ void CalcPlanTest::saveAsFailuresNameTheFile()
     }
     QVERIFY(!QFileInfo::exists(dir.filePath(u"new"_s)));
 
+    // A FIFO in place of the plan is refused without blocking.
+    const QString fifo = dir.filePath(u"fifo.spc"_s);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    try {
+        CalcPlanFile::saveAs(fifo, target);
+        QFAIL("a FIFO was copied");
+    } catch (const HandbookError &e) {
+        QVERIFY2(e.message().contains(fifo), qPrintable(e.message()));
+    }
+    QVERIFY(!QFileInfo::exists(dir.filePath(u"new"_s)));
+
     // A target below a plain file cannot be created.
     const QString source = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kPlan);
     const QString blocked = dir.filePath(u"plan.spc/copy.spc"_s);
@@ -120,6 +137,56 @@ void CalcPlanTest::saveAsFailuresNameTheFile()
         QVERIFY2(e.message().contains(blocked), qPrintable(e.message()));
     }
     QCOMPARE(TestSupport::readText(source), kPlan);
+}
+
+void CalcPlanTest::failedSaveAsKeepsTarget_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::newRow("temporary file not made") << int(SafeFile::Step::Create);
+    QTest::newRow("write stops part-way") << int(SafeFile::Step::Write);
+    QTest::newRow("sync fails") << int(SafeFile::Step::Sync);
+    QTest::newRow("close fails") << int(SafeFile::Step::Close);
+    QTest::newRow("rename fails") << int(SafeFile::Step::Commit);
+}
+
+void CalcPlanTest::failedSaveAsKeepsTarget()
+{
+    QFETCH(int, step);
+    QTemporaryDir dir;
+    const QString source = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kPlan);
+    const QString target = TestSupport::writeFile(dir.path(), u"copies/old.spc"_s, u"[Now]\r\nLevel=1\r\n"_s);
+    SafeFile::setWriteFault([step](SafeFile::Step s) { return int(s) == step; });
+    const auto healed = qScopeGuard([] { SafeFile::setWriteFault({}); });
+    try {
+        CalcPlanFile::saveAs(source, target);
+        QFAIL("a failed copy was taken for done");
+    } catch (const HandbookError &e) {
+        QCOMPARE(e.message(), u"Unable to write to "_s + QDir::toNativeSeparators(target));
+    }
+    QCOMPARE(TestSupport::readText(target), u"[Now]\r\nLevel=1\r\n"_s);
+    QCOMPARE(TestSupport::allEntries(dir.filePath(u"copies"_s)), QStringList{u"old.spc"_s});
+    QCOMPARE(TestSupport::readText(source), kPlan);
+}
+
+void CalcPlanTest::saveAsOnFullDisk()
+{
+    QTemporaryDir dir;
+    const QString source = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kPlan + QString(8192, u'x'));
+    const QString small = dir.filePath(u"small"_s);
+    QVERIFY(QDir().mkdir(small));
+    TestSupport::SmallDisk disk(small);
+    if (!disk.mounted())
+        QSKIP("no small file system can be mounted here (needs root)");
+    const QString target = TestSupport::writeFile(small, u"copy.spc"_s, u"[Now]\r\nLevel=1\r\n"_s);
+    disk.fill();
+    try {
+        CalcPlanFile::saveAs(source, target);
+        QFAIL("a copy on a full disk was taken for done");
+    } catch (const HandbookError &e) {
+        QCOMPARE(e.message(), u"Unable to write to "_s + target);
+    }
+    QCOMPARE(TestSupport::readText(target), u"[Now]\r\nLevel=1\r\n"_s);
+    QCOMPARE(TestSupport::allEntries(small), (QStringList{u"copy.spc"_s, u"filler"_s}));
 }
 
 void CalcPlanTest::storedBoxValues_data()

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void pickerList_data();
     void pickerList();
     void pickerReadsMasteryRaisedByAnswers();
+    void pickerListIsCapped();
     void closeUpBringsWantAlong_data();
     void closeUpBringsWantAlong();
     void gridLoadsSeriesSlotsAndPlan();
@@ -383,6 +384,20 @@ void CalcRulesTest::pickerList()
     QCOMPARE(list.entries, entries);
     QCOMPARE(list.selected, selected);
     QCOMPARE(f.prompter.shown, shown);
+}
+
+void CalcRulesTest::pickerListIsCapped()
+{
+    // A broken level count never builds a list of millions of entries.
+    QString mastery = u"[Main]\r\nSeries=1\r\n[0]\r\nname=Клинок\r\nskills=1\r\n"
+                      "[0/0]\r\nname=Удар\r\nrows=2147483647\r\n"_s;
+    for (int level = 1; level <= CalcPicker::kMaxLevels + 5; ++level)
+        mastery += QString::number(level) + u"=10;1;a\r\n"_s;
+    CalcFixture f(QString(), mastery);
+    const CalcPickerList list = CalcPicker(*f.rules).open(1, 1);
+    QVERIFY(list.open);
+    QCOMPARE(list.entries.size(), 1 + CalcPicker::kMaxLevels);
+    QCOMPARE(list.entries.last(), QString::number(CalcPicker::kMaxLevels));
 }
 
 void CalcRulesTest::closeUpBringsWantAlong_data()

@@ -77,7 +77,8 @@ void CalcTotalsTest::freshPlanShowsEmptyFigures()
 
 void CalcTotalsTest::sumsThePlanFile()
 {
-    // Masteries: Now 2 + 1 (SP 30 + 10); Want 4, 0 and -1 count in the total, only 4 costs (100).
+    // Masteries: Now 2 + 1 (SP 30 + 10); Want 4, 0 and -1 count as the boxes show them, 4, 1
+    // and 1 (SP 100 + 10 + 10).
     // Skills: Удар Now 3 with Want "-" counts level 3 on both sides; Щит has no Want entry;
     // "sp-" is no key and counts nothing.
     const QString plan = u"[Now]\r\nLevel=3\r\nSword=2\r\nFire=1\r\n"
@@ -92,9 +93,18 @@ void CalcTotalsTest::sumsThePlanFile()
     QCOMPARE(totals.CalcNowSkillsSP(), 1000700);
     QCOMPARE(totals.CalcWantSkillsSP(), 1000850);
     QCOMPARE(totals.CalcMasterySP(u"Now"_s).sp, 40);
-    QCOMPARE(totals.CalcMasterySP(u"Want"_s).mastery, 3);
-    QCOMPARE(totals.CalcSP(3, 5), result(u"300"_s, u"1 000 740"_s, u"3"_s, u"1 500"_s, u"1 000 950"_s, u"3"_s,
-                                         u"1 200"_s, u"210"_s));
+    QCOMPARE(totals.CalcMasterySP(u"Want"_s).mastery, 6);
+    QCOMPARE(totals.CalcMasterySP(u"Want"_s).sp, 120);
+    QCOMPARE(totals.CalcSP(3, 5), result(u"300"_s, u"1 000 740"_s, u"3"_s, u"1 500"_s, u"1 000 970"_s, u"6"_s,
+                                         u"1 200"_s, u"230"_s));
+
+    // Levels far outside the bounds, as a hand-edited plan may hold them: the total stays
+    // what the seven boxes can show.
+    const TIniFile wild(file(u"wild.spc"_s, u"[Now]\r\nSword=-2147483648\r\nSpear=-2147483647\r\nBow=-2147483647\r\n"
+                                            "Cold=-2147483647\r\nFire=-2147483647\r\n"_s));
+    const CalcTotals wildTotals(wild, skillSp, masteryTable, expTable);
+    QCOMPARE(wildTotals.CalcMasterySP(u"Now"_s).mastery, 5);
+    QCOMPARE(wildTotals.CalcMasterySP(u"Now"_s).sp, 50);
 }
 
 void CalcTotalsTest::figuresInGroupsOfThree()
@@ -121,6 +131,9 @@ void CalcTotalsTest::tableFaultsEndTheCalculation_data()
         << u"[Now]\r\nBow=6\r\n"_s << kExp << u"abc"_s << u"mastery.inf, раздел [Main], ключ 6"_s;
     QTest::newRow("EXP field not a number")
         << QString() << u"[Main]\r\n1=1x0;1;2;3\r\n"_s << u"1x0"_s << u"spexp.inf, раздел [Main], ключ 1"_s;
+    // Two of these would already leave 64 bits when summed.
+    QTest::newRow("EXP field of 19 digits") << QString() << u"[Main]\r\n1=9223372036854775807\r\n"_s
+                                            << u"9223372036854775807"_s << u"spexp.inf, раздел [Main], ключ 1"_s;
 }
 
 void CalcTotalsTest::tableFaultsEndTheCalculation()

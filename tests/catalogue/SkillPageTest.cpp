@@ -16,6 +16,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -72,6 +75,9 @@ private Q_SLOTS:
     void descriptionRequirementAndNote();
     void missingMasteryFile();
     void malformedSeriesData();
+    void unreadableFileIsSaid_data();
+    void unreadableFileIsSaid();
+    void hugeNumbersStayInRange();
     void switchingCategoriesReadsTheFileAgain();
     void clickingTheSelectedSeriesReloads();
     void weaponCaptionAndLabelRow();
@@ -292,6 +298,58 @@ void SkillPageTest::malformedSeriesData()
     QVERIFY(!m_page->seriesStrip()->isTabVisible(0));
     QCOMPARE(m_page->caption(), u"Cold / нет данных"_s);
     QVERIFY(!m_page->dataWarning().isEmpty());
+}
+
+void SkillPageTest::unreadableFileIsSaid_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no read permission") << u"locked"_s;
+    QTest::newRow("FIFO") << u"fifo"_s;
+    QTest::newRow("folder") << u"folder"_s;
+}
+
+void SkillPageTest::unreadableFileIsSaid()
+{
+    QFETCH(QString, kind);
+    const QString path = m_dir->filePath(u"INFO/cold.INF"_s);
+    if (kind == u"locked"_s) {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (::access(QFile::encodeName(path).constData(), R_OK) == 0)
+            QSKIP("permissions do not bind this user (root)");
+    } else {
+        QVERIFY(QFile::remove(path));
+        if (kind == u"fifo"_s)
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+        else
+            QVERIFY(QDir().mkdir(path));
+    }
+    load(kCold); // a FIFO must not hold the page up
+    QVERIFY2(m_page->dataWarning().contains(u"не удаётся прочитать"_s), qPrintable(m_page->dataWarning()));
+    QVERIFY(m_page->dataWarning().contains(u"cold.INF"_s));
+    QVERIFY(!m_page->dataWarning().contains(u"нет серий"_s));
+    QVERIFY(!m_page->seriesStrip()->isTabVisible(0));
+}
+
+void SkillPageTest::hugeNumbersStayInRange()
+{
+    // Counts and picture numbers near the ends of the int range: no overflow, no picture.
+    writeCold(u"[main]\r\nseries=2000000000\r\nicon=2147483647\r\n"
+              "[0]\r\nname=Ice\r\nskills=2147483647\r\n[0/0]\r\nname=Frost\r\nicon=2147483647\r\n"_s);
+    load(kCold);
+    QVERIFY(m_page->dataWarning().contains(u"2000000000"_s));
+    QCOMPARE(m_page->seriesStrip()->tabPicture(0), -1);
+    QCOMPARE(m_page->skillStrip()->count(), 100);
+    QCOMPARE(m_page->skillStrip()->tabPicture(0), 2147483647); // the image list has no such picture
+
+    TestSupport::writeFile(m_dir->path(), u"INFO/weapons.inf"_s,
+                           u"[main]\r\nseries=2147483647\r\n[0]\r\nname=Клинки\r\nicon=2147483647\r\nitems=2147483647\r\n"
+                           "[1]\r\nname=Щиты\r\nicon=-2147483648\r\nitems=1\r\n"_s);
+    load(kWeapons);
+    QCOMPARE(m_page->seriesStrip()->tabPicture(0), 2147483647);
+    QCOMPARE(m_page->seriesStrip()->tabPicture(1), -1);
+    QCOMPARE(m_page->skillStrip()->count(), 100);
+    QCOMPARE(m_page->skillStrip()->tabPicture(0), 2147483647);
+    QCOMPARE(m_page->skillStrip()->tabPicture(1), -1);
 }
 
 void SkillPageTest::switchingCategoriesReadsTheFileAgain()

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 class JpegLoaderTest : public QObject
@@ -70,10 +72,11 @@ void JpegLoaderTest::decodesWhatQtWrote()
 
 void JpegLoaderTest::refusesBadFiles_data()
 {
-    QTest::addColumn<QByteArray>("bytes"); // "<missing>" writes no file
+    QTest::addColumn<QByteArray>("bytes"); // "<missing>" writes no file, "<fifo>" makes a FIFO
     QTest::addColumn<QString>("message");
 
     QTest::newRow("missing file") << QByteArray("<missing>") << u"Cannot open file \"%1\""_s;
+    QTest::newRow("FIFO, refused without blocking") << QByteArray("<fifo>") << u"Cannot read file \"%1\""_s;
     QTest::newRow("empty file") << QByteArray() << u"\"%1\" is not a readable JPEG picture"_s;
     QTest::newRow("garbage bytes") << QByteArray("\x89PNG\r\n\x1a\n not a jpeg at all") << u"\"%1\" is not a readable JPEG picture"_s;
     QTest::newRow("header claims a giant") << QByteArray::fromHex("ffd8ffc0000b08753075300101110"
@@ -87,7 +90,9 @@ void JpegLoaderTest::refusesBadFiles()
     QFETCH(QString, message);
     const QString path = m_dir.filePath(u"bad.jpg"_s);
     QFile::remove(path);
-    if (bytes != "<missing>") {
+    if (bytes == "<fifo>") {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    } else if (bytes != "<missing>") {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);

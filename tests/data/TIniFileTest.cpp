@@ -34,6 +34,7 @@ private Q_SLOTS:
     void writesPlaceNewLines_data();
     void writesPlaceNewLines();
     void writeSeenByAnotherReader();
+    void writerTrimsLikeTheReader();
     void writeKeepsOtherWritersChanges();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
@@ -470,6 +471,26 @@ void TIniFileTest::writeSeenByAnotherReader()
     writer.WriteString(u"Quest"_s, u"Поход"_s, u"1"_s);
     TIniFile reader(path);
     QCOMPARE(reader.ReadBool(u"quest"_s, u"ПОХОД"_s, false), true);
+}
+
+void TIniFileTest::writerTrimsLikeTheReader()
+{
+    // Only codes 0 to 32 are trimmed: a name ending in a no-break space keeps it, so the
+    // level written under it is found again.
+    const QString path = m_dir.filePath(u"trim.spc"_s);
+    const QString nbsp = u"Удар\u00A0"_s;
+    TIniFile ini(path);
+    ini.WriteString(u"NowSkills"_s, nbsp, u"4"_s);
+    ini.WriteString(u"NowSkills"_s, nbsp, u"5"_s);
+    ini.WriteString(u"NowSkills"_s, u"\tБлок "_s, u"2"_s);
+    ini.WriteString(u"\u00A0Want"_s, u"Level"_s, u"7"_s);
+    const TIniFile reader(path);
+    QCOMPARE(reader.ReadString(u"NowSkills"_s, nbsp, u"-"_s), u"5"_s);
+    QCOMPARE(reader.ReadString(u"NowSkills"_s, u"Удар"_s, u"-"_s), u"-"_s);
+    QCOMPARE(reader.ReadString(u"NowSkills"_s, u"Блок"_s, u"-"_s), u"2"_s);
+    QCOMPARE(reader.ReadSection(u"NowSkills"_s), (QStringList{nbsp, u"Блок"_s}));
+    QCOMPARE(reader.ReadInteger(u"\u00A0want"_s, u"level"_s, 0), 7);
+    QCOMPARE(reader.ReadInteger(u"Want"_s, u"Level"_s, 0), 0);
 }
 
 QTEST_GUILESS_MAIN(TIniFileTest)

@@ -1,0 +1,237 @@
+#include "SafeFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::function<bool(SafeFile::Step)> g_fault;
+
+bool injected(SafeFile::Step step)
+{
+    if (g_fault && g_fault(step)) {
+        errno = ENOSPC;
+        return true;
+    }
+    return false;
+}
+
+// A write that may stop part-way, as on a full disk.
+bool writeAll(int fd, const char *data, qint64 size)
+{
+    qint64 limit = size;
+    const bool fail = injected(SafeFile::Step::Write);
+    if (fail)
+        limit = size / 2;
+    for (qint64 done = 0; done < limit;) {
+        const ssize_t n = ::write(fd, data + done, static_cast<size_t>(qMin<qint64>(limit - done, 1 << 30)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return !fail;
+}
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// The file a write lands in: a symbolic link is written through, not replaced.
+QString writeTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty())
+            return target;
+    }
+    return info.absoluteFilePath();
+}
+
+} // namespace
+
+namespace SafeFile {
+
+Contents read(const QString &path, qint64 maxBytes)
+{
+    Contents result;
+    if (path.isEmpty())
+        return result;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        result.state = errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable;
+        return result;
+    }
+    result.state = State::Unreadable;
+    // Anything but a regular file may block on open or read, or never end.
+    if (!S_ISREG(st.st_mode))
+        return result;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return result;
+    // It may have been swapped between the two looks.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return result;
+    }
+    const qint64 size = qMin<qint64>(st.st_size, maxBytes);
+    result.truncated = st.st_size > maxBytes;
+    result.data.resize(size);
+    qint64 done = 0;
+    bool failed = false;
+    while (done < size) {
+        const ssize_t n = ::read(fd, result.data.data() + done, static_cast<size_t>(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failed = true;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::close(fd);
+    if (failed) {
+        result.data.clear();
+        return result;
+    }
+    result.data.truncate(done); // it shrank while being read
+    result.state = State::Read;
+    return result;
+}
+
+State probe(const QString &path)
+{
+    if (path.isEmpty())
+        return State::Missing;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable;
+    if (!S_ISREG(st.st_mode))
+        return State::Unreadable;
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return State::Unreadable;
+    ::close(fd);
+    return State::Read;
+}
+
+bool writeAtomically(const QString &path, const QByteArray &bytes, const QDateTime &modified)
+{
+    if (path.isEmpty())
+        return false;
+    const QString target = writeTarget(path);
+    const QFileInfo info(target);
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QString hiddenPrefix = info.absolutePath() + u"/."_s + info.fileName();
+
+    struct stat old {};
+    const bool exists = ::stat(targetName.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return false; // a folder, FIFO or device is not ours to replace
+
+    // An unnamed file first: a process killed while writing leaves nothing behind.
+    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const bool unnamed = fd >= 0;
+    QByteArray temp;
+    if (!unnamed) {
+        temp = QFile::encodeName(hiddenPrefix + u".XXXXXX"_s);
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0)
+            temp.clear();
+        else if (!exists)
+            ::fchmod(fd, 0666 & ~currentUmask());
+    }
+    const auto fail = [&fd, &temp] {
+        if (fd >= 0)
+            ::close(fd);
+        if (!temp.isEmpty())
+            ::unlink(temp.constData());
+        return false;
+    };
+    if (injected(Step::Create) || fd < 0)
+        return fail();
+    if (exists)
+        ::fchmod(fd, old.st_mode & 07777);
+
+    if (!writeAll(fd, bytes.constData(), bytes.size()))
+        return fail();
+    if (injected(Step::Sync) || ::fsync(fd) != 0)
+        return fail();
+    if (modified.isValid()) {
+        const qint64 ms = modified.toMSecsSinceEpoch();
+        const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000}};
+        ::futimens(fd, times); // the time is a courtesy; the copy stands without it
+    }
+    if (unnamed) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            temp = QFile::encodeName(hiddenPrefix + u".tmp"_s + QString::number(QRandomGenerator::global()->generate(), 36));
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0)
+                break;
+            const bool taken = errno == EEXIST;
+            temp.clear();
+            if (!taken)
+                return fail();
+        }
+        if (temp.isEmpty())
+            return fail();
+    }
+    const bool closeFault = injected(Step::Close);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closeFault || closed != 0)
+        return fail();
+    if (injected(Step::Commit) || ::rename(temp.constData(), targetName.constData()) != 0)
+        return fail();
+    // The rename itself reaches the disk with the folder.
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::unique_ptr<QLockFile> lockBeside(const QString &path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    auto lock = std::make_unique<QLockFile>(path + u".lock"_s);
+    // Short, uneven waits: a writer that releases and takes the lock again at once must not
+    // starve another, as the growing waits of tryLock(timeout) would let it.
+    QElapsedTimer clock;
+    clock.start();
+    while (!lock->tryLock(0)) {
+        if (lock->error() != QLockFile::LockFailedError || clock.elapsed() > 10000)
+            return nullptr;
+        QThread::usleep(500 + QRandomGenerator::global()->bounded(2000));
+    }
+    return lock;
+}
+
+void setWriteFault(std::function<bool(Step)> fail)
+{
+    g_fault = std::move(fail);
+}
+
+} // namespace SafeFile

@@ -1,0 +1,310 @@
+#include "TestSupport.h"
+#include "data/HandbookError.h"
+#include "data/SafeFile.h"
+#include "data/TIniFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray kOld = "[Now]\r\nLevel=35\r\n[NowSkills]\r\nУдар=4\r\n";
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Makes a special file of the kind named; false when the system does not allow it.
+bool makeSpecial(const QString &kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == u"fifo"_s)
+        return ::mkfifo(name.constData(), 0644) == 0;
+    if (kind == u"folder"_s)
+        return QDir().mkdir(path);
+    if (kind == u"socket"_s) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd < 0 || name.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, name.constData(), static_cast<size_t>(name.size()));
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(fd); // the socket file stays
+        return bound;
+    }
+    if (kind == u"device"_s)
+        return QFile::link(u"/dev/zero"_s, path); // a device that never ends, behind a link
+    return false;
+}
+
+QString faultName(SafeFile::Step step)
+{
+    switch (step) {
+    case SafeFile::Step::Create: return u"create"_s;
+    case SafeFile::Step::Write: return u"write"_s;
+    case SafeFile::Step::Sync: return u"sync"_s;
+    case SafeFile::Step::Close: return u"close"_s;
+    case SafeFile::Step::Commit: return u"commit"_s;
+    }
+    return {};
+}
+
+// The child process of the two-writer test: writes `count` keys "<prefix><n>" one by one.
+int writeKeys(const QString &path, const QString &prefix, int count)
+{
+    TIniFile ini(path);
+    try {
+        for (int n = 0; n < count; ++n)
+            ini.WriteInteger(u"Keys"_s, prefix + QString::number(n), n);
+    } catch (const HandbookError &e) {
+        qWarning("%s", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+// The child process of the kill test: replaces `path` with large contents again and again.
+int rewriteForEver(const QString &path)
+{
+    const QByteArray big(48 * 1024 * 1024, 'k');
+    for (;;) {
+        // Tells the test that a write is under way.
+        if (::write(1, "w", 1) != 1)
+            return 1;
+        SafeFile::writeAtomically(path, big);
+    }
+}
+
+} // namespace
+
+class SafeFileTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void specialFilesReadAsUnreadable_data();
+    void specialFilesReadAsUnreadable();
+    void unreadableIsNotMissing();
+    void failedStepKeepsOldFile_data();
+    void failedStepKeepsOldFile();
+    void fullDiskKeepsOldFile();
+    void twoProcessesLoseNoKey();
+    void permissionsCarryOver();
+    void killedWriterLeavesNoTemporary();
+};
+
+void SafeFileTest::specialFilesReadAsUnreadable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << u"fifo"_s;
+    QTest::newRow("socket") << u"socket"_s;
+    QTest::newRow("device") << u"device"_s;
+    QTest::newRow("folder") << u"folder"_s;
+}
+
+void SafeFileTest::specialFilesReadAsUnreadable()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"sp_calc.spc"_s);
+    if (!makeSpecial(kind, path))
+        QSKIP("this system does not make that kind of file here");
+
+    // Any of these would block a plain open or read, or never end.
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(SafeFile::read(path, 1024).state, SafeFile::State::Unreadable);
+    QCOMPARE(SafeFile::probe(path), SafeFile::State::Unreadable);
+    TIniFile ini(path);
+    QVERIFY(ini.isUnreadable());
+    QCOMPARE(ini.ReadString(u"Now"_s, u"Level"_s, u"none"_s), u"none"_s);
+    try {
+        ini.WriteString(u"Now"_s, u"Level"_s, u"5"_s);
+        QFAIL("wrote over a special file");
+    } catch (const HandbookError &e) {
+        QCOMPARE(e.message(), u"Unable to write to "_s + path);
+    }
+    QVERIFY(clock.elapsed() < 5000);
+    // It is still what it was, and nothing was left beside it.
+    const QFileInfo after(path);
+    QVERIFY(!after.isFile() || after.isSymLink());
+    QCOMPARE(TestSupport::allEntries(dir.path()), QStringList{u"sp_calc.spc"_s});
+}
+
+void SafeFileTest::unreadableIsNotMissing()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(u"none.inf"_s);
+    QCOMPARE(SafeFile::read(missing, 1024).state, SafeFile::State::Missing);
+    QVERIFY(!TIniFile(missing).isUnreadable());
+    QCOMPARE(SafeFile::read(dir.filePath(u"none/deeper.inf"_s), 1024).state, SafeFile::State::Missing);
+
+    const QString locked = dir.filePath(u"Sword.inf"_s);
+    writeBytes(locked, kOld);
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner));
+    if (::access(QFile::encodeName(locked).constData(), R_OK) == 0)
+        QSKIP("permissions do not bind this user (root)");
+    QCOMPARE(SafeFile::read(locked, 1024).state, SafeFile::State::Unreadable);
+    QVERIFY(TIniFile(locked).isUnreadable());
+}
+
+void SafeFileTest::failedStepKeepsOldFile_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("erase");
+    for (const SafeFile::Step step : {SafeFile::Step::Create, SafeFile::Step::Write, SafeFile::Step::Sync,
+                                      SafeFile::Step::Close, SafeFile::Step::Commit}) {
+        QTest::addRow("write, %s fails", qPrintable(faultName(step))) << int(step) << false;
+        QTest::addRow("erase, %s fails", qPrintable(faultName(step))) << int(step) << true;
+    }
+}
+
+void SafeFileTest::failedStepKeepsOldFile()
+{
+    QFETCH(int, step);
+    QFETCH(bool, erase);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"sp_calc.spc"_s);
+    writeBytes(path, kOld);
+
+    SafeFile::setWriteFault([step](SafeFile::Step s) { return int(s) == step; });
+    const auto healed = qScopeGuard([] { SafeFile::setWriteFault({}); });
+    TIniFile ini(path);
+    try {
+        if (erase)
+            ini.EraseSection(u"NowSkills"_s);
+        else
+            ini.WriteString(u"Now"_s, u"Sword"_s, u"12"_s);
+        QFAIL("the failed step went unnoticed");
+    } catch (const HandbookError &e) {
+        QCOMPARE(e.message(), u"Unable to write to "_s + path);
+    }
+    QCOMPARE(TestSupport::readBytes(path), kOld);
+    QCOMPARE(TestSupport::allEntries(dir.path()), QStringList{u"sp_calc.spc"_s});
+    QCOMPARE(ini.ReadString(u"Now"_s, u"Sword"_s, u"none"_s), u"none"_s);
+
+    // Once the disk has room again the same reader writes.
+    SafeFile::setWriteFault({});
+    ini.WriteString(u"Now"_s, u"Sword"_s, u"12"_s);
+    QCOMPARE(TIniFile(path).ReadInteger(u"now"_s, u"sword"_s, 0), 12);
+}
+
+void SafeFileTest::fullDiskKeepsOldFile()
+{
+    QTemporaryDir dir;
+    TestSupport::SmallDisk disk(dir.path());
+    if (!disk.mounted())
+        QSKIP("no small file system can be mounted here (needs root)");
+    const QString path = dir.filePath(u"sp_calc.spc"_s);
+    writeBytes(path, kOld);
+    disk.fill();
+
+    TIniFile ini(path);
+    const QString big(8192, u'x'); // more than any space left
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            ini.WriteString(u"Now"_s, u"Note"_s, big);
+            QFAIL("a write on a full disk was taken for done");
+        } catch (const HandbookError &e) {
+            QCOMPARE(e.message(), u"Unable to write to "_s + path);
+        }
+    }
+    QCOMPARE(TestSupport::readBytes(path), kOld);
+    QCOMPARE(TestSupport::allEntries(dir.path()), (QStringList{u"filler"_s, u"sp_calc.spc"_s}));
+    QVERIFY(!SafeFile::writeAtomically(path, QByteArray(8192, 'y')));
+    QCOMPARE(TestSupport::readBytes(path), kOld);
+
+    // With room made, the same write goes through.
+    QVERIFY(QFile::remove(dir.filePath(u"filler"_s)));
+    ini.WriteString(u"Now"_s, u"Note"_s, big);
+    QCOMPARE(TIniFile(path).ReadString(u"Now"_s, u"Note"_s, {}), big.left(TIniFile::kMaxValueLength));
+}
+
+void SafeFileTest::twoProcessesLoseNoKey()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"sp_calc.spc"_s);
+    writeBytes(path, kOld);
+    constexpr int kKeys = 300;
+    QProcess first, second;
+    const QString self = QCoreApplication::applicationFilePath();
+    first.start(self, {u"--write-keys"_s, path, u"a"_s, QString::number(kKeys)});
+    second.start(self, {u"--write-keys"_s, path, u"b"_s, QString::number(kKeys)});
+    QVERIFY(first.waitForFinished(120000));
+    QVERIFY(second.waitForFinished(120000));
+    QVERIFY2(first.exitCode() == 0, first.readAllStandardError().constData());
+    QVERIFY2(second.exitCode() == 0, second.readAllStandardError().constData());
+
+    const TIniFile ini(path);
+    QCOMPARE(ini.ReadSection(u"Keys"_s).size(), 2 * kKeys);
+    for (int n = 0; n < kKeys; ++n) {
+        QCOMPARE(ini.ReadInteger(u"Keys"_s, u"a"_s + QString::number(n), -1), n);
+        QCOMPARE(ini.ReadInteger(u"Keys"_s, u"b"_s + QString::number(n), -1), n);
+    }
+    QCOMPARE(ini.ReadInteger(u"Now"_s, u"Level"_s, 0), 35);
+    QCOMPARE(TestSupport::allEntries(dir.path()), QStringList{u"sp_calc.spc"_s}); // the lock is gone too
+}
+
+void SafeFileTest::permissionsCarryOver()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"quests.doit"_s);
+    writeBytes(path, kOld);
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, mode));
+    const QDateTime stamp = QDateTime::fromString(u"2012-03-04T05:06:07"_s, Qt::ISODate);
+    QVERIFY(SafeFile::writeAtomically(path, "[a]\r\nb=1\r\n", stamp));
+    const auto bits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                      | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                      | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(path) & bits, mode);
+    QCOMPARE(QFileInfo(path).lastModified(), stamp);
+    QCOMPARE(TestSupport::readBytes(path), QByteArray("[a]\r\nb=1\r\n"));
+}
+
+void SafeFileTest::killedWriterLeavesNoTemporary()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"copy.spc"_s);
+    writeBytes(path, kOld);
+    for (int round = 0; round < 4; ++round) {
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(), {u"--rewrite"_s, path});
+        QVERIFY(writer.waitForReadyRead(30000));
+        QTest::qWait(10 + 40 * round); // somewhere in the middle of a write
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        QCOMPARE(TestSupport::allEntries(dir.path()), QStringList{u"copy.spc"_s});
+        const qint64 size = QFileInfo(path).size();
+        QVERIFY2(size == kOld.size() || size == 48 * 1024 * 1024, qPrintable(QString::number(size)));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--rewrite") == 0)
+        return rewriteForEver(QString::fromLocal8Bit(argv[2]));
+    if (argc == 5 && qstrcmp(argv[1], "--write-keys") == 0)
+        return writeKeys(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]).toInt());
+    SafeFileTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SafeFileTest.moc"
