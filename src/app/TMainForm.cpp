@@ -66,20 +66,11 @@ TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent
 
     cxPageControl1 = new QStackedWidget(this);
     cxPageControl1->setObjectName(u"cxPageControl1"_s);
+    // The other pages are built the first time they are wanted, so the start builds only what
+    // the first page shows.
     tsMain = new SkillPage;
-    tsMastery = new ReferencePage;
-    tsQuest = new QuestPage(this);
-    tsGuide = new GuidePage;
-    tsMaps = new MapsPage(this);
-    tsProt = new ArmourPage;
-    tsItems = new ItemsPage;
-    const std::pair<QWidget *, QString> pages[] = {
-        {tsMain, u"tsMain"_s},   {tsMastery, u"tsMastery"_s}, {tsQuest, u"tsQuest"_s}, {tsGuide, u"tsGuide"_s},
-        {tsMaps, u"tsMaps"_s},   {tsProt, u"tsProt"_s},       {tsItems, u"tsItems"_s}};
-    for (const auto &[page, name] : pages) {
-        page->setObjectName(name);
-        cxPageControl1->addWidget(page);
-    }
+    tsMain->setObjectName(u"tsMain"_s);
+    cxPageControl1->addWidget(tsMain);
 
     RzBorder2 = new QFrame(this);
     RzBorder2->setObjectName(u"RzBorder2"_s);
@@ -201,7 +192,7 @@ void TMainForm::placeInitially()
 void TMainForm::FormCreate(const QString &appFolder)
 {
     AppFolder::set(appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder);
-    tsMaps->setMobMapStretch(m_settings.mobMapStretch());
+    m_mobMapStretch = m_settings.mobMapStretch();
 
     const QString folder = AppFolder::path();
     const bool tookOver = QuestStateFile::takeOverOldFile(folder);
@@ -259,31 +250,12 @@ void TMainForm::LoadSkill(int CategoryIndex, int Series, int Skill)
         return;
     const CategoryTab &tab = tcType->category(CategoryIndex);
     const CategoryTabs::Target target = CategoryTabs::targetFor(tab.tag, tab.hint);
-    QWidget *page = nullptr;
-    switch (target.page) {
-    case CategoryTabs::Page::Quest:
-        page = tsQuest;
-        break;
-    case CategoryTabs::Page::Mastery:
-        page = tsMastery;
-        break;
-    case CategoryTabs::Page::Guide:
-        page = tsGuide;
-        break;
-    case CategoryTabs::Page::Maps:
-        page = tsMaps;
-        break;
-    case CategoryTabs::Page::Prot:
-        page = tsProt;
-        break;
-    case CategoryTabs::Page::Items:
-        page = tsItems;
-        break;
-    case CategoryTabs::Page::Main:
+    if (target.page == CategoryTabs::Page::Main) {
         cxPageControl1->setCurrentWidget(tsMain);
         tsMain->LoadSkill(CategoryIndex, tab.tag, tab.caption, CategoryTabs::longHint(tab.hint), Series, Skill);
         return;
     }
+    QWidget *page = pageFor(target.page);
     pCaption->setText(target.caption);
     // The page loads itself when it becomes visible; one that is showing already stays as it is.
     cxPageControl1->setCurrentWidget(page);
@@ -298,7 +270,7 @@ void TMainForm::closeEvent(QCloseEvent *event)
 
 void TMainForm::FormClose()
 {
-    m_settings.setMobMapStretch(tsMaps->mobMapStretch());
+    m_settings.setMobMapStretch(tsMaps ? tsMaps->mobMapStretch() : m_mobMapStretch);
     // A failed save is reported, but never keeps the window open.
     ErrorReport::guarded(this, [&] { m_settings.sync(); });
     m_questStateFile.reset();
@@ -316,12 +288,56 @@ void TMainForm::showCategoryTag(int tag)
 
 bool TMainForm::GetNPCMap(bool Show, const QString &Name)
 {
-    return tsMaps->GetNPCMap(Show, Name);
+    return mapsPage()->GetNPCMap(Show, Name);
 }
 
 bool TMainForm::GetMOBMap(const QString &Name)
 {
-    return tsMaps->GetMOBMap(Name);
+    return mapsPage()->GetMOBMap(Name);
+}
+
+namespace {
+// Builds a page the first time it is wanted and puts it into the page area.
+template <typename Page, typename Make>
+Page *ensurePage(Page *&page, QStackedWidget *area, const QString &name, Make make)
+{
+    if (!page) {
+        page = make();
+        page->setObjectName(name);
+        area->addWidget(page);
+    }
+    return page;
+}
+} // namespace
+
+MapsPage *TMainForm::mapsPage()
+{
+    return ensurePage(tsMaps, cxPageControl1, u"tsMaps"_s, [this] {
+        auto *maps = new MapsPage(this);
+        maps->setMobMapStretch(m_mobMapStretch);
+        return maps;
+    });
+}
+
+QWidget *TMainForm::pageFor(CategoryTabs::Page which)
+{
+    switch (which) {
+    case CategoryTabs::Page::Quest:
+        return ensurePage(tsQuest, cxPageControl1, u"tsQuest"_s, [this] { return new QuestPage(this); });
+    case CategoryTabs::Page::Mastery:
+        return ensurePage(tsMastery, cxPageControl1, u"tsMastery"_s, [] { return new ReferencePage; });
+    case CategoryTabs::Page::Guide:
+        return ensurePage(tsGuide, cxPageControl1, u"tsGuide"_s, [] { return new GuidePage; });
+    case CategoryTabs::Page::Maps:
+        return mapsPage();
+    case CategoryTabs::Page::Prot:
+        return ensurePage(tsProt, cxPageControl1, u"tsProt"_s, [] { return new ArmourPage; });
+    case CategoryTabs::Page::Items:
+        return ensurePage(tsItems, cxPageControl1, u"tsItems"_s, [] { return new ItemsPage; });
+    case CategoryTabs::Page::Main:
+        break;
+    }
+    return tsMain;
 }
 
 void TMainForm::setCalcForm(TCalcForm *form)

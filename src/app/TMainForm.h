@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CategoryTabs.h"
 #include "app/SettingsStore.h"
 #include "widgets/PageLinks.h"
 
@@ -75,6 +76,9 @@ private:
     void RzBitBtn1Click();
     void RzMenuToolbarButton1Click();
     TCalcForm *ensureCalcForm();
+    // The page of a category, built the first time it is wanted.
+    QWidget *pageFor(CategoryTabs::Page which);
+    MapsPage *mapsPage();
 
     // The controls, named as the window's design names them; tests find them by these names.
     QFrame *pCaption2;
@@ -83,12 +87,12 @@ private:
     QToolButton *RzBitBtn1;
     QStackedWidget *cxPageControl1;
     SkillPage *tsMain;
-    ReferencePage *tsMastery;
-    QuestPage *tsQuest;
-    GuidePage *tsGuide;
-    MapsPage *tsMaps;
-    ArmourPage *tsProt;
-    ItemsPage *tsItems;
+    ReferencePage *tsMastery = nullptr;
+    QuestPage *tsQuest = nullptr;
+    GuidePage *tsGuide = nullptr;
+    MapsPage *tsMaps = nullptr;
+    ArmourPage *tsProt = nullptr;
+    ItemsPage *tsItems = nullptr;
     QFrame *RzBorder2;
     CategoryTabBar *tcType;
 
@@ -97,4 +101,5 @@ private:
     QPointer<TCalcForm> m_calcForm;
     bool m_shownOnce = false;
     bool m_calcFormScheduled = false;
+    bool m_mobMapStretch = false; // the setting, until the maps page exists to hold it
 };
