@@ -1019,18 +1019,18 @@ def draw_text(d, text, cx, cy, scale, fill):
         x += (len(g[0]) + 1) * scale
 
 
-def npc_map(spec):
+def npc_map(town_plan):
     import random
-    rng = random.Random(f"npcmap/{spec['seed']}")
-    w, h = spec["size"]
-    town = spec.get("town", True)
+    rng = random.Random(f"npcmap/{town_plan['seed']}")
+    w, h = town_plan["size"]
+    town = town_plan.get("town", True)
     img = Image.new("RGB", (w, h), (134, 168, 92) if town else (120, 160, 84))
     d = ImageDraw.Draw(img)
     # Meadow speckles, so the ground does not read as a flat colour.
     for _ in range(w * h // 40):
         x, y = rng.randrange(w), rng.randrange(h)
         d.point((x, y), fill=(110 + rng.randrange(30), 150 + rng.randrange(30), 76 + rng.randrange(20)))
-    seed = spec["seed"]
+    seed = town_plan["seed"]
     water = (70, 126, 190)
     if seed == 1:  # a river along the east and a harbour pool
         d.polygon([(w - 28, 0), (w, 0), (w, h), (w - 40, h), (w - 20, h * 2 // 3), (w - 36, h // 3)], fill=water)
@@ -1052,8 +1052,8 @@ def npc_map(spec):
             r = rng.randint(4, 7)
             d.ellipse([x - r, y - r, x + r, y + r], fill=(50, 100, 44), outline=(30, 64, 28))
     road = (196, 176, 132)
-    spots = spec["spots"]
-    cw, ch = spec["cell"]
+    spots = town_plan["spots"]
+    cw, ch = town_plan["cell"]
     centres = [(x + cw // 2, y + ch // 2) for x, y in spots[:-1 if town else None]]
     if town:
         # The town wall around the spots.
@@ -1100,8 +1100,8 @@ def npc_map(spec):
     labels = []
     n = 0
     for k, (x, y) in enumerate(spots, 1):
-        if k in spec["shared"]:
-            labels.append(labels[spec["shared"][k] - 1])
+        if k in town_plan["shared"]:
+            labels.append(labels[town_plan["shared"][k] - 1])
             continue
         if town and k == len(spots):
             labels.append("!")
@@ -1110,7 +1110,7 @@ def npc_map(spec):
             labels.append(str(n))
     for k, (x, y) in enumerate(spots, 1):
         last = town and k == len(spots)
-        mw, mh = spec["last"] if last else spec["cell"]
+        mw, mh = town_plan["last"] if last else town_plan["cell"]
         fill = (250, 200, 90) if last else (250, 246, 228)
         d.rectangle([x + 1, y + 1, x + mw - 1, y + mh - 1], fill=fill, outline=(60, 40, 30))
         scale = 2 if mh >= 26 else 1
@@ -1189,8 +1189,8 @@ def main():
     for name, img in images.items():
         img.save(out / name, optimize=True)
     # The map pictures are JPEGs, as the program stores them.
-    for spec in NPC_MAPS:
-        npc_map(spec).save(out / spec["file"], "JPEG", quality=92, optimize=False, progressive=False)
+    for town_plan in NPC_MAPS:
+        npc_map(town_plan).save(out / town_plan["file"], "JPEG", quality=92, optimize=False, progressive=False)
     if args.sheet:
         contact_sheet(images, args.sheet)
 
