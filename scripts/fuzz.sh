@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 build="${FUZZ_BUILD_DIR:-build/fuzz}/fuzz"
-targets=(fuzz_tinifile fuzz_texthelpers fuzz_jpeg)
+targets=(fuzz_tinifile fuzz_texthelpers fuzz_jpeg fuzz_tables)
 
 for t in "${targets[@]}"; do
   [[ -x "$build/$t" ]] || { echo "fuzz.sh: $build/$t is missing; build the fuzz preset first" >&2; exit 1; }
@@ -18,11 +18,14 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/handbook-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # Seeds: a few small inputs in the shape of the data files.
-mkdir -p "$work/fuzz_tinifile" "$work/fuzz_texthelpers" "$work/fuzz_jpeg"
+mkdir -p "$work/fuzz_tinifile" "$work/fuzz_texthelpers" "$work/fuzz_jpeg" "$work/fuzz_tables"
 printf '[Main]\r\nseries=7\r\nname="Меч"\r\n[0/1]\r\nlevel=$1F\r\nneed=0x10\r\n; note\r\n' > "$work/fuzz_tinifile/seed1"
 printf '[a]\nk=v;w;;x\n[A]\nK=2\n[b]\r=\r\n' > "$work/fuzz_tinifile/seed2"
 printf '\002;|  a ;;b;c\\n d\000\\n\r\n\x40' > "$work/fuzz_texthelpers/seed1"
 printf '\001\tword\tword2 long words here\twrapped\r\nnext\x10' > "$work/fuzz_texthelpers/seed2"
+cp content/info/adrop.inf "$work/fuzz_tables/adrop"
+cp content/info/tablets.inf "$work/fuzz_tables/tablets"
+cp content/info/farm.inf "$work/fuzz_tables/farm"
 printf '\377\330\377\340\000\020JFIF\000\001\001\000\000\001\000\001\000\000\377\331' > "$work/fuzz_jpeg/seed1"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
