@@ -5,12 +5,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 // Small Windows-1251 fixture files written by the tests themselves.
 namespace TestSupport {
+
+// A control of a window or page, found by the name its design gives it; a missing one ends
+// the test run at once, naming it.
+template <typename T>
+T *control(const QObject &parent, const QString &name)
+{
+    T *found = parent.findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
 
 inline QString writeFile(const QString &folder, const QString &relativePath, const QString &text)
 {

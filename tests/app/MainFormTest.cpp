@@ -42,10 +42,7 @@ using namespace Qt::StringLiterals;
 template <typename T>
 T *child(const QWidget &window, const QString &name)
 {
-    T *found = window.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
+    return TestSupport::control<T>(window, name);
 }
 
 // The bundled content, copied so that a test may spoil a file of it.

@@ -114,10 +114,7 @@ private:
     template <typename T>
     T *control(const QString &name) const
     {
-        T *found = m_form->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return TestSupport::control<T>(*m_form, name);
     }
     CalcGridView *sgCalc() const { return control<CalcGridView>(u"sgCalc"_s); }
     CalcPickerBox *cbCalc() const { return control<CalcPickerBox>(u"cbCalc"_s); }

@@ -50,10 +50,7 @@ private:
     template <typename T>
     T *child(const QString &name) const
     {
-        T *found = m_page->findChild<T *>(name);
-        if (!found)
-            qFatal("no child %s", qPrintable(name));
-        return found;
+        return TestSupport::control<T>(*m_page, name);
     }
     void writeType(const QString &type, const QString &text, int degrees = 2);
     void showPage();

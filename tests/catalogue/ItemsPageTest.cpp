@@ -62,10 +62,7 @@ private:
     template <typename T>
     T *child(const QString &name) const
     {
-        T *found = m_page->findChild<T *>(name);
-        if (!found)
-            qFatal("no child %s", qPrintable(name));
-        return found;
+        return TestSupport::control<T>(*m_page, name);
     }
     void showPage();
     void clickTab(const QString &bar, int index);
