@@ -1,6 +1,5 @@
 #include "widgets/FontSetup.h"
 #include "widgets/HintStyle.h"
-#include "widgets/ImageList.h"
 #include "app/SettingsStore.h"
 #include "app/TMainForm.h"
 #include "app/Translations.h"
@@ -15,9 +14,6 @@ int main(int argc, char *argv[])
     // No OpenGL context at start: the guides page makes the one its HTML view shares when it
     // is first shown, instead of the application object making it here for every run.
     QApplication app(argc, argv);
-    // The first page draws from these; they decode while the windows are built.
-    ImageList::list1().preload();
-    ImageList::list2().preload();
     QCoreApplication::setOrganizationName(QString::fromUtf16(SettingsStore::kOrganisation));
     // No display name: the platform would append it to every window title.
     InstallRussianTranslations(app);

@@ -5,12 +5,13 @@
 #include <QSize>
 #include <QString>
 
-#include <future>
-
 class QPainter;
 
 // A numbered set of equally sized pictures, kept as one horizontal strip in the resources.
 // Data files refer to pictures only by index; an index outside the list shows nothing.
+//
+// The strips are stored as raw premultiplied pixels, uncompressed: the picture is used where
+// the executable holds it, so the first paint decodes nothing.
 class ImageList
 {
 public:
@@ -22,9 +23,12 @@ public:
     QPixmap pixmap(int index) const;
     void draw(QPainter &painter, int x, int y, int index) const;
 
-    // Starts decoding the pictures on another thread, so that the first paint that needs
-    // them does not wait for the whole strip to be decoded.
-    void preload() const;
+    // The whole strip; a null image when the resource is missing or not a pixel strip.
+    const QImage &strip() const;
+
+    // Reads a strip resource: "ARGB", width and height as 32-bit little-endian numbers,
+    // 4 bytes of zeros, then width x height premultiplied pixels, 32-bit little-endian ARGB.
+    static QImage readStrip(const QString &resource);
 
     // The window's lists: skills and weapons 32 x 32, series 21 x 21, elements 28 x 28,
     // quest glyphs 10 x 16, unique monsters 60 x 60.
@@ -35,11 +39,9 @@ public:
     static const ImageList &list5();
 
 private:
-    const QPixmap &strip() const;
-
     QString m_resource;
     QSize m_size;
     int m_count;
-    mutable QPixmap m_strip;
-    mutable std::future<QImage> m_decoding;
+    mutable QImage m_strip;
+    mutable bool m_read = false;
 };

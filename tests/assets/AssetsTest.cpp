@@ -94,11 +94,11 @@ void AssetsTest::imageListStrip_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("skills and weapons") << 1 << u":/assets/ImageList1.png"_s << 202 << QSize(32, 32);
-    QTest::newRow("series") << 2 << u":/assets/ImageList2.png"_s << 52 << QSize(21, 21);
-    QTest::newRow("elements") << 3 << u":/assets/ImageList3.png"_s << 4 << QSize(28, 28);
-    QTest::newRow("quest glyphs") << 4 << u":/assets/ImageList4.png"_s << 4 << QSize(10, 16);
-    QTest::newRow("unique monsters") << 5 << u":/assets/ImageList5.png"_s << 3 << QSize(60, 60);
+    QTest::newRow("skills and weapons") << 1 << u":/assets/ImageList1.argb"_s << 202 << QSize(32, 32);
+    QTest::newRow("series") << 2 << u":/assets/ImageList2.argb"_s << 52 << QSize(21, 21);
+    QTest::newRow("elements") << 3 << u":/assets/ImageList3.argb"_s << 4 << QSize(28, 28);
+    QTest::newRow("quest glyphs") << 4 << u":/assets/ImageList4.argb"_s << 4 << QSize(10, 16);
+    QTest::newRow("unique monsters") << 5 << u":/assets/ImageList5.argb"_s << 3 << QSize(60, 60);
 }
 
 // The strip compiled into the program must hold exactly the pictures the window's list
@@ -111,7 +111,7 @@ void AssetsTest::imageListStrip()
     QFETCH(QSize, size);
 
     QVERIFY2(QFile::exists(resource), qPrintable(resource + u" is not in the resources"_s));
-    const QImage strip(resource);
+    const QImage strip = ImageList::readStrip(resource);
     QVERIFY2(!strip.isNull(), qPrintable(resource));
     QCOMPARE(strip.size(), QSize(size.width() * count, size.height()));
     QVERIFY(strip.hasAlphaChannel());

@@ -3,13 +3,15 @@
 
 Regenerate after changing a drawing (needs Python 3 and Pillow; Debian: python3-pil):
 
-    /usr/bin/python3 tools/assets/make_assets.py                      # writes assets/*.png
+    /usr/bin/python3 tools/assets/make_assets.py                      # writes assets/
     /usr/bin/python3 tools/assets/make_assets.py --sheet /tmp/s.png   # plus a contact sheet, x2
 
 The output depends only on this file (no randomness, no fonts, no timestamps), so running
-it again gives the same PNGs. The build compiles the committed PNGs in; it never runs this.
+it again gives the same files. The build compiles the committed files in; it never runs this.
 
-Image lists are horizontal strips: picture i of size W x H lies at (i * W, 0).
+Image lists are horizontal strips: picture i of size W x H lies at (i * W, 0). They are kept
+as raw premultiplied pixels (".argb", see save_strip), which the program uses undecoded; the
+contact sheet shows them.
 """
 
 import argparse
@@ -1128,13 +1130,22 @@ def strip(pictures):
     return out
 
 
+def save_strip(img, path):
+    """Raw strip the program uses without decoding: "ARGB", width and height (32-bit little
+    endian), 4 zero bytes, then premultiplied pixels as little-endian 32-bit ARGB (B, G, R, A)."""
+    w, h = img.size
+    premultiplied = bytearray(img.convert("RGBA").convert("RGBa").tobytes())
+    premultiplied[0::4], premultiplied[2::4] = premultiplied[2::4], premultiplied[0::4]
+    path.write_bytes(b"ARGB" + w.to_bytes(4, "little") + h.to_bytes(4, "little") + bytes(4) + bytes(premultiplied))
+
+
 def build():
     return {
-        "ImageList1.png": strip(weapon_pictures() + skill_pictures()),
-        "ImageList2.png": strip(image_list2()),
-        "ImageList3.png": strip([element_icon(k) for k in ("earth", "water", "fire", "air")]),
-        "ImageList4.png": strip([marker(k) for k in ("arrow", "dot", "cross", "tick")]),
-        "ImageList5.png": strip([monster(k) for k in range(3)]),
+        "ImageList1.argb": strip(weapon_pictures() + skill_pictures()),
+        "ImageList2.argb": strip(image_list2()),
+        "ImageList3.argb": strip([element_icon(k) for k in ("earth", "water", "fire", "air")]),
+        "ImageList4.argb": strip([marker(k) for k in ("arrow", "dot", "cross", "tick")]),
+        "ImageList5.argb": strip([monster(k) for k in range(3)]),
         "CalcButton.png": calc_button(),
         "AboutButton.png": about_button(),
         "CalcRunButton.png": calc_run_button(),
@@ -1146,7 +1157,7 @@ def build():
 
 def contact_sheet(images, path):
     """Every picture scaled x2 on a light and a dark background, one block per file."""
-    per_row = {"ImageList1.png": 18, "ImageList2.png": 26}
+    per_row = {"ImageList1.argb": 18, "ImageList2.argb": 26}
     blocks = []
     for name, img in images.items():
         w, h = img.size
@@ -1187,7 +1198,10 @@ def main():
     out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
     for name, img in images.items():
-        img.save(out / name, optimize=True)
+        if name.endswith(".argb"):
+            save_strip(img, out / name)
+        else:
+            img.save(out / name, optimize=True)
     # The map pictures are JPEGs, as the program stores them.
     for town_plan in NPC_MAPS:
         npc_map(town_plan).save(out / town_plan["file"], "JPEG", quality=92, optimize=False, progressive=False)
