@@ -61,17 +61,11 @@ void BM_ChooseMonster(benchmark::State &state)
 void BM_DrawSquares(benchmark::State &state)
 {
     setFit(state.range(0) != 0);
-    auto *map = g_page->findChild<MarkerImage *>(u"imgMobMap"_s);
-    const auto &points = g_page->spawnPoints();
     const int rows = g_page->findChild<QTreeWidget *>(u"lvMOBs"_s)->topLevelItemCount();
     int row = 0;
     for (auto _ : state) {
         row = (row + 1) % rows;
-        map->clearOutlines();
-        for (size_t i = 0; i < points.size(); ++i) {
-            if (points[i].row == row)
-                g_page->ImgMOBPaint(int(i));
-        }
+        g_page->drawSquaresOf(row);
         paintMap();
     }
 }

@@ -91,12 +91,13 @@ void MarkerImage::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const QImage &picture = shownPicture();
-    if (m_centred) {
-        const QPoint at((width() - picture.width()) / 2, (height() - picture.height()) / 2);
-        painter.drawImage(at, picture);
-    } else {
-        painter.drawImage(QPoint(0, 0), picture);
-    }
+    const QPoint at = m_centred ? QPoint((width() - picture.width()) / 2, (height() - picture.height()) / 2)
+                                : QPoint(0, 0);
+    // Only what the picture leaves free gets the background: the map is not filled first.
+    const QRegion uncovered = QRegion(rect()) - QRect(at, picture.size());
+    for (const QRect &r : uncovered)
+        painter.fillRect(r, palette().window());
+    painter.drawImage(at, picture);
     for (const Outline &o : std::as_const(m_outlines)) {
         const QRect r = o.rect;
         const int w = o.width;

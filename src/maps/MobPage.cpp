@@ -6,7 +6,6 @@
 #include "data/JpegLoader.h"
 #include "data/TIniFile.h"
 #include "widgets/DataWarningLabel.h"
-#include "widgets/DrawingSuspender.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
 #include "widgets/GridLinesDelegate.h"
@@ -27,6 +26,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace MobCatalogue;
@@ -174,6 +175,9 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     scMOB->setObjectName(u"scMOB"_s);
     scMOB->setAccessibleName(u"Карта МОБов"_s);
     scMOB->setWidget(imgMobMap);
+    // Not opaque: a scroll then repaints the map from its picture instead of copying the
+    // window's pixels, which costs a round trip to the display server.
+    imgMobMap->setAutoFillBackground(false);
     scMOB->setWidgetResizable(false);
     scMOB->setMinimumSize(100, 100);
     scMOB->viewport()->installEventFilter(this);
@@ -318,9 +322,15 @@ void MobPage::lvMOBsSelectItem()
 void MobPage::drawSquaresOf(int row)
 {
     imgMobMap->clearOutlines();
+    QPoint scroll(scMOB->horizontalScrollBar()->value(), scMOB->verticalScrollBar()->value());
+    for (const SpawnPoint &p : SpawnPoints) {
+        if (p.row == row)
+            scroll = scrolledToShow(p, scroll);
+    }
+    scrollMapTo(scroll);
     for (size_t i = 0; i < SpawnPoints.size(); ++i) {
         if (SpawnPoints[i].row == row)
-            ImgMOBPaint(int(i));
+            addSquare(int(i));
     }
 }
 
@@ -328,14 +338,31 @@ void MobPage::ImgMOBPaint(int Index)
 {
     if (Index < 0 || size_t(Index) >= SpawnPoints.size())
         return;
+    const QPoint from(scMOB->horizontalScrollBar()->value(), scMOB->verticalScrollBar()->value());
+    scrollMapTo(scrolledToShow(SpawnPoints[size_t(Index)], from));
+    addSquare(Index);
+}
+
+// Where the scroll bars would stand after bringing p into view from `from`, each kept
+// within its range as the bar keeps it.
+QPoint MobPage::scrolledToShow(const SpawnPoint &p, QPoint from) const
+{
+    const QScrollBar *h = scMOB->horizontalScrollBar();
+    const QScrollBar *v = scMOB->verticalScrollBar();
+    const QSize client = scMOB->viewport()->size();
+    return {std::clamp(scrollToShow(p.x, SpawnSize, client.width(), from.x()), h->minimum(), h->maximum()),
+            std::clamp(scrollToShow(p.y, SpawnSize, client.height(), from.y()), v->minimum(), v->maximum())};
+}
+
+void MobPage::scrollMapTo(QPoint position)
+{
+    scMOB->horizontalScrollBar()->setValue(position.x());
+    scMOB->verticalScrollBar()->setValue(position.y());
+}
+
+void MobPage::addSquare(int Index)
+{
     const SpawnPoint &p = SpawnPoints[size_t(Index)];
-    {
-        const DrawingSuspender suspended(scMOB);
-        QScrollBar *h = scMOB->horizontalScrollBar();
-        QScrollBar *v = scMOB->verticalScrollBar();
-        h->setValue(scrollToShow(p.x, SpawnSize, scMOB->viewport()->width(), h->value()));
-        v->setValue(scrollToShow(p.y, SpawnSize, scMOB->viewport()->height(), v->value()));
-    }
     const Square sq = square(p.x, p.y, SpawnSize, MapScale);
     imgMobMap->addOutline(sq.outer, fromBgr(0x00FFFF), 3);
     imgMobMap->addOutline(sq.inner, fromBgr(0x00FF00), 3);

@@ -26,6 +26,9 @@ public:
 
     void LoadMobs(int Band);
     void ImgMOBPaint(int Index);
+    // Frames every spawn square of the list's row `row`, scrolling as ImgMOBPaint would for
+    // each in turn, but moving the map once.
+    void drawSquaresOf(int row);
     void SetMOBz();
     // Selects the band that lists Name and the monster's row; false (with a beep) when no band
     // or no row has it.
@@ -58,7 +61,9 @@ private:
     void imgMobMapClick();
     void cbMOBMapStretchClick();
     void lMOBAttackClick();
-    void drawSquaresOf(int row);
+    QPoint scrolledToShow(const MobCatalogue::SpawnPoint &p, QPoint from) const;
+    void scrollMapTo(QPoint position);
+    void addSquare(int Index);
     int selectedRow() const;
 
     QGroupBox *rgMOBLvlBox;
