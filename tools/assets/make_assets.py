@@ -944,8 +944,8 @@ def caption_tile():
     return img
 
 
-def app_icon():
-    n = 64 * SS
+def app_icon(size=64):
+    n = size * SS
     p = Parts(n)
     p.add((200, 204, 214), lambda m: m.poly([(50, 2), (55, 10), (55, 66), (45, 66), (45, 10)]))
     p.add((240, 196, 58), lambda m: (m.rect(30, 6, 70, 13, r=3)))
@@ -959,7 +959,7 @@ def app_icon():
                                        + [m.line([(56, 58 + i * 8), (86, 52 + i * 8)], 1.6, caps=False) for i in range(4)]))
     p.add((90, 60, 40), lambda m: m.line([(50, 50), (50, 94)], 1.4, caps=False))
     img = p.render(0)
-    return down(img, 64, 64)
+    return down(img, size, size)
 
 
 
@@ -1128,6 +1128,9 @@ def strip(pictures):
     return out
 
 
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
 def build():
     return {
         "ImageList1.png": strip(weapon_pictures() + skill_pictures()),
@@ -1141,6 +1144,8 @@ def build():
         "CalcMenuButton.png": calc_menu_button(),
         "CaptionTile.png": caption_tile(),
         "AppIcon.png": app_icon(),
+        # The desktop's icon theme sizes, installed with the program; not compiled in.
+        **{f"icons/AppIcon-{n}.png": app_icon(n) for n in ICON_SIZES},
     }
 
 
@@ -1187,6 +1192,7 @@ def main():
     out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
     for name, img in images.items():
+        (out / name).parent.mkdir(parents=True, exist_ok=True)
         img.save(out / name, optimize=True)
     # The map pictures are JPEGs, as the program stores them.
     for town_plan in NPC_MAPS:
