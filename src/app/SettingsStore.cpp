@@ -3,6 +3,8 @@
 #include "app/WindowPlacement.h"
 #include "data/HandbookError.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +54,9 @@ void SettingsStore::write(const QString &section, const QString &key, const QStr
 
 bool SettingsStore::writePending()
 {
+    // A new account may have no configuration folder yet.
+    if (!m_pending.empty())
+        QDir().mkpath(QFileInfo(m_file.FileName()).absolutePath());
     try {
         while (!m_pending.empty()) {
             const auto it = m_pending.begin();

@@ -7,12 +7,14 @@
 #include "widgets/ErrorReport.h"
 #include "app/TAboutForm.h"
 #include "app/WindowPlacement.h"
+#include "calc/CalcPlanFile.h"
 #include "calc/TCalcForm.h"
 #include "catalogue/ArmourPage.h"
 #include "catalogue/ItemsPage.h"
 #include "catalogue/SkillPage.h"
 #include "data/AppFolder.h"
 #include "data/Colors.h"
+#include "data/UserFolder.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/FontSetup.h"
 #include "widgets/ZeroMargins.h"
@@ -24,6 +26,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
@@ -194,7 +197,14 @@ void TMainForm::FormCreate(const QString &appFolder)
     AppFolder::set(appFolder.isEmpty() ? QCoreApplication::applicationDirPath() : appFolder);
     m_mobMapStretch = m_settings.mobMapStretch();
 
-    const QString folder = AppFolder::path();
+    // The player's files: beside the program, or in the user's folder with those left beside an
+    // older portable copy taken over.
+    const QString folder = UserFolder::path();
+    const QString questFile = QString::fromUtf16(QuestStateFile::kFileName);
+    QStringList userFiles{questFile, QString::fromUtf16(CalcPlanFile::kDefaultFileName)};
+    if (!QFileInfo::exists(AppFolder::file(questFile)) && !QFileInfo::exists(AppFolder::resolve(folder, questFile)))
+        userFiles.append(QString::fromUtf16(QuestStateFile::kOldFileName));
+    UserFolder::takeOver(AppFolder::path(), folder, userFiles);
     const bool tookOver = QuestStateFile::takeOverOldFile(folder);
     m_questStateFile = std::make_unique<QuestStateFile>(folder);
     if (tookOver)

@@ -1,9 +1,9 @@
 #include "CalcPlanFile.h"
 
-#include "data/AppFolder.h"
 #include "data/HandbookError.h"
 #include "data/SafeFile.h"
 #include "data/TIniFile.h"
+#include "data/UserFolder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 QString CalcPlanFile::defaultPath()
 {
-    return AppFolder::path() % u"sp_calc.spc"_s;
+    return UserFolder::path() % QString::fromUtf16(kDefaultFileName);
 }
 
 QString CalcPlanFile::choosePath(const QString &path)

@@ -9,9 +9,10 @@ class TIniFile;
 class CalcPlanFile
 {
 public:
-    // The file LoadIni opens: `path`, or the program folder's "sp_calc.spc" when it is empty.
+    // The file LoadIni opens: `path`, or "sp_calc.spc" in the user's folder when it is empty.
     static QString choosePath(const QString &path);
     static QString defaultPath();
+    static constexpr auto kDefaultFileName = u"sp_calc.spc";
     // "SP Калькулятор   [ файл данных: <path> ]"
     static QString windowCaption(const QString &path);
 

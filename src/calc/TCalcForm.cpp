@@ -15,6 +15,7 @@
 #include "LevelTables.h"
 #include "widgets/ErrorReport.h"
 #include "data/AppFolder.h"
+#include "data/UserFolder.h"
 #include "data/Colors.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/FontSetup.h"
@@ -251,7 +252,7 @@ void TCalcForm::hideEvent(QHideEvent *event)
 
 void TCalcForm::FormShow()
 {
-    m_dialogFolder = AppFolder::path();
+    m_dialogFolder = UserFolder::path();
     LoadIni(QString());
     m_skillSpFile = std::make_unique<TIniFile>(AppFolder::file(u"info\\spcalcdata.inf"_s));
     m_grid.setSkillSpTable(m_skillSpFile.get());

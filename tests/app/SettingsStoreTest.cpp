@@ -25,6 +25,7 @@ private Q_SLOTS:
     void failedWriteKeepsOldSettings_data();
     void failedWriteKeepsOldSettings();
     void specialFileGivesDefaults();
+    void newAccountGetsItsConfigFolder();
     void twoInstancesKeepEachOthersValues();
     void edgesNeverOverflow_data();
     void edgesNeverOverflow();
@@ -104,6 +105,15 @@ void SettingsStoreTest::specialFileGivesDefaults()
     store.setParam1(4);
     QVERIFY_THROWS_EXCEPTION(HandbookError, store.sync());
     QVERIFY(!QFileInfo(m_file).isFile());
+}
+
+void SettingsStoreTest::newAccountGetsItsConfigFolder()
+{
+    const QString file = m_dir.filePath(u"fresh/.config/Quillon.conf"_s);
+    SettingsStore(file).setParam1(5);
+    SettingsStore store(file);
+    QCOMPARE(store.param1(), 5);
+    store.sync();
 }
 
 void SettingsStoreTest::twoInstancesKeepEachOthersValues()

@@ -946,8 +946,8 @@ def caption_tile():
     return img
 
 
-def app_icon():
-    n = 64 * SS
+def app_icon(size=64):
+    n = size * SS
     p = Parts(n)
     p.add((200, 204, 214), lambda m: m.poly([(50, 2), (55, 10), (55, 66), (45, 66), (45, 10)]))
     p.add((240, 196, 58), lambda m: (m.rect(30, 6, 70, 13, r=3)))
@@ -961,7 +961,7 @@ def app_icon():
                                        + [m.line([(56, 58 + i * 8), (86, 52 + i * 8)], 1.6, caps=False) for i in range(4)]))
     p.add((90, 60, 40), lambda m: m.line([(50, 50), (50, 94)], 1.4, caps=False))
     img = p.render(0)
-    return down(img, 64, 64)
+    return down(img, size, size)
 
 
 
@@ -1139,6 +1139,9 @@ def save_strip(img, path):
     path.write_bytes(b"ARGB" + w.to_bytes(4, "little") + h.to_bytes(4, "little") + bytes(4) + bytes(premultiplied))
 
 
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
 def build():
     return {
         "ImageList1.argb": strip(weapon_pictures() + skill_pictures()),
@@ -1152,6 +1155,8 @@ def build():
         "CalcMenuButton.png": calc_menu_button(),
         "CaptionTile.png": caption_tile(),
         "AppIcon.png": app_icon(),
+        # The desktop's icon theme sizes, installed with the program; not compiled in.
+        **{f"icons/AppIcon-{n}.png": app_icon(n) for n in ICON_SIZES},
     }
 
 
@@ -1198,6 +1203,7 @@ def main():
     out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
     for name, img in images.items():
+        (out / name).parent.mkdir(parents=True, exist_ok=True)
         if name.endswith(".argb"):
             save_strip(img, out / name)
         else:

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Builds the .deb from a build tree, checks its control fields and file list, unpacks it into
+# a scratch root, starts the unpacked program there and validates its desktop entry and
+# AppStream metadata.
+# Usage: package_test.sh <build folder>
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+id=net.quillon.TarnvaleHandbook
+scratch=$(mktemp -d)
+pid=
+cleanup() {
+  [[ -n "$pid" ]] && kill -KILL "$pid" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 \
+  || { cat "$scratch/cpack.log" >&2; fail "cpack"; }
+debs=("$scratch"/out/*.deb)
+[[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "expected one .deb, found: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+# Control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ "$(field Package)" == tarnvale-handbook ]] || fail "Package: $(field Package)"
+[[ "$(field Version)" == 1.4-1 ]] || fail "Version: $(field Version)"
+[[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || fail "Architecture: $(field Architecture)"
+[[ "$(field Section)" == games ]] || fail "Section: $(field Section)"
+depends=$(field Depends)
+echo "Depends: $depends"
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libturbojpeg0 libqt6webenginewidgets6 \
+           qt6-translations-l10n fonts-liberation2 fonts-dejavu-core; do
+  grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
+done
+
+# File list: the program folder with its data beside the executable, the link in bin, the
+# desktop files.
+dpkg-deb -c "$deb" | awk '{ $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' >"$scratch/files"
+expect() { grep -Fxq -- "$1" "$scratch/files" || fail "package lacks $1"; }
+prog=./usr/lib/tarnvale-handbook
+expect "$prog/tarnvale-handbook"
+expect "$prog/handbook_webview.so"
+expect "$prog/.installed"
+expect "./usr/bin/tarnvale-handbook -> ../lib/tarnvale-handbook/tarnvale-handbook"
+expect "./usr/share/applications/$id.desktop"
+expect "./usr/share/metainfo/$id.metainfo.xml"
+for size in 16 22 24 32 48 64 128 256; do
+  expect "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
+# Every data file of the build's program folder is in the package, at the same place.
+missing=$(comm -23 <(cd "$build/program" && find info MOBs npc guide -type f | sed "s|^|$prog/|" | sort) \
+                   <(sort "$scratch/files"))
+[[ -z "$missing" ]] || fail "package lacks data files: $missing"
+if sed 's/ -> .*//' "$scratch/files" \
+     | grep -Ev '^\./((usr|usr/lib|usr/share)/?|usr/bin(/.*)?|usr/lib/tarnvale-handbook(/.*)?|usr/share/(applications|metainfo|icons|doc)(/.*)?)?$'; then
+  fail "files outside the expected folders"
+fi
+
+# Unpacked into a scratch root, the program starts from bin, finds its data in the program
+# folder, and keeps the player's files in the user's folder.
+root=$scratch/root
+home=$scratch/home
+dpkg-deb -x "$deb" "$root"
+mkdir -p "$home"
+before=$(cd "$root/usr/lib/tarnvale-handbook" && find . | sort)
+env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen \
+  strace -f -qq -e trace=openat -o "$scratch/trace" "$root/usr/bin/tarnvale-handbook" \
+  >"$scratch/run.log" 2>&1 &
+pid=$!
+sleep 3
+kill -0 "$pid" 2>/dev/null || { cat "$scratch/run.log" >&2; fail "the program ended by itself"; }
+# The program runs under strace, which ends when it does.
+program=$(pgrep -P "$pid") || fail "no program process under strace"
+kill -TERM "$program"
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end on SIGTERM"
+wait "$pid" || true
+pid=
+grep -Eq "openat\(.*\"$root/usr/lib/tarnvale-handbook/info/Sword\.inf\", O_RDONLY.*\) = [0-9]+" "$scratch/trace" \
+  || fail "the program did not open its data file info/Sword.inf"
+[[ -d "$home/.local/share/Quillon/tarnvale-handbook" ]] || fail "no user folder in the user's data folder"
+[[ -f "$home/.config/Quillon.conf" ]] || fail "no settings file"
+after=$(cd "$root/usr/lib/tarnvale-handbook" && find . | sort)
+[[ "$before" == "$after" ]] || fail "the program wrote into its folder: $(diff <(echo "$before") <(echo "$after"))"
+
+# Desktop entry and metadata.
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+echo "package ok"
