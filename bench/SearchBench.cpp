@@ -23,7 +23,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kCopies = 10;
+// NPCs are compiled in and armour has nine degrees a type, so the other kinds grow a little
+// more than ten times for the whole to reach ten times the entries.
+constexpr int kCopies = 15;
 
 SearchSources sourcesFor(const QString &folder)
 {
@@ -138,7 +140,7 @@ void growLists(const QString &from, const QString &to, const std::function<bool(
     out.save(to);
 }
 
-// The bundled content with ten times the skills, weapons, items, quests and monsters.
+// The bundled content with the skills, weapons, items, quests and monsters copied kCopies times.
 void generateLarge(const QString &content, const QString &to)
 {
     QDirIterator it(content, QDir::Files, QDirIterator::Subdirectories);
@@ -170,7 +172,8 @@ struct Set
 {
     QString folder;
     std::shared_ptr<const SearchIndex> index;
-    QStringList names; // for the linear scan
+    QStringList names;  // for the linear scan
+    QStringList folded; // the same, folded once beforehand
 };
 
 Set g_sets[2];
@@ -223,6 +226,24 @@ void BM_LinearScan(benchmark::State &state)
     state.counters["hits"] = double(hits);
 }
 
+// The peer at its fastest: the names folded once beforehand, only the search per keystroke.
+void BM_LinearScanFolded(benchmark::State &state)
+{
+    const Set &set = g_sets[state.range(0)];
+    const QString query = kQueries.at(state.range(1));
+    qsizetype hits = 0;
+    for (auto _ : state) {
+        for (qsizetype n = 1; n <= query.size(); ++n) {
+            const QString typed = SearchText::normalise(query.left(n));
+            hits = 0;
+            for (const QString &name : set.folded)
+                hits += name.contains(typed);
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = double(hits);
+}
+
 void sets(benchmark::internal::Benchmark *b)
 {
     b->ArgNames({"large", "query"});
@@ -235,6 +256,7 @@ void sets(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_BuildIndex)->ArgName("large")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Keystrokes)->Apply(sets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinearScan)->Apply(sets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinearScanFolded)->Apply(sets)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -246,8 +268,10 @@ int main(int argc, char **argv)
     g_sets[1].folder = g_large->path();
     for (Set &set : g_sets) {
         set.index = std::make_shared<const SearchIndex>(collectSearchEntries(sourcesFor(set.folder)));
-        for (const SearchEntry &entry : set.index->entries())
+        for (const SearchEntry &entry : set.index->entries()) {
             set.names.append(entry.name);
+            set.folded.append(SearchText::normalise(entry.name));
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -191,6 +191,8 @@ void SearchBox::runQuery()
     }
     moveCurrent(1);
     showResults();
+    // The first hit's group title stays in sight.
+    lbSearch->scrollToTop();
 }
 
 void SearchBox::showResults()

@@ -273,6 +273,10 @@ void SearchBoxTest::screenshot()
     search(qEnvironmentVariable("SEARCH_QUERY", u"волк"_s));
     QTest::qWait(200);
     QVERIFY(m_form->grab().save(file));
+    // And the page the first hit leads to.
+    QTest::keyClick(control<SearchBox>(*m_form, u"edSearch"_s), Qt::Key_Return);
+    QTest::qWait(200);
+    QVERIFY(m_form->grab().save(QFileInfo(file).path() + u"/chosen-"_s + QFileInfo(file).fileName()));
 }
 
 QTEST_MAIN(SearchBoxTest)
