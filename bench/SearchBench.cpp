@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 // NPCs are compiled in and armour has nine degrees a type, so the other kinds grow a little
 // more than ten times for the whole to reach ten times the entries.
-constexpr int kCopies = 15;
+constexpr int kCopies = 16;
 
 SearchSources sourcesFor(const QString &folder)
 {
