@@ -22,6 +22,8 @@
 #include "maps/MapsPage.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestStateFile.h"
+#include "search/SearchBox.h"
+#include "search/SearchIndexer.h"
 #include "tables/ReferencePage.h"
 
 #include <QCloseEvent>
@@ -30,6 +32,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -157,11 +160,22 @@ void TMainForm::buildCaptionBar()
     pCaption->setShadow(fromBgr(kCaptionShadow), 1);
     pCaption->setFixedHeight(24);
 
+    edSearch = new SearchBox(this, pCaption2);
+    edSearch->setFixedSize(170, 22);
+    m_searchIndexer = new SearchIndexer(this);
+    edSearch->setIndexer(m_searchIndexer);
+    connect(edSearch, &SearchBox::chosen, this, [this](const SearchTarget &target) {
+        ErrorReport::guarded(this, [&] { showSearchTarget(target); });
+    });
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, edSearch, &SearchBox::focusField);
+
     auto *layout = zeroMarginLayout<QHBoxLayout>(pCaption2);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
     layout->addWidget(RzMenuToolbarButton1);
     layout->addWidget(pCaption, 1);
+    layout->addWidget(edSearch);
     layout->addWidget(RzBitBtn1);
 
     connect(RzMenuToolbarButton1, &QToolButton::clicked, this, &TMainForm::RzMenuToolbarButton1Click);
@@ -350,6 +364,59 @@ QWidget *TMainForm::pageFor(CategoryTabs::Page which)
     return tsMain;
 }
 
+void TMainForm::startSearchIndex()
+{
+    if (m_searchIndexer->index() || m_searchIndexer->isBuilding())
+        return;
+    SearchSources sources;
+    sources.folder = AppFolder::path();
+    const QList<CategoryTab> &tabs = CategoryTabs::all();
+    for (int index = 0; index < tabs.size(); ++index) {
+        const CategoryTab &tab = tabs.at(index);
+        if (tab.tag == 0)
+            sources.masteries.append({index, tab.caption, tab.caption});
+        else if (tab.tag == 1)
+            sources.weapons = {index, CategoryTabs::longHint(tab.hint), tab.caption};
+    }
+    m_searchIndexer->setSources(sources);
+    m_searchIndexer->rebuild();
+}
+
+void TMainForm::showSearchTarget(const SearchTarget &target)
+{
+    switch (target.kind) {
+    case SearchKind::Skill:
+    case SearchKind::Weapon:
+        if (target.category < 0 || target.category >= tcType->count())
+            return;
+        // The category tab, then the series and skill tabs.
+        tcType->selectCategory(target.category);
+        LoadSkill(target.category, target.major, target.minor);
+        return;
+    case SearchKind::Armour:
+        showCategoryTag(2);
+        if (tsProt)
+            tsProt->showSet(target.major, target.minor);
+        return;
+    case SearchKind::Item:
+        showCategoryTag(5);
+        if (tsItems)
+            tsItems->showItem(target.major, target.minor, target.row);
+        return;
+    case SearchKind::Quest:
+        showCategoryTag(10);
+        if (tsQuest)
+            tsQuest->showQuest(target.level, target.minor);
+        return;
+    case SearchKind::Npc:
+        mapsPage()->showNpc(target.major, target.minor);
+        return;
+    case SearchKind::Monster:
+        mapsPage()->showMob(target.major, target.minor);
+        return;
+    }
+}
+
 void TMainForm::setCalcForm(TCalcForm *form)
 {
     m_calcForm = form;
@@ -371,7 +438,10 @@ bool TMainForm::event(QEvent *event)
 {
     if (event->type() == QEvent::Paint && !m_calcFormScheduled) {
         m_calcFormScheduled = true;
-        QTimer::singleShot(0, this, [this] { ensureCalcForm(); });
+        QTimer::singleShot(0, this, [this] {
+            ensureCalcForm();
+            startSearchIndex();
+        });
     }
     return QWidget::event(event);
 }

@@ -21,6 +21,9 @@ class MapsPage;
 class QuestPage;
 class QuestStateFile;
 class ReferencePage;
+class SearchBox;
+class SearchIndexer;
+struct SearchTarget;
 class SkillPage;
 class TCalcForm;
 
@@ -53,6 +56,9 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Shows a search hit's category and selects it there, as the user's clicks would.
+    void showSearchTarget(const SearchTarget &target);
+    SearchIndexer *searchIndexer() const { return m_searchIndexer; }
 
 Q_SIGNALS:
     // Emitted as LoadSkill starts, with its arguments.
@@ -79,11 +85,13 @@ private:
     // The page of a category, built the first time it is wanted.
     QWidget *pageFor(CategoryTabs::Page which);
     MapsPage *mapsPage();
+    void startSearchIndex();
 
     // The controls, named as the window's design names them; tests find them by these names.
     QFrame *pCaption2;
     QToolButton *RzMenuToolbarButton1;
     CaptionLabel *pCaption;
+    SearchBox *edSearch;
     QToolButton *RzBitBtn1;
     QStackedWidget *cxPageControl1;
     SkillPage *tsMain;
@@ -101,5 +109,6 @@ private:
     QPointer<TCalcForm> m_calcForm;
     bool m_shownOnce = false;
     bool m_calcFormScheduled = false;
+    SearchIndexer *m_searchIndexer;
     bool m_mobMapStretch = false; // the setting, until the maps page exists to hold it
 };

@@ -11,6 +11,12 @@
 
 using namespace Qt::StringLiterals;
 
+const QStringList &ArmourFile::typeNames()
+{
+    static const QStringList names{u"Armor"_s, u"Protector"_s, u"Garment"_s};
+    return names;
+}
+
 const QStringList &ArmourFile::partNames()
 {
     // "shouder" is how the data files spell it.

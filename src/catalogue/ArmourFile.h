@@ -24,6 +24,8 @@ public:
 
     // Body parts in table order; a row key is a part name and a variant number ("shouder2").
     static const QStringList &partNames();
+    // The armour types in tab order; each names its data file and picture folder.
+    static const QStringList &typeNames();
 
     QString name(int degree) const;        // "???" when missing
     QString description(int degree) const; // "(без описания)" when missing, read as written

@@ -145,7 +145,7 @@ ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent)
     tcProt->setBackground(appWorkspaceColour());
     tcProt->setFixedWidth(kStripWidth);
     tcProt->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    for (const QString &type : {u"Armor"_s, u"Protector"_s, u"Garment"_s})
+    for (const QString &type : ArmourFile::typeNames())
         tcProt->addTab(type);
     connect(tcProt, &QTabBar::currentChanged, this, &ArmourPage::tcProtChange);
 
@@ -279,6 +279,15 @@ void ArmourPage::tsProtShow()
     for (int column = 0; column < widths.size(); ++column)
         sgProt->horizontalHeader()->resizeSection(column, widths[column] + kGridLine);
     LoadDefence();
+}
+
+void ArmourPage::showSet(int type, int degree)
+{
+    tsProtShow();
+    if (type >= 0 && type < tcProt->count())
+        tcProt->setCurrentIndex(type);
+    if (degree >= 0 && degree < tcProtDegree->count())
+        tcProtDegree->setCurrentIndex(degree);
 }
 
 void ArmourPage::tcProtChange()

@@ -18,6 +18,8 @@ public:
     explicit ArmourPage(QWidget *parent = nullptr);
 
     void LoadDefence();
+    // Shows armour type `type` at degree `degree` (tab indexes), as clicks on the two strips would.
+    void showSet(int type, int degree);
     // Where errors of a load go; a message box over the page unless set (tests record them).
     void setErrorReporter(std::function<void(const QString &)> report) { m_report = std::move(report); }
 

@@ -236,6 +236,19 @@ void ItemsPage::tsItemsShow()
     });
 }
 
+void ItemsPage::showItem(int part, int group, int row)
+{
+    tsItemsShow();
+    if (part >= 0 && part < tcItemParts->count() && part != tcItemParts->currentIndex())
+        tcItemParts->setCurrentIndex(part);
+    if (group >= 0 && group < tcItems->count() && group != tcItems->currentIndex())
+        tcItems->setCurrentIndex(group);
+    if (row >= 0 && row < sgItems->rowCount()) {
+        sgItems->setCurrentCell(row, 0);
+        sgItems->scrollToItem(sgItems->item(row, 0), QAbstractItemView::PositionAtCenter);
+    }
+}
+
 void ItemsPage::tcItemPartsChange()
 {
     if (tcItems->tag() != 1)

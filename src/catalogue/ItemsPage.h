@@ -22,6 +22,8 @@ public:
 
     void LoadItemParts(bool First);
     void LoadItems();
+    // Shows row `row` of group `group` of part `part` (tab indexes), as clicks would choose it.
+    void showItem(int part, int group, int row);
 
     // The header row's height in design pixels (20 per caption line).
     int headerHeight() const { return m_headerHeight; }

@@ -22,11 +22,10 @@ MapsPage::MapsPage(PageLinks *links, QWidget *parent) : QWidget(parent), m_links
     pcMaps = new QTabWidget(this);
     pcMaps->setObjectName(u"pcMaps"_s);
     pcMaps->setAccessibleName(u"Карты"_s);
-    const QStringList captions = {u"NPC Тарнхольм"_s, u"NPC Вересковый Брод"_s, u"NPC Солегорск"_s, u"NPC прочие"_s};
     for (int map = 0; map < NpcMaps::kMapCount; ++map) {
         m_npcPages[map] = new NpcMapPage(map);
         m_npcPages[map]->setObjectName(u"tsNPC%1"_s.arg(map + 1));
-        pcMaps->addTab(m_npcPages[map], captions.at(map));
+        pcMaps->addTab(m_npcPages[map], NpcMaps::mapCaption(map));
     }
     tsMOB = new MobPage;
     tsMOB->setObjectName(u"tsMOB"_s);
@@ -71,14 +70,27 @@ bool MapsPage::GetNPCMap(bool Show, const QString &Name)
     const std::optional<NpcMaps::NpcPlace> place = NpcMaps::findNpc(lists, Name);
     if (!place)
         return false;
-    if (Show) {
-        if (m_links)
-            m_links->showCategoryTag(kMapsCategoryTag);
-        pcMaps->setCurrentIndex(place->map);
-        QCoreApplication::processEvents();
-        m_npcPages[place->map]->showRow(place->row);
-    }
+    if (Show)
+        showNpc(place->map, place->row);
     return true;
+}
+
+bool MapsPage::showNpc(int map, int row)
+{
+    NpcMapPage *page = npcPage(map);
+    if (!page || row < 0 || row >= page->rowCount())
+        return false;
+    if (m_links)
+        m_links->showCategoryTag(kMapsCategoryTag);
+    pcMaps->setCurrentIndex(map);
+    QCoreApplication::processEvents();
+    page->showRow(row);
+    return true;
+}
+
+bool MapsPage::showMob(int band, int row)
+{
+    return tsMOB->showMob(band, row);
 }
 
 bool MapsPage::GetMOBMap(const QString &Name)

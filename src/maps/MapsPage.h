@@ -24,6 +24,10 @@ public:
     // See PageLinks.
     bool GetNPCMap(bool Show, const QString &Name);
     bool GetMOBMap(const QString &Name);
+    // Shows NPC map `map` with list row `row` framed, and monster `row` of band `band` with its
+    // spawn squares; false when there is no such row.
+    bool showNpc(int map, int row);
+    bool showMob(int band, int row);
 
     QTabWidget *pages() const { return pcMaps; }
     NpcMapPage *npcPage(int map) const;

@@ -23,6 +23,12 @@ int roundHalfEven(double v)
 }
 } // namespace
 
+QString bandCaption(int n)
+{
+    static const QString captions[kBandCount] = {u"1-18"_s, u"19-30"_s, u"31-60"_s, u"60-70"_s};
+    return captions[qBound(1, n, kBandCount) - 1];
+}
+
 Band loadBand(const TIniFile &reader, int n)
 {
     Band band;

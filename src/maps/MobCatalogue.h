@@ -34,6 +34,9 @@ struct Band
     QStringList problems;      // points that were skipped, each naming the monster
 };
 
+// The caption of band n (1 to 4): its levels, "1-18".
+QString bandCaption(int n);
+
 // Reads band n (1 to 4). Spawn points that are not two integers joined by ":" are skipped
 // and described in problems.
 Band loadBand(const TIniFile &reader, int n);

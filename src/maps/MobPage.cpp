@@ -81,11 +81,11 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     auto *bands = new QHBoxLayout(rgMOBLvlBox);
     bands->setContentsMargins(2, 2, 2, 2);
     bands->setSpacing(0);
-    const QStringList captions = {u"1-18"_s, u"19-30"_s, u"31-60"_s, u"60-70"_s};
-    for (int i = 0; i < captions.size(); ++i) {
-        auto *button = new QRadioButton(captions.at(i), rgMOBLvlBox);
+    for (int i = 0; i < kBandCount; ++i) {
+        const QString caption = bandCaption(i + 1);
+        auto *button = new QRadioButton(caption, rgMOBLvlBox);
         button->setObjectName(u"rgMOBLvl%1"_s.arg(i));
-        button->setAccessibleName(u"Уровни %1"_s.arg(captions.at(i)));
+        button->setAccessibleName(u"Уровни %1"_s.arg(caption));
         rgMOBLvl->addButton(button, i);
         bands->addWidget(button);
     }
@@ -435,6 +435,25 @@ bool MobPage::GetMOBMap(const QString &Name)
     }
     QApplication::beep();
     return false;
+}
+
+bool MobPage::showMob(int Band, int Row)
+{
+    if (Band < 1 || Band > kBandCount) {
+        QApplication::beep();
+        return false;
+    }
+    Q_EMIT pageWanted();
+    if (lvMOBs->topLevelItemCount() == 0 || m_band != Band)
+        LoadMobs(Band);
+    QTreeWidgetItem *item = lvMOBs->topLevelItem(Row);
+    if (!item) {
+        QApplication::beep();
+        return false;
+    }
+    lvMOBs->setCurrentItem(item);
+    lvMOBs->scrollToItem(item);
+    return true;
 }
 
 void MobPage::lMOBAttackClick()

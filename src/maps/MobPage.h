@@ -33,6 +33,8 @@ public:
     // Selects the band that lists Name and the monster's row; false (with a beep) when no band
     // or no row has it.
     bool GetMOBMap(const QString &Name);
+    // Selects band Band and the monster in list row Row; false (with a beep) when there is none.
+    bool showMob(int Band, int Row);
 
     bool mobMapStretch() const;
     void setMobMapStretch(bool on);

@@ -166,6 +166,17 @@ QList<Outline> frame(const NPCMarkers &table, int k)
     return {{r, 0x008000}, {r.adjusted(1, 1, -1, -1), 0x00FF00}, {r.adjusted(2, 2, -2, -2), 0x00FFFF}};
 }
 
+QString placeName(int map)
+{
+    static const QString names[kMapCount] = {u"Тарнхольм"_s, u"Вересковый Брод"_s, u"Солегорск"_s, u"вне городов"_s};
+    return names[qBound(0, map, kMapCount - 1)];
+}
+
+QString mapCaption(int map)
+{
+    return map == 3 ? u"NPC прочие"_s : u"NPC "_s + placeName(map);
+}
+
 QString rowName(const QString &row)
 {
     return ExtractWord(2, row, u"\t");

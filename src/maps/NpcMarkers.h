@@ -48,6 +48,11 @@ struct Outline
 };
 QList<Outline> frame(const NPCMarkers &table, int k);
 
+// Where a map's NPCs stand: the town's name, "вне городов" for the NPCs outside the towns.
+QString placeName(int map);
+// The caption of a map's tab.
+QString mapCaption(int map);
+
 // The name of a list row: its second tab-separated word.
 QString rowName(const QString &row);
 

@@ -520,22 +520,30 @@ void QuestPage::jumpToRequirement(const QString &need)
     if (wanted.isEmpty() || !m_questFile)
         return;
     const auto target = QuestData::findQuest(*m_questFile, QuestData::leadingName(wanted));
-    if (!target)
-        return;
+    if (target)
+        showQuest(target->level, target->index);
+}
+
+void QuestPage::showQuest(const QString &Level, int Index)
+{
+    if (!m_questFile)
+        tsQuestShow();
     {
         const QSignalBlocker blocker(lbQLvl);
-        const QList<QListWidgetItem *> items = lbQLvl->findItems(target->level, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const QList<QListWidgetItem *> items = lbQLvl->findItems(Level, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!items.isEmpty()) {
             lbQLvl->setCurrentItem(items.first());
             lbQLvl->scrollToItem(items.first());
         }
     }
-    LoadQuests(target->level);
-    if (target->index < sgQuest->rowCount()) {
-        setCurrentCellQuietly(target->index, 0);
-        sgQuest->scrollToItem(sgQuest->item(target->index, 0));
+    LoadQuests(Level);
+    if (Index < 0)
+        return;
+    if (Index < sgQuest->rowCount()) {
+        setCurrentCellQuietly(Index, 0);
+        sgQuest->scrollToItem(sgQuest->item(Index, 0));
     }
-    LoadQuestsInfo(target->level, target->index);
+    LoadQuestsInfo(Level, Index);
 }
 
 void QuestPage::ColorQuest()

@@ -28,6 +28,8 @@ public:
 
     void LoadQuests(const QString &Level);
     void LoadQuestsInfo(const QString &Level, int Index);
+    // Selects level Level in the list and its quest Index in the grid, with its details.
+    void showQuest(const QString &Level, int Index);
 
     // The NPC of the shown quest, as the map button looks it up.
     const QString &currentNpcName() const { return m_npcName; }

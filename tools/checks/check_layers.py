@@ -4,6 +4,10 @@
 data/ is core and sees only itself; widgets/ is the kit and sees data/; a page folder sees
 data/, widgets/ and itself; app/ sits on top and nothing includes it. Core files (those the
 core library builds) never include a widget header.
+
+search/ reads every page's data through that page's own readers: besides data/, widgets/ and
+itself it sees the page folders, but only their core files, never a page's widgets. Only app/
+sees search/.
 """
 import re
 import sys
@@ -14,6 +18,9 @@ pages = {"catalogue", "calc", "quests", "maps", "tables", "guides"}
 allowed = {"data": {"data"}, "widgets": {"data", "widgets"}}
 for page in pages:
     allowed[page] = {"data", "widgets", page}
+searchers = {"search"}
+for folder in searchers:
+    allowed[folder] = {"data", "widgets", folder} | pages
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 widget_header = re.compile(r'^\s*#\s*include\s+<(Q(Widget|Dialog|Abstract(Button|ScrollArea|ItemView)|'
                            r'Label|TableWidget|TableView|TabBar|MessageBox|Application|LineEdit|ComboBox|'
@@ -34,6 +41,7 @@ def core_files():
 problems = []
 graph = {}
 core = core_files()
+core_resolved = {path.resolve() for path in core}
 for path in sorted(src.rglob("*")):
     if path.suffix not in {".h", ".cpp"}:
         continue
@@ -50,6 +58,8 @@ for path in sorted(src.rglob("*")):
         to = target_rel.parts[0]
         if folder in allowed and to not in allowed[folder]:
             problems.append(f"{rel}: includes {target_rel} ({folder}/ may not see {to}/)")
+        elif folder in searchers and to in pages and target.resolve() not in core_resolved:
+            problems.append(f"{rel}: includes {target_rel} (search/ may see only the core files of {to}/)")
     if path in core and widget_header.search(text):
         problems.append(f"{rel}: core file includes a widget header")
 

@@ -1,0 +1,330 @@
+#include "SearchBox.h"
+
+#include "SearchIndexer.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kListWidth = 380;
+constexpr int kListMaxHeight = 320;
+constexpr int kHitHeight = 32;
+constexpr int kHeaderHeight = 18;
+
+// A hit in two lines, its name and under it kind and place; group titles on a shaded band.
+class HitDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool header = index.data(SearchBox::HeaderRole).toBool();
+        return QSize(option.rect.width(), header || index.data(SearchBox::NameRole).isNull() ? kHeaderHeight : kHitHeight);
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QPalette &pal = option.palette;
+        const QRect r = option.rect;
+        painter->save();
+        const QString name = index.data(SearchBox::NameRole).toString();
+        if (index.data(SearchBox::HeaderRole).toBool() || name.isEmpty()) {
+            const bool header = index.data(SearchBox::HeaderRole).toBool();
+            painter->fillRect(r, header ? pal.color(QPalette::Button) : pal.color(QPalette::Base));
+            QFont font = option.font;
+            font.setBold(header);
+            font.setItalic(!header);
+            painter->setFont(font);
+            painter->setPen(pal.color(header ? QPalette::ButtonText : QPalette::PlaceholderText));
+            painter->drawText(r.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                              QFontMetrics(font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, r.width() - 8));
+            painter->restore();
+            return;
+        }
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->fillRect(r, pal.color(selected ? QPalette::Highlight : QPalette::Base));
+        QFont bold = option.font;
+        bold.setBold(true);
+        const QRect top(r.left() + 8, r.top() + 2, r.width() - 12, r.height() / 2 - 1);
+        const QRect bottom(r.left() + 8, r.top() + r.height() / 2, r.width() - 12, r.height() / 2 - 2);
+        painter->setFont(bold);
+        painter->setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(top, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(bold).elidedText(name, Qt::ElideRight, top.width()));
+        painter->setFont(option.font);
+        if (!selected)
+            painter->setPen(pal.color(QPalette::Disabled, QPalette::Text));
+        painter->drawText(bottom, Qt::AlignVCenter | Qt::AlignLeft,
+                          QFontMetrics(option.font).elidedText(index.data(SearchBox::PlaceRole).toString(), Qt::ElideRight, bottom.width()));
+        painter->restore();
+    }
+};
+
+bool selectable(const QListWidgetItem *item)
+{
+    return item && (item->flags() & Qt::ItemIsSelectable);
+}
+} // namespace
+
+SearchBox::SearchBox(QWidget *overlay, QWidget *parent) : QLineEdit(parent), m_overlay(overlay)
+{
+    setObjectName(u"edSearch"_s);
+    setAccessibleName(u"Поиск по справочнику"_s);
+    setPlaceholderText(u"Поиск (Ctrl+F)"_s);
+    setToolTip(u"Навыки, оружие, броня, предметы, квесты, NPC и монстры по имени (Ctrl+F)"_s);
+    setClearButtonEnabled(true);
+
+    lbSearch = new QListWidget(overlay);
+    lbSearch->setObjectName(u"lbSearch"_s);
+    lbSearch->setAccessibleName(u"Результаты поиска"_s);
+    // The field keeps the focus while the list is open, so typing goes on refining.
+    lbSearch->setFocusPolicy(Qt::NoFocus);
+    lbSearch->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lbSearch->setUniformItemSizes(false);
+    lbSearch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lbSearch->setItemDelegate(new HitDelegate(lbSearch));
+    lbSearch->hide();
+    connect(lbSearch, &QListWidget::itemClicked, this, &SearchBox::choose);
+
+    connect(this, &QLineEdit::textChanged, this, &SearchBox::runQuery);
+    if (overlay)
+        overlay->installEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+SearchBox::~SearchBox()
+{
+    qApp->removeEventFilter(this);
+}
+
+void SearchBox::setIndexer(SearchIndexer *indexer)
+{
+    m_indexer = indexer;
+    connect(indexer, &SearchIndexer::indexReady, this, [this] {
+        if (!text().trimmed().isEmpty() && (hasFocus() || resultsShown()))
+            runQuery();
+    });
+}
+
+void SearchBox::focusField()
+{
+    if (!hasFocus())
+        m_returnFocus = QApplication::focusWidget();
+    setFocus(Qt::ShortcutFocusReason);
+    selectAll();
+    if (!text().trimmed().isEmpty())
+        runQuery();
+}
+
+void SearchBox::startWith(const QString &typed)
+{
+    if (!hasFocus())
+        m_returnFocus = QApplication::focusWidget();
+    setFocus(Qt::OtherFocusReason);
+    setText(typed);
+}
+
+bool SearchBox::resultsShown() const
+{
+    return lbSearch->isVisible();
+}
+
+QStringList SearchBox::resultTexts() const
+{
+    QStringList texts;
+    for (int row = 0; row < lbSearch->count(); ++row)
+        texts.append(lbSearch->item(row)->text());
+    return texts;
+}
+
+void SearchBox::addNote(const QString &note)
+{
+    auto *item = new QListWidgetItem(note, lbSearch);
+    item->setFlags(Qt::ItemIsEnabled);
+}
+
+void SearchBox::runQuery()
+{
+    const QString query = text();
+    if (query.trimmed().isEmpty()) {
+        hideResults();
+        return;
+    }
+    lbSearch->clear();
+    m_targets.clear();
+    m_index = m_indexer ? m_indexer->index() : nullptr;
+    if (!m_index) {
+        addNote(u"Индекс строится…"_s);
+        showResults();
+        return;
+    }
+    const QList<SearchHit> hits = m_index->find(query);
+    if (hits.isEmpty())
+        addNote(m_indexer && m_indexer->isBuilding() ? u"Ничего не найдено (индекс обновляется…)"_s
+                                                    : u"Ничего не найдено"_s);
+    int lastKind = -1;
+    for (const SearchHit &hit : hits) {
+        const SearchEntry &entry = m_index->entry(hit.entry);
+        const int kind = int(entry.target.kind);
+        if (kind != lastKind) {
+            lastKind = kind;
+            auto *header = new QListWidgetItem(searchKindTitle(entry.target.kind), lbSearch);
+            header->setFlags(Qt::ItemIsEnabled);
+            header->setData(HeaderRole, true);
+        }
+        const QString kindName = searchKindName(entry.target.kind);
+        auto *item = new QListWidgetItem(u"%1, %2, %3"_s.arg(kindName, entry.name, entry.place), lbSearch);
+        item->setData(NameRole, entry.name);
+        item->setData(PlaceRole, QString(kindName + u" · "_s + entry.place));
+        item->setData(TargetRole, int(m_targets.size()));
+        item->setToolTip(entry.name + u'\n' + kindName + u" · "_s + entry.place);
+        m_targets.append(entry.target);
+    }
+    moveCurrent(1);
+    showResults();
+    // The first hit's group title stays in sight.
+    lbSearch->scrollToTop();
+}
+
+void SearchBox::showResults()
+{
+    placeResults();
+    lbSearch->show();
+    lbSearch->raise();
+}
+
+void SearchBox::hideResults()
+{
+    lbSearch->hide();
+}
+
+void SearchBox::placeResults()
+{
+    if (!m_overlay)
+        return;
+    const QPoint below = mapTo(m_overlay.data(), QPoint(width(), height()));
+    int rowsHeight = 2 * lbSearch->frameWidth();
+    for (int row = 0; row < lbSearch->count(); ++row)
+        rowsHeight += lbSearch->sizeHintForRow(row);
+    const int room = m_overlay->height() - below.y() - 4;
+    const int height = std::max(kHeaderHeight + 4, std::min({rowsHeight, kListMaxHeight, room}));
+    const int width = std::min(kListWidth, m_overlay->width());
+    lbSearch->setGeometry(std::max(0, below.x() - width), below.y() + 1, width, height);
+}
+
+void SearchBox::moveCurrent(int step)
+{
+    const int count = lbSearch->count();
+    if (count == 0)
+        return;
+    int row = lbSearch->currentRow();
+    if (!selectable(lbSearch->currentItem()))
+        row = step > 0 ? -1 : count;
+    for (int next = row + step; next >= 0 && next < count; next += step) {
+        if (selectable(lbSearch->item(next))) {
+            lbSearch->setCurrentRow(next);
+            lbSearch->scrollToItem(lbSearch->item(next));
+            return;
+        }
+    }
+    // Nothing further that way: the first hit still shows its group title.
+    if (step < 0 && lbSearch->currentRow() >= 0)
+        lbSearch->scrollToTop();
+}
+
+void SearchBox::choose(QListWidgetItem *item)
+{
+    if (!selectable(item))
+        return;
+    const int target = item->data(TargetRole).toInt();
+    if (target < 0 || target >= m_targets.size())
+        return;
+    const SearchTarget chosenTarget = m_targets.at(target);
+    hideResults();
+    Q_EMIT chosen(chosenTarget);
+}
+
+void SearchBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (!resultsShown() && !text().trimmed().isEmpty()) {
+            runQuery();
+            return;
+        }
+        moveCurrent(event->key() == Qt::Key_Down ? 1 : -1);
+        return;
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        for (int i = 0; i < 8; ++i)
+            moveCurrent(event->key() == Qt::Key_PageDown ? 1 : -1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (resultsShown())
+            choose(lbSearch->currentItem());
+        else if (!text().trimmed().isEmpty())
+            runQuery();
+        return;
+    case Qt::Key_Escape:
+        if (resultsShown()) {
+            hideResults();
+        } else if (m_returnFocus && m_returnFocus->isVisible()) {
+            m_returnFocus->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    default:
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+void SearchBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A click on the list leaves the focus here; anywhere else the list goes.
+    if (event->reason() != Qt::PopupFocusReason)
+        hideResults();
+}
+
+bool SearchBox::isTextInput(const QWidget *widget) const
+{
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
+        return true;
+    if (const auto *edit = qobject_cast<const QTextEdit *>(widget))
+        return !edit->isReadOnly();
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
+        return !edit->isReadOnly();
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return combo->isEditable();
+    return false;
+}
+
+bool SearchBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_overlay && event->type() == QEvent::Resize && resultsShown()) {
+        placeResults();
+    } else if (event->type() == QEvent::KeyPress && m_overlay && watched->isWidgetType()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QWidget *focus = QApplication::focusWidget();
+        const QWidget *receiver = static_cast<QWidget *>(watched);
+        const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        // Only the first delivery, to the focused widget (or the window when nothing has focus).
+        const bool first = focus ? receiver == focus : receiver == m_overlay->window();
+        if (first && receiver->window() == m_overlay->window() && receiver != this && !(key->modifiers() & chords)
+            && !key->text().isEmpty() && key->text().at(0).isLetterOrNumber() && !isTextInput(receiver)) {
+            startWith(key->text());
+            return true;
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
+}

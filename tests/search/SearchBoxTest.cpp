@@ -1,0 +1,283 @@
+#include "TestSupport.h"
+#include "app/CategoryTabBar.h"
+#include "app/SettingsStore.h"
+#include "app/TMainForm.h"
+#include "maps/MarkerImage.h"
+#include "search/SearchBox.h"
+#include "search/SearchIndexer.h"
+#include "widgets/PictureTabBar.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using TestSupport::control;
+
+namespace {
+// The bundled content, copied: the window writes the player's quest file beside it.
+void copyContent(const QString &to)
+{
+    const QDir from(QStringLiteral(HANDBOOK_CONTENT_DIR));
+    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(from.relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::copy(file, target);
+    }
+}
+
+// Types text key by key; QTest's own typing takes ASCII only.
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        const Qt::Key key = c.isDigit() ? Qt::Key(c.unicode()) : c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
+    }
+}
+
+QString currentPage(const TMainForm &form)
+{
+    return control<QStackedWidget>(form, u"cxPageControl1"_s)->currentWidget()->objectName();
+}
+} // namespace
+
+class SearchBoxTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void choosingAHitSelectsIt_data();
+    void choosingAHitSelectsIt();
+    void resultsReadAsKindNamePlace();
+    void letterTypedAnywhereStartsASearch();
+    void ctrlFAndEscape();
+    void searchTypedWhileIndexIsBuilt();
+    void keepsTheWindowSize();
+    // Not a check: with SEARCH_SCREENSHOT=<file> set, saves the window with a query's hits.
+    void screenshot();
+
+private:
+    void showForm();
+    void search(const QString &text);
+
+    QTemporaryDir m_content;
+    std::unique_ptr<TMainForm> m_form;
+};
+
+void SearchBoxTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    copyContent(m_content.path());
+}
+
+void SearchBoxTest::init()
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf16(SettingsStore::kOrganisation)).clear();
+}
+
+void SearchBoxTest::cleanup()
+{
+    m_form.reset();
+}
+
+void SearchBoxTest::showForm()
+{
+    m_form = std::make_unique<TMainForm>(m_content.path());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_VERIFY(m_form->searchIndexer()->index() && !m_form->searchIndexer()->isBuilding());
+}
+
+void SearchBoxTest::search(const QString &text)
+{
+    auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
+    box->setFocus();
+    box->clear();
+    type(box, text);
+}
+
+void SearchBoxTest::choosingAHitSelectsIt_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<std::function<void(const TMainForm &)>>("check");
+
+    QTest::newRow("skill") << u"двойной выпад"_s << u"tsMain"_s << std::function([](const TMainForm &f) {
+        QCOMPARE(control<CategoryTabBar>(f, u"tcType"_s)->selectedCategory(), 0);
+        QCOMPARE(control<PictureTabBar>(f, u"tsSeries"_s)->currentIndex(), 0);
+        QCOMPARE(control<PictureTabBar>(f, u"tsSkills"_s)->currentIndex(), 1);
+        QVERIFY(control<QLabel>(f, u"pCaption"_s)->text().contains(u"Двойной выпад"_s));
+    });
+    QTest::newRow("weapon") << u"кованый меч"_s << u"tsMain"_s << std::function([](const TMainForm &f) {
+        QCOMPARE(control<CategoryTabBar>(f, u"tcType"_s)->selectedCategory(), 7);
+        QCOMPARE(control<PictureTabBar>(f, u"tsSeries"_s)->currentIndex(), 0);
+        QCOMPARE(control<PictureTabBar>(f, u"tsSkills"_s)->currentIndex(), 2);
+    });
+    QTest::newRow("armour") << u"кольчуга стражн"_s << u"tsProt"_s << std::function([](const TMainForm &f) {
+        QCOMPARE(control<CategoryTabBar>(f, u"tcType"_s)->selectedCategory(), 8);
+        QCOMPARE(control<PictureTabBar>(f, u"tcProt"_s)->currentIndex(), 0);
+        QCOMPARE(control<PictureTabBar>(f, u"tcProtDegree"_s)->currentIndex(), 1);
+        QCOMPARE(control<QLabel>(f, u"lProtectorName"_s)->text(), u"Кольчуга стражника"_s);
+    });
+    QTest::newRow("item") << u"кольцо стража"_s << u"tsItems"_s << std::function([](const TMainForm &f) {
+        QCOMPARE(control<PictureTabBar>(f, u"tcItemParts"_s)->currentIndex(), 0);
+        QCOMPARE(control<PictureTabBar>(f, u"tcItems"_s)->currentIndex(), 0);
+        auto *grid = control<QTableWidget>(f, u"sgItems"_s);
+        QCOMPARE(grid->currentRow(), 2);
+        QCOMPARE(grid->item(2, 0)->text(), u"Кольцо стража"_s);
+    });
+    QTest::newRow("quest") << u"крысы в погребе"_s << u"tsQuest"_s << std::function([](const TMainForm &f) {
+        QCOMPARE(control<QListWidget>(f, u"lbQLvl"_s)->currentItem()->text(), u"1"_s);
+        auto *grid = control<QTableWidget>(f, u"sgQuest"_s);
+        QCOMPARE(grid->currentRow(), 1);
+        QVERIFY(grid->item(1, 0)->text().endsWith(u"Крысы в погребе"_s));
+    });
+    QTest::newRow("npc") << u"гордей"_s << u"tsMaps"_s << std::function([](const TMainForm &f) {
+        QCOMPARE(control<QTabWidget>(f, u"pcMaps"_s)->currentIndex(), 0);
+        auto *list = control<QWidget>(f, u"tsNPC1"_s)->findChild<QListWidget *>();
+        QCOMPARE(list->currentRow(), 0);
+    });
+    QTest::newRow("monster") << u"серый волк"_s << u"tsMaps"_s << std::function([](const TMainForm &f) {
+        QCOMPARE(control<QTabWidget>(f, u"pcMaps"_s)->currentWidget()->objectName(), u"tsMOB"_s);
+        QVERIFY(control<QRadioButton>(f, u"rgMOBLvl1"_s)->isChecked());
+        auto *mobs = control<QTreeWidget>(f, u"lvMOBs"_s);
+        QCOMPARE(mobs->currentItem()->text(1), u"Серый волк"_s);
+        // Its spawn squares are drawn on the band's map.
+        QVERIFY(control<MarkerImage>(f, u"imgMobMap"_s)->outlineCount() > 0);
+    });
+}
+
+void SearchBoxTest::choosingAHitSelectsIt()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, page);
+    QFETCH(std::function<void(const TMainForm &)>, check);
+    showForm();
+    search(query);
+    auto *list = control<QListWidget>(*m_form, u"lbSearch"_s);
+    QVERIFY(list->isVisible());
+    QTest::keyClick(control<SearchBox>(*m_form, u"edSearch"_s), Qt::Key_Return);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(currentPage(*m_form), page);
+    check(*m_form);
+    // The settings hold the category, as after a click on its tab.
+    m_form->close();
+    QCOMPARE(SettingsStore().param1(), control<CategoryTabBar>(*m_form, u"tcType"_s)->selectedCategory());
+}
+
+void SearchBoxTest::resultsReadAsKindNamePlace()
+{
+    showForm();
+    search(u"волк"_s);
+    auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
+    const QStringList texts = box->resultTexts();
+    QVERIFY2(texts.contains(u"Монстр, Серый волк, уровни 19–30, уровень 19"_s), qPrintable(texts.join(u'\n')));
+    // The first row is its group's title, the current row the best hit.
+    QCOMPARE(texts.first(), u"Монстры"_s);
+    QCOMPARE(box->results()->currentRow(), 1);
+    // A click chooses as Enter does.
+    QListWidget *list = box->results();
+    const QRect rect = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(currentPage(*m_form), u"tsMaps"_s);
+    QCOMPARE(control<QTreeWidget>(*m_form, u"lvMOBs"_s)->currentItem()->text(1), list->item(1)->data(SearchBox::NameRole).toString());
+}
+
+void SearchBoxTest::letterTypedAnywhereStartsASearch()
+{
+    showForm();
+    auto *tabs = control<CategoryTabBar>(*m_form, u"tcType"_s);
+    tabs->setFocus();
+    QTRY_VERIFY(tabs->hasFocus());
+    type(QApplication::focusWidget(), u"д"_s);
+    auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
+    QVERIFY(box->hasFocus());
+    type(box, u"войной вып"_s);
+    QCOMPARE(box->text(), u"двойной вып"_s);
+    QVERIFY(box->resultsShown());
+    QCOMPARE(box->results()->currentItem()->data(SearchBox::NameRole).toString(), u"Двойной выпад"_s);
+
+    // Keys with Ctrl or Alt are the window's shortcuts, not a search.
+    tabs->setFocus();
+    QTest::keyClick(tabs, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(!box->hasFocus());
+}
+
+void SearchBoxTest::ctrlFAndEscape()
+{
+    showForm();
+    auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
+    auto *tabs = control<CategoryTabBar>(*m_form, u"tcType"_s);
+    tabs->setFocus();
+    QTest::keyClick(tabs, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(box->hasFocus());
+    type(box, u"zzzzz"_s);
+    QCOMPARE(box->resultTexts(), QStringList{u"Ничего не найдено"_s});
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(!box->resultsShown());
+    // A second Esc gives the focus back.
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(tabs->hasFocus());
+}
+
+void SearchBoxTest::searchTypedWhileIndexIsBuilt()
+{
+    m_form = std::make_unique<TMainForm>(m_content.path());
+    m_form->show();
+    // Before any event is handled the index has not been built.
+    auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
+    QVERIFY(!m_form->searchIndexer()->index());
+    box->setFocus();
+    type(box, u"серый волк"_s);
+    QCOMPARE(box->resultTexts(), QStringList{u"Индекс строится…"_s});
+    // The list fills in by itself once the index is there.
+    QTRY_VERIFY(box->resultTexts().contains(u"Монстр, Серый волк, уровни 19–30, уровень 19"_s));
+    QVERIFY(box->resultsShown());
+}
+
+void SearchBoxTest::keepsTheWindowSize()
+{
+    showForm();
+    search(u"а"_s);
+    QVERIFY(control<SearchBox>(*m_form, u"edSearch"_s)->resultsShown());
+    QCOMPARE(m_form->size(), QSize(800, 550));
+    QVERIFY(m_form->minimumSizeHint().width() <= 800);
+    const QRect list = control<QListWidget>(*m_form, u"lbSearch"_s)->geometry();
+    QVERIFY(m_form->rect().contains(list));
+}
+
+void SearchBoxTest::screenshot()
+{
+    const QString file = qEnvironmentVariable("SEARCH_SCREENSHOT");
+    if (file.isEmpty())
+        QSKIP("SEARCH_SCREENSHOT not set");
+    showForm();
+    search(qEnvironmentVariable("SEARCH_QUERY", u"волк"_s));
+    QTest::qWait(200);
+    QVERIFY(m_form->grab().save(file));
+    // And the page the first hit leads to.
+    QTest::keyClick(control<SearchBox>(*m_form, u"edSearch"_s), Qt::Key_Return);
+    QTest::qWait(200);
+    QVERIFY(m_form->grab().save(QFileInfo(file).path() + u"/chosen-"_s + QFileInfo(file).fileName()));
+}
+
+QTEST_MAIN(SearchBoxTest)
+#include "SearchBoxTest.moc"
