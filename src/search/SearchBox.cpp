@@ -81,7 +81,6 @@ SearchBox::SearchBox(QWidget *overlay, QWidget *parent) : QLineEdit(parent), m_o
     setAccessibleName(u"Поиск по справочнику"_s);
     setPlaceholderText(u"Поиск (Ctrl+F)"_s);
     setToolTip(u"Навыки, оружие, броня, предметы, квесты, NPC и монстры по имени (Ctrl+F)"_s);
-    setClearButtonEnabled(true);
 
     lbSearch = new QListWidget(overlay);
     lbSearch->setObjectName(u"lbSearch"_s);
@@ -286,6 +285,13 @@ void SearchBox::keyPressEvent(QKeyEvent *event)
     default:
         QLineEdit::keyPressEvent(event);
     }
+}
+
+void SearchBox::focusInEvent(QFocusEvent *event)
+{
+    // The clear button's icon comes from the icon theme, a search of the disk: not at start.
+    setClearButtonEnabled(true);
+    QLineEdit::focusInEvent(event);
 }
 
 void SearchBox::focusOutEvent(QFocusEvent *event)
