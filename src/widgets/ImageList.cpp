@@ -1,5 +1,7 @@
 #include "ImageList.h"
 
+#include "widgets/DensePicture.h"
+
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -11,8 +13,14 @@ ImageList::ImageList(QString resource, QSize size, int count)
 
 void ImageList::preload() const
 {
-    if (m_strip.isNull() && !m_decoding.valid())
-        m_decoding = std::async(std::launch::async, [resource = m_resource] { return QImage(resource); });
+    if (m_strip.isNull() && !m_decoding.valid()) {
+        // The file is chosen here: the application object is not for other threads.
+        m_decoding = std::async(std::launch::async, [file = densePicturePath(m_resource)] {
+            QImage strip(file);
+            strip.setDevicePixelRatio(densePictureRatio(file));
+            return strip;
+        });
+    }
 }
 
 const QPixmap &ImageList::strip() const
@@ -21,22 +29,36 @@ const QPixmap &ImageList::strip() const
         if (m_decoding.valid())
             m_strip = QPixmap::fromImage(m_decoding.get());
         else
+            m_strip = loadDensePicture(m_resource);
+        // A dense strip that is not exactly twice the size would cut pictures apart wrongly.
+        const QSize logical(m_size.width() * m_count, m_size.height());
+        if (m_strip.devicePixelRatio() != 1.0 && m_strip.deviceIndependentSize().toSize() != logical)
             m_strip.load(m_resource);
     }
     return m_strip;
+}
+
+QRect ImageList::source(int index) const
+{
+    // The strip may hold more device pixels than logical ones.
+    const qreal ratio = strip().devicePixelRatio();
+    return QRectF(index * m_size.width() * ratio, 0, m_size.width() * ratio, m_size.height() * ratio)
+        .toRect();
 }
 
 QPixmap ImageList::pixmap(int index) const
 {
     if (!contains(index))
         return {};
-    return strip().copy(index * m_size.width(), 0, m_size.width(), m_size.height());
+    QPixmap picture = strip().copy(source(index));
+    picture.setDevicePixelRatio(strip().devicePixelRatio());
+    return picture;
 }
 
 void ImageList::draw(QPainter &painter, int x, int y, int index) const
 {
     if (contains(index))
-        painter.drawPixmap(x, y, strip(), index * m_size.width(), 0, m_size.width(), m_size.height());
+        painter.drawPixmap(QRect(QPoint(x, y), m_size), strip(), source(index));
 }
 
 const ImageList &ImageList::list1()

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -36,6 +37,7 @@ public:
 
 private:
     const QPixmap &strip() const;
+    QRect source(int index) const;
 
     QString m_resource;
     QSize m_size;
