@@ -1,11 +1,13 @@
 #include "CaptionLabel.h"
 
+#include "widgets/DensePicture.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
 
-CaptionLabel::CaptionLabel(QWidget *parent) : ElidingLabel(QString(), parent), m_tile(u":/assets/CaptionTile.png"_s)
+CaptionLabel::CaptionLabel(QWidget *parent) : ElidingLabel(QString(), parent), m_tile(loadDensePicture(u":/assets/CaptionTile.png"_s))
 {
     setAlignment(Qt::AlignCenter);
 }

@@ -46,8 +46,9 @@ Target targetFor(int tag, const QString &hint)
     case 90:
         return {Page::Mastery, u"Справочные таблицы"_s};
     case 20:
-        return {Page::Guide, u"Советы и рекомендации игроков (источники: www.forum.tarnvale.example.org, "
-                             u"guides.example.net, www.wiki.tarnvale.example.com)"_s};
+        // Short addresses, so the whole caption fits the caption bar of the window.
+        return {Page::Guide, u"Советы и рекомендации игроков (источники: forum.example.org, guides.example.net, "
+                             u"wiki.example.com)"_s};
     case 30:
         return {Page::Maps, u"Карты мира Tarnvale"_s};
     case 2:

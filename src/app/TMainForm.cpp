@@ -2,6 +2,7 @@
 
 #include "app/CaptionButton.h"
 #include "app/CaptionLabel.h"
+#include "app/CategoryShortcuts.h"
 #include "app/CategoryTabBar.h"
 #include "app/CategoryTabs.h"
 #include "widgets/ErrorReport.h"
@@ -15,6 +16,7 @@
 #include "data/AppFolder.h"
 #include "data/Colors.h"
 #include "data/UserFolder.h"
+#include "widgets/DensePicture.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/FontSetup.h"
 #include "widgets/ZeroMargins.h"
@@ -91,6 +93,10 @@ TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent
     layout->addWidget(cxPageControl1, 1);
     layout->addWidget(RzBorder2);
     layout->addWidget(tcType);
+    // The caption buttons come last in the Tab order, so that the window starts with the
+    // focus in its page and Tab goes from the page to the category bar, then to the buttons.
+    setTabOrder(tcType, RzMenuToolbarButton1);
+    setTabOrder(RzMenuToolbarButton1, RzBitBtn1);
 
     connect(tsMain, &SkillPage::captionChanged, pCaption, &QLabel::setText);
     connect(tsMain, &SkillPage::seriesClicked, this, [this](int series) {
@@ -115,15 +121,16 @@ QToolButton *TMainForm::makeCaptionButton(const QString &picture, const QString 
 {
     auto *button = new CaptionButton(fromBgr(kButtonColour), fromBgr(kButtonFrame), fromBgr(kButtonHot), pCaption2);
     button->setFixedSize(size);
-    button->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus where it was; Tab still reaches the button.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
-    const QPixmap pixmap(picture);
+    const QPixmap pixmap = loadDensePicture(picture);
     if (pixmap.isNull()) {
         button->setText(fallback);
     } else {
         button->setIcon(QIcon(pixmap));
-        button->setIconSize(pixmap.size().boundedTo(size - QSize(2, 2)));
+        button->setIconSize(pixmap.deviceIndependentSize().toSize().boundedTo(size - QSize(2, 2)));
     }
     return button;
 }
@@ -141,7 +148,7 @@ void TMainForm::buildCaptionBar()
     infoPalette.setColor(QPalette::WindowText, infoPalette.color(QPalette::Mid));
     pCaption2->setPalette(infoPalette);
 
-    // The buttons take no focus; function keys, the same in every keyboard layout, reach them.
+    // Function keys, the same in every keyboard layout, press the buttons from anywhere.
     RzMenuToolbarButton1 = makeCaptionButton(u":/assets/CalcButton.png"_s, u"SP"_s, u"SP Калькулятор"_s, QSize(37, 24));
     RzMenuToolbarButton1->setObjectName(u"RzMenuToolbarButton1"_s);
     RzMenuToolbarButton1->setShortcut(QKeySequence(Qt::Key_F2));
@@ -189,6 +196,7 @@ void TMainForm::buildCategoryBar()
     for (const CategoryTab &tab : CategoryTabs::all())
         tcType->addCategory(tab);
     connect(tcType, &CategoryTabBar::categoryChanged, this, &TMainForm::tcTypeChange);
+    new CategoryShortcuts(this, tcType);
 }
 
 void TMainForm::placeInitially()

@@ -1,5 +1,6 @@
 #include "CalcGridDelegate.h"
 
+#include "widgets/CellFocus.h"
 #include "widgets/ImageList.h"
 #include "data/Colors.h"
 #include "data/DrawCellText.h"
@@ -61,6 +62,7 @@ void CalcGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     else
         paintValue(*painter, option.rect, index, lastRow);
     painter->restore();
+    paintCellFocus(*painter, option);
 }
 
 void CalcGridDelegate::paintFiller(QPainter &p, const QRect &cell, const QModelIndex &index) const

@@ -4,6 +4,7 @@
 #include "data/AppFolder.h"
 #include "data/Colors.h"
 #include "data/TIniFile.h"
+#include "widgets/CellFocus.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
@@ -90,6 +91,7 @@ public:
         painter->setClipRect(QRect(QPoint(std::max(left, rect.left()), rect.top()), rect.bottomRight()));
         painter->drawText(QPoint(left, rect.top() + metrics.ascent()), value);
         painter->restore();
+        paintCellFocus(*painter, option);
     }
 
 private:

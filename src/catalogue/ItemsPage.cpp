@@ -6,6 +6,7 @@
 #include "data/Colors.h"
 #include "data/DrawCellText.h"
 #include "data/TIniFile.h"
+#include "widgets/CellFocus.h"
 #include "widgets/DataWarningLabel.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/ErrorReport.h"
@@ -77,6 +78,7 @@ public:
     {
         sgItemsDrawCell(*painter, m_pictures, option.palette, option.font, index.column() + 1, index.row() + 1, option.rect,
                         option.state & QStyle::State_Selected, index.data(Qt::DisplayRole).toString());
+        paintCellFocus(*painter, option);
     }
 
 private:

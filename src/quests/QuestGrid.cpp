@@ -1,6 +1,7 @@
 #include "QuestGrid.h"
 
 #include "quests/QuestGridText.h"
+#include "widgets/CellFocus.h"
 #include "widgets/FontSetup.h"
 #include "widgets/ImageList.h"
 
@@ -126,4 +127,5 @@ void QuestGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setClipRect(cell.textRect.intersected(option.rect));
     painter->drawText(cell.textRect.x(), cell.textRect.y() + metrics.ascent(), cell.text);
     painter->restore();
+    paintCellFocus(*painter, option);
 }

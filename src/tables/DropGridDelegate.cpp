@@ -3,6 +3,7 @@
 #include "DropTable.h"
 
 #include "data/Colors.h"
+#include "widgets/CellFocus.h"
 
 #include <QPainter>
 
@@ -50,4 +51,5 @@ void DropGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const Qt::Alignment horizontal = col >= DropTable::kFirstElement ? Qt::AlignHCenter : Qt::AlignLeft;
     painter->drawText(r.adjusted(2, 2, -4, -2), horizontal | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter->restore();
+    paintCellFocus(*painter, option);
 }

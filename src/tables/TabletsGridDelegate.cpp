@@ -1,6 +1,7 @@
 #include "TabletsGridDelegate.h"
 
 #include "data/DrawCellText.h"
+#include "widgets/CellFocus.h"
 
 #include <QPainter>
 
@@ -15,4 +16,5 @@ void TabletsGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     QRect rect = option.rect;
     DrawCellText(index.data().toString(), *painter, rect, index.column() == 0 ? 0 : 2, 1, true);
     painter->restore();
+    paintCellFocus(*painter, option);
 }

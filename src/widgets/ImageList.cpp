@@ -1,5 +1,7 @@
 #include "ImageList.h"
 
+#include "widgets/DensePicture.h"
+
 #include <QPainter>
 #include <QResource>
 #include <QtEndian>
@@ -45,23 +47,40 @@ QImage ImageList::readStrip(const QString &resource)
 const QImage &ImageList::strip() const
 {
     if (!m_read) {
-        m_strip = readStrip(m_resource);
         m_read = true;
+        const QString file = densePicturePath(m_resource);
+        m_strip = readStrip(file);
+        const qreal ratio = densePictureRatio(file);
+        // A dense strip that is not exactly twice the size would cut pictures apart wrongly.
+        if (ratio != 1.0 && m_strip.size() != QSize(m_size.width() * m_count, m_size.height()) * ratio)
+            m_strip = readStrip(m_resource);
+        else if (ratio != 1.0)
+            m_strip.setDevicePixelRatio(ratio);
     }
     return m_strip;
+}
+
+QRect ImageList::source(int index) const
+{
+    // The strip may hold more device pixels than logical ones.
+    const qreal ratio = strip().devicePixelRatio();
+    return QRectF(index * m_size.width() * ratio, 0, m_size.width() * ratio, m_size.height() * ratio)
+        .toRect();
 }
 
 QPixmap ImageList::pixmap(int index) const
 {
     if (!contains(index) || strip().isNull())
         return {};
-    return QPixmap::fromImage(strip().copy(index * m_size.width(), 0, m_size.width(), m_size.height()));
+    QPixmap picture = QPixmap::fromImage(strip().copy(source(index)));
+    picture.setDevicePixelRatio(strip().devicePixelRatio());
+    return picture;
 }
 
 void ImageList::draw(QPainter &painter, int x, int y, int index) const
 {
     if (contains(index))
-        painter.drawImage(QPoint(x, y), strip(), QRect(index * m_size.width(), 0, m_size.width(), m_size.height()));
+        painter.drawImage(QRect(QPoint(x, y), m_size), strip(), source(index));
 }
 
 const ImageList &ImageList::list1()

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -11,7 +12,8 @@ class QPainter;
 // Data files refer to pictures only by index; an index outside the list shows nothing.
 //
 // The strips are stored as raw premultiplied pixels, uncompressed: the picture is used where
-// the executable holds it, so the first paint decodes nothing.
+// the executable holds it, so the first paint decodes nothing. On dense screens the strip's
+// "@2x" sibling is used when there is one.
 class ImageList
 {
 public:
@@ -23,7 +25,8 @@ public:
     QPixmap pixmap(int index) const;
     void draw(QPainter &painter, int x, int y, int index) const;
 
-    // The whole strip; a null image when the resource is missing or not a pixel strip.
+    // The whole strip, at the screens' density; a null image when the resource is missing
+    // or not a pixel strip.
     const QImage &strip() const;
 
     // Reads a strip resource: "ARGB", width and height as 32-bit little-endian numbers,
@@ -39,6 +42,8 @@ public:
     static const ImageList &list5();
 
 private:
+    QRect source(int index) const;
+
     QString m_resource;
     QSize m_size;
     int m_count;

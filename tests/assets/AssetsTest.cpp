@@ -168,6 +168,14 @@ void AssetsTest::buttonPictures_data()
     QTest::newRow("calculate button") << u":/assets/CalcRunButton.png"_s << QSize(16, 16);
     QTest::newRow("calculator menu button") << u":/assets/CalcMenuButton.png"_s << QSize(16, 16);
     QTest::newRow("caption background") << u":/assets/CaptionTile.png"_s << QSize(64, 26);
+    QTest::newRow("calculator button x2") << u":/assets/CalcButton@2x.png"_s << QSize(40, 40);
+    QTest::newRow("about button x2") << u":/assets/AboutButton@2x.png"_s << QSize(32, 32);
+    QTest::newRow("caption background x2") << u":/assets/CaptionTile@2x.png"_s << QSize(128, 52);
+    // The image lists at twice the density: the same pictures, each twice as large.
+    QTest::newRow("skills and weapons x2") << u":/assets/ImageList1@2x.png"_s << QSize(202 * 64, 64);
+    QTest::newRow("series x2") << u":/assets/ImageList2@2x.png"_s << QSize(52 * 42, 42);
+    QTest::newRow("elements x2") << u":/assets/ImageList3@2x.png"_s << QSize(4 * 56, 56);
+    QTest::newRow("unique monsters x2") << u":/assets/ImageList5@2x.png"_s << QSize(3 * 120, 120);
     QTest::newRow("application icon") << u":/assets/AppIcon.png"_s << QSize(64, 64);
 }
 
@@ -179,6 +187,8 @@ void AssetsTest::buttonPictures()
     const QImage picture(resource);
     QVERIFY2(!picture.isNull(), qPrintable(resource + u" does not load"_s));
     QCOMPARE(picture.size(), size);
+    // A picture for dense screens is taken at twice the density from its name alone.
+    QCOMPARE(picture.devicePixelRatio(), resource.contains(u"@2x"_s) ? 2.0 : 1.0);
     const QString reason = blankReason(picture);
     QVERIFY2(reason.isEmpty(), qPrintable(reason));
 }
@@ -186,10 +196,12 @@ void AssetsTest::buttonPictures()
 // The caption bar repeats the tile across its width, so its left and right edges must meet.
 void AssetsTest::captionTileRepeatsWithoutSeam()
 {
-    const QImage tile(u":/assets/CaptionTile.png"_s);
-    QVERIFY(!tile.isNull());
-    for (int y = 0; y < tile.height(); ++y)
-        QCOMPARE(tile.pixel(tile.width() - 1, y), tile.pixel(0, y));
+    for (const QString &name : {u":/assets/CaptionTile.png"_s, u":/assets/CaptionTile@2x.png"_s}) {
+        const QImage tile(name);
+        QVERIFY(!tile.isNull());
+        for (int y = 0; y < tile.height(); ++y)
+            QCOMPARE(tile.pixel(tile.width() - 1, y), tile.pixel(0, y));
+    }
 }
 
 QTEST_MAIN(AssetsTest)

@@ -23,6 +23,7 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 OUT = Path(__file__).resolve().parents[2] / "assets"
 SS = 4  # supersampling factor of the smooth drawings
+DENSITY = 1  # device pixels per design pixel of the image lists: 2 for their "@2x" files
 
 
 # ---------------------------------------------------------------------------------------------
@@ -399,7 +400,8 @@ def paint(canvas, mask, fill, outline, outline_px, shadow=True):
 
 
 def down(img, w, h):
-    return img.resize((w, h), Image.LANCZOS)
+    """The supersampled drawing at its design size w x h, times DENSITY."""
+    return img.resize((w * DENSITY, h * DENSITY), Image.LANCZOS)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -755,8 +757,8 @@ def degree_pips(img, degree):
     for i in range(degree):
         row, col = divmod(i, 5)
         x, y = 1 + col * 3, 1 + row * 3
-        d.rectangle([x, y, x + 2, y + 2], fill=PIP_DARK)
-        d.rectangle([x, y, x + 1, y + 1], fill=PIP_LIGHT)
+        d.rectangle(px([x, y, x + 2, y + 2], DENSITY), fill=PIP_DARK)
+        d.rectangle(px([x, y, x + 1, y + 1], DENSITY), fill=PIP_LIGHT)
 
 
 def weapon_icon(cls, degree):
@@ -886,33 +888,40 @@ def monster(kind):
 # ---------------------------------------------------------------------------------------------
 # Buttons, caption bar and application icon.
 
-def calc_button():
-    img = Image.new("RGBA", (20, 20), (0, 0, 0, 0))
+def px(box, s):
+    """A box of whole design pixels, inclusive corners, at s device pixels per design pixel."""
+    x0, y0, x1, y1 = box
+    return [x0 * s, y0 * s, (x1 + 1) * s - 1, (y1 + 1) * s - 1]
+
+
+def calc_button(s=1):
+    img = Image.new("RGBA", (20 * s, 20 * s), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle([3, 1, 16, 18], radius=2, fill=(92, 70, 52, 255), outline=(36, 24, 14, 255))
-    d.rectangle([5, 3, 14, 6], fill=(186, 224, 170, 255), outline=(30, 50, 30, 255))
-    d.point([(12, 5), (13, 5), (10, 5)], fill=(30, 60, 30, 255))
+    d.rounded_rectangle(px([3, 1, 16, 18], s), radius=2 * s, fill=(92, 70, 52, 255), outline=(36, 24, 14, 255),
+                        width=s)
+    d.rectangle(px([5, 3, 14, 6], s), fill=(186, 224, 170, 255), outline=(30, 50, 30, 255), width=s)
+    for x in (10, 12, 13):
+        d.rectangle(px([x, 5, x, 5], s), fill=(30, 60, 30, 255))
     for r in range(3):
         for c in range(3):
             x, y = 5 + c * 3, 8 + r * 3
             colour = (255, 204, 0, 255) if (r, c) == (2, 2) else (236, 228, 212, 255)
-            d.rectangle([x, y, x + 1, y + 1], fill=colour)
+            d.rectangle(px([x, y, x + 1, y + 1], s), fill=colour)
     return img
 
 
-def about_button():
+def about_button(s=1):
     big = Image.new("RGBA", (16 * SS, 16 * SS), (0, 0, 0, 0))
     bd = ImageDraw.Draw(big)
     bd.ellipse([0.5 * SS, 0.5 * SS, 15.5 * SS, 15.5 * SS], fill=(30, 90, 190, 255))
     bd.ellipse([0.5 * SS, 0.5 * SS, 15.5 * SS, 15.5 * SS], outline=(12, 36, 90, 255), width=SS)
     bd.ellipse([3 * SS, 2 * SS, 12 * SS, 7 * SS], fill=(120, 170, 240, 255))
     bd.ellipse([1.5 * SS, 1.5 * SS, 14.5 * SS, 14.5 * SS], outline=(12, 36, 90, 0), width=1)
-    img = down(big, 16, 16)
+    img = big.resize((16 * s, 16 * s), Image.LANCZOS)
     d = ImageDraw.Draw(img)
-    d.rectangle([7, 3, 8, 4], fill=(255, 255, 255, 255))
-    d.rectangle([7, 6, 8, 12], fill=(255, 255, 255, 255))
-    d.line([(6, 6), (7, 6)], fill=(255, 255, 255, 255))
-    d.line([(6, 12), (9, 12)], fill=(255, 255, 255, 255))
+    white = (255, 255, 255, 255)
+    for box in ([7, 3, 8, 4], [7, 6, 8, 12], [6, 6, 7, 6], [6, 12, 9, 12]):
+        d.rectangle(px(box, s), fill=white)
     return img
 
 
@@ -937,12 +946,12 @@ def calc_menu_button():
     return img
 
 
-def caption_tile():
-    w, h = 64, 26
+def caption_tile(s=1):
+    w, h = 64 * s, 26 * s
     img = vgradient((w, h), (124, 66, 20, 255), (46, 22, 6, 255))
     d = ImageDraw.Draw(img)
-    d.line([(0, 0), (w, 0)], fill=(176, 104, 40, 255))
-    d.line([(0, h - 1), (w, h - 1)], fill=(28, 12, 2, 255))
+    d.rectangle([0, 0, w - 1, s - 1], fill=(176, 104, 40, 255))
+    d.rectangle([0, h - s, w - 1, h - 1], fill=(28, 12, 2, 255))
     return img
 
 
@@ -1142,18 +1151,39 @@ def save_strip(img, path):
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
-def build():
+def image_lists():
     return {
         "ImageList1.argb": strip(weapon_pictures() + skill_pictures()),
         "ImageList2.argb": strip(image_list2()),
         "ImageList3.argb": strip([element_icon(k) for k in ("earth", "water", "fire", "air")]),
-        "ImageList4.argb": strip([marker(k) for k in ("arrow", "dot", "cross", "tick")]),
         "ImageList5.argb": strip([monster(k) for k in range(3)]),
+    }
+
+
+def dense_image_lists():
+    """The drawn image lists again at twice the density, for screens that have it."""
+    global DENSITY
+    DENSITY = 2
+    try:
+        return {name.replace(".argb", "@2x.argb"): img for name, img in image_lists().items()}
+    finally:
+        DENSITY = 1
+
+
+def build():
+    return {
+        **image_lists(),
+        "ImageList4.argb": strip([marker(k) for k in ("arrow", "dot", "cross", "tick")]),
         "CalcButton.png": calc_button(),
         "AboutButton.png": about_button(),
         "CalcRunButton.png": calc_run_button(),
         "CalcMenuButton.png": calc_menu_button(),
         "CaptionTile.png": caption_tile(),
+        # Twice the size for screens of twice the density; Qt picks "@2x" files by name.
+        "CalcButton@2x.png": calc_button(2),
+        "AboutButton@2x.png": about_button(2),
+        "CaptionTile@2x.png": caption_tile(2),
+        **dense_image_lists(),
         "AppIcon.png": app_icon(),
         # The desktop's icon theme sizes, installed with the program; not compiled in.
         **{f"icons/AppIcon-{n}.png": app_icon(n) for n in ICON_SIZES},
