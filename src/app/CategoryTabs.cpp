@@ -46,9 +46,9 @@ Target targetFor(int tag, const QString &hint)
     case 90:
         return {Page::Mastery, u"Справочные таблицы"_s};
     case 20:
-        // Short addresses, so the whole caption fits the caption bar of the window.
-        return {Page::Guide, u"Советы и рекомендации игроков (источники: forum.example.org, guides.example.net, "
-                             u"wiki.example.com)"_s};
+        // Short addresses, so the whole caption fits beside the search field.
+        return {Page::Guide, u"Советы и рекомендации игроков (источники: forum.example, guides.example, "
+                             u"wiki.example)"_s};
     case 30:
         return {Page::Maps, u"Карты мира Tarnvale"_s};
     case 2:

@@ -93,9 +93,11 @@ TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent
     layout->addWidget(cxPageControl1, 1);
     layout->addWidget(RzBorder2);
     layout->addWidget(tcType);
-    // The caption buttons come last in the Tab order, so that the window starts with the
-    // focus in its page and Tab goes from the page to the category bar, then to the buttons.
-    setTabOrder(tcType, RzMenuToolbarButton1);
+    // The caption bar's controls come last in the Tab order, so that the window starts with the
+    // focus in its page and Tab goes from the page to the category bar, then to the search
+    // field and the buttons.
+    setTabOrder(tcType, edSearch);
+    setTabOrder(edSearch, RzMenuToolbarButton1);
     setTabOrder(RzMenuToolbarButton1, RzBitBtn1);
 
     connect(tsMain, &SkillPage::captionChanged, pCaption, &QLabel::setText);
@@ -168,7 +170,7 @@ void TMainForm::buildCaptionBar()
     pCaption->setFixedHeight(24);
 
     edSearch = new SearchBox(this, pCaption2);
-    edSearch->setFixedSize(170, 22);
+    edSearch->setFixedSize(120, 22);
     m_searchIndexer = new SearchIndexer(this);
     edSearch->setIndexer(m_searchIndexer);
     connect(edSearch, &SearchBox::chosen, this, [this](const SearchTarget &target) {

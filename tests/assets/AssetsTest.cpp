@@ -172,10 +172,10 @@ void AssetsTest::buttonPictures_data()
     QTest::newRow("about button x2") << u":/assets/AboutButton@2x.png"_s << QSize(32, 32);
     QTest::newRow("caption background x2") << u":/assets/CaptionTile@2x.png"_s << QSize(128, 52);
     // The image lists at twice the density: the same pictures, each twice as large.
-    QTest::newRow("skills and weapons x2") << u":/assets/ImageList1@2x.png"_s << QSize(202 * 64, 64);
-    QTest::newRow("series x2") << u":/assets/ImageList2@2x.png"_s << QSize(52 * 42, 42);
-    QTest::newRow("elements x2") << u":/assets/ImageList3@2x.png"_s << QSize(4 * 56, 56);
-    QTest::newRow("unique monsters x2") << u":/assets/ImageList5@2x.png"_s << QSize(3 * 120, 120);
+    QTest::newRow("skills and weapons x2") << u":/assets/ImageList1@2x.argb"_s << QSize(202 * 64, 64);
+    QTest::newRow("series x2") << u":/assets/ImageList2@2x.argb"_s << QSize(52 * 42, 42);
+    QTest::newRow("elements x2") << u":/assets/ImageList3@2x.argb"_s << QSize(4 * 56, 56);
+    QTest::newRow("unique monsters x2") << u":/assets/ImageList5@2x.argb"_s << QSize(3 * 120, 120);
     QTest::newRow("application icon") << u":/assets/AppIcon.png"_s << QSize(64, 64);
 }
 
@@ -184,11 +184,13 @@ void AssetsTest::buttonPictures()
     QFETCH(QString, resource);
     QFETCH(QSize, size);
 
-    const QImage picture(resource);
+    const bool strip = resource.endsWith(u".argb"_s);
+    const QImage picture = strip ? ImageList::readStrip(resource) : QImage(resource);
     QVERIFY2(!picture.isNull(), qPrintable(resource + u" does not load"_s));
     QCOMPARE(picture.size(), size);
     // A picture for dense screens is taken at twice the density from its name alone.
-    QCOMPARE(picture.devicePixelRatio(), resource.contains(u"@2x"_s) ? 2.0 : 1.0);
+    if (!strip)
+        QCOMPARE(picture.devicePixelRatio(), resource.contains(u"@2x"_s) ? 2.0 : 1.0);
     const QString reason = blankReason(picture);
     QVERIFY2(reason.isEmpty(), qPrintable(reason));
 }
