@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -388,6 +389,7 @@ private:
     Watchdog m_watchdog;
     QStringList m_errors;
     QStringList m_slow;
+    QMap<QString, int> m_choices; // by control, to show that the visit reached it
     int m_steps = 0;
     qint64 m_slowestMs = 0;
     QString m_slowest;
@@ -468,6 +470,7 @@ void ChaosTest::visit(QWidget *root, const QString &path, std::set<const QWidget
             break;
         const QString here = u"%1 / %2 %3"_s.arg(path, next->objectName()).arg(i);
         step(here, [&] { choose(next, i); });
+        ++m_choices[next->objectName()];
         visit(root, here, done);
     }
 }
@@ -554,6 +557,10 @@ void ChaosTest::programSurvivesSpoiledContent()
                              .arg(m_slowestMs)
                              .arg(m_slowest)
                              .arg(peak / 1024);
+    QStringList choices;
+    for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it)
+        choices.append(u"%1 %2"_s.arg(it.key()).arg(it.value()));
+    qInfo().noquote() << u"choices made: "_s + choices.join(u", "_s);
     QVERIFY2(peak < kPeakLimitKb, qPrintable(u"peak RSS %1 MB"_s.arg(peak / 1024)));
 }
 
