@@ -39,6 +39,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <random>
 #include <set>
@@ -50,7 +51,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A step may take this much of the processor; the wall clock gets more, since the test shares
+// the machine, but a step that waits that long without working is stuck on something.
 constexpr qint64 kStepLimitMs = 2000;
+constexpr qint64 kStepWallLimitMs = 10000;
 // A step this long is a hang: the run ends at once, naming the step and the seed.
 constexpr int kHangSeconds = 30;
 #if defined(__SANITIZE_ADDRESS__)
@@ -59,6 +63,13 @@ constexpr qint64 kPeakLimitKb = 1024 * 1024;
 #else
 constexpr qint64 kPeakLimitKb = 300 * 1024;
 #endif
+
+qint64 threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 qint64 peakRssKb()
 {
@@ -435,18 +446,20 @@ void ChaosTest::step(const QString &name, Work &&work)
     m_watchdog.begin(name);
     QElapsedTimer timer;
     timer.start();
+    const qint64 cpuBefore = threadCpuMs();
     work();
     // What the step changed is painted before the step counts as done.
     QCoreApplication::processEvents();
-    const qint64 ms = timer.elapsed();
+    const qint64 ms = threadCpuMs() - cpuBefore;
+    const qint64 wallMs = timer.elapsed();
     m_watchdog.end();
     ++m_steps;
     if (ms > m_slowestMs) {
         m_slowestMs = ms;
         m_slowest = name;
     }
-    if (ms > kStepLimitMs)
-        m_slow.append(u"%1: %2 ms"_s.arg(name).arg(ms));
+    if (ms > kStepLimitMs || wallMs > kStepWallLimitMs)
+        m_slow.append(u"%1: %2 ms of processor time, %3 ms in all"_s.arg(name).arg(ms).arg(wallMs));
 }
 
 void ChaosTest::visit(QWidget *root, const QString &path, std::set<const QWidget *> done)
@@ -551,7 +564,7 @@ void ChaosTest::programSurvivesSpoiledContent()
                                               + m_slow.join(u'\n')));
     }
     const qint64 peak = peakRssKb();
-    qInfo().noquote() << u"%1 rounds, %2 steps in %3 ms; slowest step %4 ms (%5); peak RSS %6 MB"_s.arg(rounds)
+    qInfo().noquote() << u"%1 rounds, %2 steps in %3 ms; slowest step %4 ms of processor time (%5); peak RSS %6 MB"_s.arg(rounds)
                              .arg(m_steps)
                              .arg(total.elapsed())
                              .arg(m_slowestMs)
