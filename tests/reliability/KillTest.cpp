@@ -185,7 +185,7 @@ QByteArray KillTest::randomPause(QProcess &child)
     const int steps = int(m_rng() % 3);
     while (seen.count('\n') < steps && child.waitForReadyRead(5000))
         seen += child.readAllStandardOutput();
-    QThread::usleep(ulong(m_rng() % 40000));
+    QThread::usleep(ulong(m_rng() % 25000));
     return seen;
 }
 
