@@ -283,7 +283,20 @@ void TCalcForm::LoadIni(const QString &path)
     // The rules hold the old plan; they are made anew by the grid load that follows.
     m_rules.reset();
     m_planFile = std::make_unique<TIniFile>(CalcPlanFile::choosePath(path));
+    m_planWriteFailureShown = false;
     setWindowTitle(CalcPlanFile::windowCaption(m_planFile->FileName()));
+}
+
+void TCalcForm::reportError(const QString &message)
+{
+    // A plan that cannot be written (read-only, full disk) refuses every entry alike: the player
+    // hears of it once per opened plan, not at every click.
+    if (m_planFile && message == u"Unable to write to "_s + m_planFile->FileName()) {
+        if (m_planWriteFailureShown)
+            return;
+        m_planWriteFailureShown = true;
+    }
+    m_prompter.showError(message);
 }
 
 void TCalcForm::tsCalcMasteryChange()

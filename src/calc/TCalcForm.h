@@ -89,9 +89,10 @@ private:
     template <typename Work>
     bool guarded(Work &&work)
     {
-        return ErrorReport::guardedWith([this](const QString &message) { m_prompter.showError(message); },
+        return ErrorReport::guardedWith([this](const QString &message) { reportError(message); },
                                         std::forward<Work>(work));
     }
+    void reportError(const QString &message);
 
     // The controls, named as the window's design names them.
     QPushButton *RzMenuToolbarButton1;
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<TIniFile> m_masteryFile;
     std::unique_ptr<CalcRules> m_rules;
     QString m_dialogFolder;
+    bool m_planWriteFailureShown = false;
     int m_pointerCell = -101;
     // Where the mouse last was over the grid; the keyboard opens the picker elsewhere for the
     // time the picker is open.

@@ -3,6 +3,8 @@
 #include "HandbookError.h"
 #include "SafeFile.h"
 
+#include <QScopeGuard>
+
 #include <turbojpeg.h>
 
 #include <memory>
@@ -22,10 +24,14 @@ struct HandleDeleter
 };
 
 // One decompressor per thread, kept: creating one costs as much as decoding a thumbnail.
-tjhandle decompressor()
+// After a damaged picture it is made anew: the tables such a picture defined stay in it and
+// would make the next, sound picture fail.
+std::unique_ptr<void, HandleDeleter> &decompressor()
 {
-    thread_local std::unique_ptr<void, HandleDeleter> handle(tjInitDecompress());
-    return handle.get();
+    thread_local std::unique_ptr<void, HandleDeleter> handle;
+    if (!handle)
+        handle.reset(tjInitDecompress());
+    return handle;
 }
 
 QString reason(tjhandle handle)
@@ -49,9 +55,11 @@ QImage LoadJpeg(const QString &fileName)
 
 QImage DecodeJpeg(const QByteArray &data, const QString &name)
 {
-    tjhandle handle = decompressor();
+    std::unique_ptr<void, HandleDeleter> &kept = decompressor();
+    tjhandle handle = kept.get();
     if (!handle)
         throw HandbookError(u"Cannot decode \"%1\": the JPEG decoder could not start"_s.arg(name));
+    auto renew = qScopeGuard([&kept] { kept.reset(); });
     const auto *bytes = reinterpret_cast<const unsigned char *>(data.constData());
     const auto size = static_cast<unsigned long>(data.size());
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
@@ -67,8 +75,11 @@ QImage DecodeJpeg(const QByteArray &data, const QString &name)
     if (image.isNull())
         throw HandbookError(u"Not enough memory for the picture \"%1\" (%2 x %3)"_s.arg(name).arg(width).arg(height));
     constexpr int format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRX : TJPF_XRGB;
-    if (tjDecompress2(handle, bytes, size, image.bits(), width, int(image.bytesPerLine()), height, format, 0) != 0
-        && tjGetErrorCode(handle) != TJERR_WARNING) // a damaged but decodable picture still shows
-        throw HandbookError(u"\"%1\" is not a readable JPEG picture (%2)"_s.arg(name, reason(handle)));
+    if (tjDecompress2(handle, bytes, size, image.bits(), width, int(image.bytesPerLine()), height, format, 0) != 0) {
+        if (tjGetErrorCode(handle) != TJERR_WARNING) // a damaged but decodable picture still shows
+            throw HandbookError(u"\"%1\" is not a readable JPEG picture (%2)"_s.arg(name, reason(handle)));
+        return image;
+    }
+    renew.dismiss();
     return image;
 }

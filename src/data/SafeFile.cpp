@@ -217,6 +217,9 @@ std::unique_ptr<QLockFile> lockBeside(const QString &path)
     if (path.isEmpty())
         return nullptr;
     auto lock = std::make_unique<QLockFile>(path + u".lock"_s);
+    // A process killed while making its lock file leaves it without an owner to ask; such a
+    // file is taken for stale once it is this old. No writer holds the lock nearly as long.
+    lock->setStaleLockTime(5000);
     // Short, uneven waits: a writer that releases and takes the lock again at once must not
     // starve another, as the growing waits of tryLock(timeout) would let it.
     QElapsedTimer clock;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <exception>
+#include <functional>
 #include <utility>
 
 class QWidget;
@@ -13,6 +14,10 @@ class QWidget;
 namespace ErrorReport {
 
 void show(QWidget *parent, const QString &message);
+
+// For tests that drive the whole program: every error goes to `sink` instead of a message box,
+// which would wait for a user. An empty function brings the boxes back.
+void setSink(std::function<void(const QString &message)> sink);
 
 // Runs an event handler's work and hands the text of an error it raises to `report`
 // instead of letting it escape into the event loop. Returns false when the work ended with

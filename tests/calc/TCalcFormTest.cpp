@@ -6,11 +6,13 @@
 #include "calc/TCalcForm.h"
 #include "data/AppFolder.h"
 #include "data/Colors.h"
+#include "data/SafeFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -82,6 +84,8 @@ private Q_SLOTS:
     void choosingNowBringsWantAlong();
     void missingRequirementIsFilledInOnYes();
     void spinRefusalKeepsValue();
+    void unwritablePlanReportedOnce_data();
+    void unwritablePlanReportedOnce();
     void typedLoweringIsRestoredOnLeaving();
     void typedLevelRaisesBoundsOnLeaving();
     void switchingMasteryReloadsGridAndBoxes();
@@ -414,6 +418,45 @@ void TCalcFormTest::spinRefusalKeepsValue()
     QTest::keyClick(box, Qt::Key_Up);
     QCOMPARE(box->value(), 9);
     QCOMPARE(m_prompter.shown.size(), 1);
+}
+
+void TCalcFormTest::unwritablePlanReportedOnce_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("read-only") << false;
+    QTest::newRow("full disk") << true;
+}
+
+void TCalcFormTest::unwritablePlanReportedOnce()
+{
+    QFETCH(bool, fullDisk);
+    const QString plan = u"[Now]\r\nLevel=20\r\nSword=9\r\n[Want]\r\nLevel=20\r\nSword=9\r\n"_s;
+    writePlan(plan);
+    if (fullDisk)
+        SafeFile::setWriteFault([](SafeFile::Step step) { return step == SafeFile::Step::Write; });
+    else
+        QVERIFY(QFile::setPermissions(planPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const auto noFault = qScopeGuard([] { SafeFile::setWriteFault({}); });
+    openWindow();
+    CalcSpinBox *box = spin(u"seCalcLevelWant"_s);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(box, Qt::Key_Up);
+
+    QCOMPARE(m_prompter.errors, QStringList{u"Unable to write to "_s + planPath()});
+    QCOMPARE(TestSupport::readText(planPath()), plan);
+    QCOMPARE(TestSupport::allEntries(m_dir->path()), (QStringList{u"info"_s, u"sp_calc.spc"_s}));
+
+    // A plan opened anew is reported anew.
+    m_form->close();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(m_prompter.errors.size(), 2);
 }
 
 void TCalcFormTest::typedLoweringIsRestoredOnLeaving()

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void refusesBadFiles_data();
     void refusesBadFiles();
     void showsATruncatedPicture();
+    void damagedPictureSpoilsNoLaterOne();
 
 private:
     QByteArray sampleJpeg(int width = 41, int height = 43) const;
@@ -112,6 +113,35 @@ void JpegLoaderTest::showsATruncatedPicture()
     const QImage image = DecodeJpeg(whole.left(whole.size() * 2 / 3), u"cut.jpg"_s);
     QCOMPARE(image.size(), QSize(400, 300));
     QCOMPARE(image.pixel(5, 5), QImage::fromData(whole).pixel(5, 5));
+}
+
+void JpegLoaderTest::damagedPictureSpoilsNoLaterOne()
+{
+    // The decoder is kept between pictures; what a damaged one left in it must not make the
+    // next, sound picture fail.
+    const QByteArray good = sampleJpeg(142, 172);
+    const qsizetype tables = good.indexOf("\xFF\xC4");
+    QVERIFY(tables > 0);
+    int refused = 0;
+    for (int seed = 0; seed < 64; ++seed) {
+        QByteArray bad = good;
+        quint32 state = quint32(seed) * 2654435761u + 1;
+        for (int i = 0; i < 8; ++i) {
+            state = state * 1664525u + 1013904223u;
+            bad[tables + 4 + qsizetype(state >> 8) % 200] = char(state >> 24);
+        }
+        try {
+            DecodeJpeg(bad, u"bad.jpg"_s);
+        } catch (const HandbookError &) {
+            ++refused;
+        }
+        try {
+            QCOMPARE(DecodeJpeg(good, u"good.jpg"_s).size(), QSize(142, 172));
+        } catch (const HandbookError &e) {
+            QFAIL(qPrintable(u"after damage %1: %2"_s.arg(seed).arg(e.message())));
+        }
+    }
+    QVERIFY(refused > 0);
 }
 
 QTEST_MAIN(JpegLoaderTest)

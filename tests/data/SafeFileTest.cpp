@@ -107,6 +107,7 @@ private Q_SLOTS:
     void twoProcessesLoseNoKey();
     void permissionsCarryOver();
     void killedWriterLeavesNoTemporary();
+    void ownerlessLockHoldsNoWriteUp();
 };
 
 void SafeFileTest::specialFilesReadAsUnreadable_data()
@@ -294,6 +295,25 @@ void SafeFileTest::killedWriterLeavesNoTemporary()
         const qint64 size = QFileInfo(path).size();
         QVERIFY2(size == kOld.size() || size == 48 * 1024 * 1024, qPrintable(QString::number(size)));
     }
+}
+
+void SafeFileTest::ownerlessLockHoldsNoWriteUp()
+{
+    // Killed right after creating its lock file, a writer leaves it empty.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"quests.doit"_s);
+    writeBytes(path, kOld);
+    writeBytes(path + u".lock"_s, {});
+    QFile lock(path + u".lock"_s);
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-6), QFileDevice::FileModificationTime));
+    lock.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    TIniFile(path).WriteInteger(u"Quest"_s, u"Сети"_s, 1);
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(TIniFile(path).ReadInteger(u"Quest"_s, u"Сети"_s, 0), 1);
 }
 
 int main(int argc, char **argv)

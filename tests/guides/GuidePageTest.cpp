@@ -129,12 +129,21 @@ private Q_SLOTS:
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
         const QString host = u"http://127.0.0.1:%1"_s.arg(server.serverPort());
+        // Every way a page may reach a host or run code: an image, a style sheet, a background,
+        // a frame, a refresh, a form submitted by script at once and on load, handlers.
         TestSupport::writeFile(m_folder, u"guide/099.htm"_s,
                                guide(u"Без скриптов"_s,
+                                     u"<meta http-equiv=\"refresh\" content=\"0; url="_s + host + u"/refresh\">"
                                      u"<script>document.title = 'скрипт сработал';</script>"
-                                     u"<img src=\""_s + host + u"/pic.png\"><link rel=\"stylesheet\" href=\""_s + host +
-                                         u"/s.css\"><iframe src=\"file:///etc/hostname\"></iframe>"
-                                         u"<form action=\""_s + host + u"/f\"></form><p>Текст гайда</p>"_s));
+                                     u"<img src=\""_s + host + u"/pic.png\" onerror=\"document.title = 'обработчик'\">"
+                                     u"<link rel=\"stylesheet\" href=\""_s + host + u"/s.css\">"
+                                     u"<div style=\"background-image: url("_s + host + u"/bg.png)\">фон</div>"
+                                     u"<iframe src=\"file:///etc/hostname\"></iframe>"
+                                     u"<form id=\"f\" method=\"post\" action=\""_s + host + u"/f\">"
+                                     u"<input name=\"login\" value=\"игрок\"></form>"
+                                     u"<script>document.getElementById('f').submit();</script>"
+                                     u"<p onmouseover=\"document.title = 'наведение'\">Текст гайда</p>"_s)
+                                   .replace(u"<body>"_s, u"<body onload=\"document.forms[0].submit()\">"_s));
 
         GuidePage page;
         page.resize(800, 500);
@@ -156,9 +165,13 @@ private Q_SLOTS:
         QCOMPARE(loaded.first().first().toBool(), true);
         // The title is the page's own: the page loaded, and its script did not run.
         QTRY_COMPARE(view->property("title").toString(), u"Без скриптов"_s);
-        QTest::qWait(500);
+        QTest::mouseMove(view, QPoint(40, 60));
+        // Long enough for a refresh, a submission or a late image to reach the server.
+        QTest::qWait(1000);
         QVERIFY(!server.hasPendingConnections());
         QVERIFY(!server.waitForNewConnection(200));
+        QCOMPARE(view->property("title").toString(), u"Без скриптов"_s);
+        QVERIFY2(view->property("url").toUrl().isLocalFile(), qPrintable(view->property("url").toUrl().toString()));
     }
 };
 
