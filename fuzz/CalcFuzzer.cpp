@@ -15,16 +15,20 @@
 #include "data/TIniFile.h"
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-void check(bool ok)
+// Names the broken invariant's line before stopping.
+void check(bool ok, int line = __builtin_LINE())
 {
-    if (!ok)
+    if (!ok) {
+        std::fprintf(stderr, "invariant broken at %s:%d\n", __FILE__, line);
         std::abort();
+    }
 }
 
 // Answers from the bits of one input byte, so the fuzzer can steer Yes and No.

@@ -4,16 +4,20 @@
 #include "data/TIniFile.h"
 #include "maps/MobCatalogue.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using namespace MobCatalogue;
 
 namespace {
-void check(bool ok)
+// Names the broken invariant's line before stopping.
+void check(bool ok, int line = __builtin_LINE())
 {
-    if (!ok)
+    if (!ok) {
+        std::fprintf(stderr, "invariant broken at %s:%d\n", __FILE__, line);
         std::abort();
+    }
 }
 } // namespace
 

@@ -19,13 +19,13 @@ def read(rel):
     return (CONTENT / rel).read_bytes()
 
 
-def pieces(data):
-    """The data cut at section starts into pieces of at most MAX_SEED bytes."""
-    if len(data) <= MAX_SEED:
+def pieces(data, limit):
+    """The data cut at section starts into pieces of at most `limit` bytes."""
+    if len(data) <= limit:
         return [data]
     out, start = [], 0
     while start < len(data):
-        end = min(len(data), start + MAX_SEED)
+        end = min(len(data), start + limit)
         if end < len(data):
             cut = data.rfind(b'\r\n[', start, end)
             if cut <= start:
@@ -37,13 +37,14 @@ def pieces(data):
 
 
 class Corpus:
-    def __init__(self, target):
+    def __init__(self, target, limit=MAX_SEED):
         self.dir = OUT / target
         self.dir.mkdir(parents=True)
         self.count = 0
+        self.limit = limit
 
     def add(self, name, data):
-        for i, piece in enumerate(pieces(data)):
+        for i, piece in enumerate(pieces(data, self.limit)):
             suffix = '' if i == 0 else f'-{i}'
             (self.dir / f'{name}{suffix}').write_bytes(piece)
             self.count += 1
@@ -60,7 +61,8 @@ def main():
     plan = (b'[Now]\r\nLevel=20\r\nSword=12\r\n[Want]\r\nLevel=35\r\nSword=30\r\n'
             b'[NowSkills]\r\nSword0/0=3\r\nSword0/1=-\r\n[WantSkills]\r\nSword0/0=5\r\nSword0/1=2\r\n')
 
-    c = Corpus('fuzz_tinifile')
+    # Small pieces: the reader works line by line, and small inputs run many times faster.
+    c = Corpus('fuzz_tinifile', 1024)
     for name in ['items.inf', 'mastery.inf', 'spexp.inf', 'farm.inf', 'tablets.inf', 'Armor.inf', 'Sword.inf']:
         c.add(name, info(name))
     c.add('mobs.ini', read('MOBs/mobs.ini'))
@@ -75,6 +77,8 @@ def main():
         c.add(m, head + info(f'{m}.inf') + b'\r\n' + plan.replace(b'Sword', m.encode()))
     c.add('tables', head + plan + tables)
     c.add('spcalcdata', head + info('spcalcdata.inf'))
+    c.add('regression-want-beyond-now', bytes([70, 70, 5, 5, 0]) + b'\r\n[Main]\r\nseries=1\r\n[0]\r\nname=A\r\n'
+          b'skills=1\r\n[0/0]\r\nname=X\r\nrows=5\r\n1=1;1;a\r\n2=1;2;a\r\n3=1;9;a\r\n[NowSkills]\r\nX=3\r\n')
 
     c = Corpus('fuzz_catalogue')
     for name in ['items.inf', 'Armor.inf', 'Protector.inf', 'Garment.inf', 'weapons.inf']:
@@ -82,6 +86,9 @@ def main():
 
     c = Corpus('fuzz_maps')
     c.add('mobs.ini', read('MOBs/mobs.ini'))
+    # Inputs of faults found before, kept so every run tries them again.
+    c.add('regression-far-point', b'[MOBs1]\r\na=1\r\n[XY1]\r\na=2147483647:0\r\n')
+    c.add('regression-huge-square', b'[MOBs1]\r\na=1\r\n[XY1]\r\na=100:0\r\n[Area]\r\nmobs1=2147483647\r\n')
 
     c = Corpus('fuzz_quests')
     c.add('quest.inf', info('quest.inf'))

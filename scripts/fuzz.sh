@@ -30,12 +30,14 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/handbook-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# Short allocation stacks: recording them dominated the cost of an execution.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:malloc_context_size=5"
+# Short allocation stacks and a small quarantine: recording the stacks and mapping fresh
+# memory for every allocation dominated the cost of an execution.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:malloc_context_size=5:quarantine_size_mb=16"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-printf '%-18s %10s %8s %8s %8s\n' target runs exec/s cov ft
+# exec/s is per second of wall time; per CPU second it shows what a quiet machine would reach.
+printf '%-18s %10s %8s %10s %8s %8s\n' target runs exec/s "exec/cpu-s" cov ft
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t"
   cp -r "fuzz/corpus/$t/." "$work/$t/"
@@ -43,10 +45,13 @@ for t in "${targets[@]}"; do
   dict=()
   [[ -f "fuzz/$t.dict" ]] && dict=(-dict="fuzz/$t.dict")
   # Text inputs stay small (the formats are line by line); pictures need room for the seeds.
-  max_len=8192
+  max_len=4096
+  [[ $t == fuzz_tinifile ]] && max_len=2560  # room for one value past the 2047-character limit
   [[ $t == fuzz_jpeg ]] && max_len=32768
   status=0
-  "$build/$t" "$work/$t" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=$max_len \
+  timer=()
+  [[ -x /usr/bin/time ]] && timer=(/usr/bin/time -f '%U %S' -o "$work/$t.cpu")
+  "${timer[@]}" "$build/$t" "$work/$t" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=$max_len \
       -print_final_stats=1 -artifact_prefix="$work/$t-" >"$log" 2>&1 || status=1
   # A report that did not stop the run still fails it.
   if grep -E "ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|SUMMARY: " "$log" >/dev/null; then
@@ -57,7 +62,9 @@ for t in "${targets[@]}"; do
   last=$(grep -E '^#[0-9]+.*(DONE|pulse|NEW|REDUCE|INITED)' "$log" | tail -n 1 || true)
   cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
   ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
-  printf '%-18s %10s %8s %8s %8s\n' "$t" "${runs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}"
+  cpu=$( [[ -f "$work/$t.cpu" ]] && awk 'END { print $1 + $2 }' "$work/$t.cpu" || echo 0)
+  per_cpu=$(awk -v r="${runs:-0}" -v c="$cpu" 'BEGIN { if (c > 0) printf "%d", r / c; else print "?" }')
+  printf '%-18s %10s %8s %10s %8s %8s\n' "$t" "${runs:-?}" "${rate:-?}" "$per_cpu" "${cov:-?}" "${ft:-?}"
   if [[ -n "${FUZZ_KEEP_CORPUS:-}" ]]; then
     mkdir -p "$FUZZ_KEEP_CORPUS/$t" && cp -r "$work/$t/." "$FUZZ_KEEP_CORPUS/$t/"
   fi
