@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 check(item.cells.size() <= group.columns.size());
         }
     }
-    // The column list on its own, as the whole input.
-    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data), qsizetype(size));
+    // The column list on its own: the input as one value, as long as a value can be.
+    const QString text = QString::fromLatin1(reinterpret_cast<const char *>(data),
+                                             qMin(qsizetype(size), qsizetype(TIniFile::kMaxValueLength)));
     QStringList problems;
     for (const ItemsFile::Column &column : ItemsFile::parseColumns(text, u"g"_s, &problems))
         check(column.width >= 1 && column.width <= ItemsFile::kMaxWidth);
