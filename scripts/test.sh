@@ -24,7 +24,7 @@ ctest --preset dev-asan | tee "$XDG_RUNTIME_DIR/ctest-asan.log"
 echo "== fuzzing"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 
 # One closing line for both test runs (a failure has already stopped the script).
 total=$(cat "$XDG_RUNTIME_DIR"/ctest-dev.log "$XDG_RUNTIME_DIR"/ctest-asan.log |

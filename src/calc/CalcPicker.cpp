@@ -52,6 +52,14 @@ CalcPickerList CalcPicker::open(int row, int col)
             break;
         list.entries.append(text);
     }
+    if (list.entries.isEmpty()) {
+        // A Want cell beside a Now level that its side's mastery no longer reaches, or that lies
+        // beyond the skill's levels (a hand-edited plan): nothing can be chosen, so nothing opens.
+        if (first <= levels)
+            m_rules.prompter().inform(CalcRules::caption(),
+                                      needsMasteryText() % QString::number(m_rules.requiredMastery(list.section, QString::number(first))));
+        return list;
+    }
     if (list.entries == QStringList{dash}) {
         // The level-1 requirement; an invalid one ends the action like a cut level above.
         const int need = m_rules.requiredMastery(list.section, u"1"_s);

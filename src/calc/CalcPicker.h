@@ -32,7 +32,9 @@ public:
     // box of the cell's side. Levels run from the
     // start level ("-" first on a Now cell and on a Want cell whose Now cell is "-", else from the
     // Now level) up to the skill's "rows", stopping at the first that needs more mastery. When only
-    // "-" is left, tells the user the level-1 requirement and answers a closed list.
+    // "-" is left, tells the user the level-1 requirement and answers a closed list; a Want cell
+    // whose start level is out of reach answers a closed, empty list (telling the requirement
+    // when the level exists).
     // Throws HandbookError for texts that should be numbers.
     CalcPickerList open(int row, int col);
 

@@ -13,7 +13,8 @@ void set(const QString &folder);
 // Resolves a relative path written with "\\" or "/" and in any letter case below `base`:
 // each part is matched to an existing entry without regard to case; parts that do not exist
 // keep their spelling. A path that would leave `base` (a ".." part, an absolute path, a drive
-// letter) gives an empty string, which no file operation finds.
+// letter, a control character, or an entry on disk that is a symbolic link leading out of
+// `base` or to nothing) gives an empty string, which no file operation finds.
 QString resolve(const QString &base, const QString &relativePath);
 
 // resolve() below the program's folder.

@@ -1,6 +1,7 @@
 #include "GuideList.h"
 
 #include "FolderScan.h"
+#include "data/AppFolder.h"
 #include "data/Cp1251.h"
 #include "data/HandbookError.h"
 
@@ -21,25 +22,30 @@ QString untitled()
     return u"(гайд без заголовка)"_s;
 }
 
-QString readTitle(const QString &path)
+QString readTitle(QIODevice &device, const QString &name)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw HandbookError(u"Не удалось открыть гайд «%1»: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString()));
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
+    while (!device.atEnd()) {
+        const QByteArray line = device.readLine();
         if (ChangeCase1251(line, 0).contains("<title>")) {
-            if (file.atEnd())
+            if (device.atEnd())
                 break;
-            QByteArray title = file.readLine();
+            QByteArray title = device.readLine();
             while (title.endsWith('\n') || title.endsWith('\r'))
                 title.chop(1);
             return Cp1251::decode(title);
         }
     }
-    if (file.error() != QFileDevice::NoError)
-        throw HandbookError(u"Не удалось прочитать гайд «%1»: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (auto *file = qobject_cast<QFileDevice *>(&device); file && file->error() != QFileDevice::NoError)
+        throw HandbookError(u"Не удалось прочитать гайд «%1»: %2"_s.arg(QDir::toNativeSeparators(name), device.errorString()));
     return untitled();
+}
+
+QString readTitle(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw HandbookError(u"Не удалось открыть гайд «%1»: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString()));
+    return readTitle(file, path);
 }
 
 int guideNumber(const QString &entry)
@@ -64,13 +70,19 @@ int CompareGuideNumbers(const QStringList &List, int Index1, int Index2)
 
 QList<GuideEntry> load(const QString &guideFolder, SortMode mode)
 {
+    // An empty folder name is a refused path, not the working folder.
+    if (guideFolder.isEmpty())
+        return {};
     QStringList names;
     ScanFolderFiles(guideFolder, names, u"???.htm"_s, false, u"%fn"_s, nullptr, nullptr, u"Сканирование: "_s);
 
     QList<GuideEntry> entries;
-    const QDir folder(guideFolder);
-    for (const QString &name : names)
-        entries.append({readTitle(folder.filePath(name)) + u"     ("_s + name + u')', name});
+    for (const QString &name : names) {
+        // A guide that is a link leading out of the folder is not listed.
+        const QString path = AppFolder::resolve(guideFolder, name);
+        if (!path.isEmpty())
+            entries.append({readTitle(path) + u"     ("_s + name + u')', name});
+    }
 
     if (mode == ByArrival) {
         // Stable, so guides of one number keep their name order; names that are no number come last.

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QUrl>
 
+class QIODevice;
+
 // The guide list: one entry per guide file of the guide folder, "title     (NNN.htm)".
 struct GuideEntry
 {
@@ -23,6 +25,8 @@ QString untitled();
 // The line after the first line that contains "<title>" (letter case ignored).
 // Throws HandbookError naming the file when it cannot be read.
 QString readTitle(const QString &path);
+// The same over an open device; `name` is used in the error text.
+QString readTitle(QIODevice &device, const QString &name);
 
 // Scans `guideFolder` for guide files and reads their titles, sorted by `mode`. A missing or
 // empty folder gives an empty list. Throws HandbookError when a guide cannot be read.

@@ -9,7 +9,6 @@
 #include "widgets/ZeroMargins.h"
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -157,7 +156,10 @@ void GuidePage::lbGuideClick()
     // The file name kept with the entry: the entry's text may end otherwise for a file whose
     // name is not the usual seven characters.
     const QString name = item->data(kFileNameRole).toString();
-    m_shownUrl = guideFileUrl(QDir(guideFolder()).filePath(name));
+    const QString path = AppFolder::resolve(guideFolder(), name);
+    if (path.isEmpty())
+        return;
+    m_shownUrl = guideFileUrl(path);
     if (ensureView())
         m_module->navigate(WebBrowser1, m_shownUrl);
 }

@@ -53,10 +53,20 @@ Band loadBand(const TIniFile &reader, int n)
                                          .arg(kMobsFile, key, xy, point.trimmed()));
                 continue;
             }
+            if (qAbs(qint64(x)) > kMaxSpawnCoordinate || qAbs(qint64(y)) > kMaxSpawnCoordinate) {
+                band.problems.append(u"%1: у монстра «%2» в разделе [%3] точка появления «%4» далеко за пределами карты, она пропущена."_s
+                                         .arg(kMobsFile, key, xy, point.trimmed()));
+                continue;
+            }
             band.SpawnPoints.push_back({x, y, row});
         }
     }
     band.SpawnSize = reader.ReadInteger(u"Area"_s, u"mobs"_s + number, 50);
+    if (band.SpawnSize < 0 || band.SpawnSize > kMaxSpawnSize) {
+        band.problems.append(u"%1: размер квадрата «%2» в разделе [Area] не от 0 до %3, взят 50."_s
+                                 .arg(kMobsFile, QString::number(band.SpawnSize), QString::number(kMaxSpawnSize)));
+        band.SpawnSize = 50;
+    }
     return band;
 }
 

@@ -37,8 +37,13 @@ struct Band
 // The caption of band n (1 to 4): its levels, "1-18".
 QString bandCaption(int n);
 
-// Reads band n (1 to 4). Spawn points that are not two integers joined by ":" are skipped
-// and described in problems.
+// Far beyond any map picture; keeps the drawing and scrolling arithmetic inside an int.
+constexpr int kMaxSpawnCoordinate = 1'000'000;
+constexpr int kMaxSpawnSize = 10'000;
+
+// Reads band n (1 to 4). Spawn points that are not two integers joined by ":", or that lie
+// further than kMaxSpawnCoordinate from the map's corner either way, are skipped and described
+// in problems; a square size outside 0 .. kMaxSpawnSize is described there too and read as 50.
 Band loadBand(const TIniFile &reader, int n);
 
 // "MOBs\\<level>-<name>.jpg" with every unique suffix taken out.

@@ -345,6 +345,11 @@ void CalcRulesTest::pickerList_data()
     QTest::newRow("first level needs more mastery")
         << plan({}) << 3 << 1 << 2 << false << QStringList{u"-"_s} << 0
         << QStringList{u"Калькулятор SP|Для выбора этого скилла требуется уровень мастерства не ниже 3"_s};
+    QTest::newRow("want cell beside a Now level the wanted mastery does not reach")
+        << plan(u"Удар=4\r\n"_s) << 1 << 2 << 5 << false << QStringList() << 0
+        << QStringList{u"Калькулятор SP|Для выбора этого скилла требуется уровень мастерства не ниже 8"_s};
+    QTest::newRow("want cell beside a Now level beyond the skill's levels")
+        << plan(u"Удар=9\r\n"_s) << 1 << 2 << 70 << false << QStringList() << 0 << QStringList();
     QTest::newRow("requirement refused: nothing opens")
         << plan({}) << 1 << 3 << 70 << false << QStringList{u"-"_s} << 0 << QStringList{kNowQuestion};
 }

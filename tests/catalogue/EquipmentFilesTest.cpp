@@ -160,6 +160,14 @@ void EquipmentFilesTest::missingOrBrokenPictureNamesTheFile()
     // A code from the data cannot lead out of the program's folder.
     const QString outside = message(u"info\\Armor\\..\\..\\..\\etc\\x.jpg"_s);
     QVERIFY2(outside.contains(u"x.jpg"_s), qPrintable(outside));
+    // Nor can a picture that is a link to a file outside it.
+    QTemporaryDir elsewhere;
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(elsewhere.filePath(u"p.jpg"_s), "JPG"));
+    QVERIFY(QFile::link(elsewhere.filePath(u"p.jpg"_s), dir.filePath(u"info/Armor/2-01.jpg"_s)));
+    const QString linked = message(u"info\\Armor\\2-01.jpg"_s);
+    QVERIFY2(linked.contains(u"2-01.jpg"_s) && linked.contains(u"Не найдена"_s), qPrintable(linked));
 }
 
 void EquipmentFilesTest::columnList_data()

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void dataProblemsAreShown();
     void missingItemsFile();
     void bundledContentLoadsEveryPartAndGroup();
+    void picturesLeadingOutAreMissing_data();
+    void picturesLeadingOutAreMissing();
 
 private:
     template <typename T>
@@ -324,6 +326,36 @@ void ItemsPageTest::bundledContentLoadsEveryPartAndGroup()
         QApplication::processEvents();
         QVERIFY(m_page->grab().save(shots + u"/items-page-potions.png"_s));
     }
+}
+
+void ItemsPageTest::picturesLeadingOutAreMissing_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("prefix with parent folders") << u"..\\..\\ring_"_s;
+    QTest::newRow("drive letter prefix") << u"C:\\ring_"_s;
+    QTest::newRow("link to a file outside") << u"ring_"_s;
+}
+
+void ItemsPageTest::picturesLeadingOutAreMissing()
+{
+    QFETCH(QString, prefix);
+    QTemporaryDir outside;
+    // The same picture where each prefix would find it: beside the program folder, and behind a link.
+    writeJpeg(m_dir->path(), u"ring_Кольцо А.jpg"_s, Qt::red);
+    writeJpeg(outside.path(), u"ring.jpg"_s, Qt::red);
+    const QString picture = m_dir->filePath(u"info/items/ring_Кольцо А.jpg"_s);
+    QVERIFY(QFile::remove(picture));
+    QVERIFY(QFile::link(outside.filePath(u"ring.jpg"_s), picture));
+    QString items = kItems;
+    TestSupport::writeFile(m_dir->path(), u"info/items.inf"_s, items.replace(u"rings=ring_"_s, u"rings="_s + prefix));
+
+    showPage();
+    auto *grid = child<QTableWidget>(u"sgItems"_s);
+    QCOMPARE(grid->verticalHeaderItem(0)->text(), u"Кольцо А"_s);
+    QCOMPARE(grid->verticalHeaderItem(0)->data(Qt::UserRole).toString(), QString());
+    const QImage header = grid->verticalHeader()->grab().toImage();
+    QCOMPARE(QColor(header.pixel(20, grid->verticalHeader()->sectionViewportPosition(0) + 20)),
+             grid->palette().color(QPalette::Active, QPalette::Button));
 }
 
 QTEST_MAIN(ItemsPageTest)

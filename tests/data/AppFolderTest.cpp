@@ -16,9 +16,12 @@ private Q_SLOTS:
     void resolves_data();
     void resolves();
     void programFolder();
+    void symbolicLinks_data();
+    void symbolicLinks();
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_outside;
     QString m_base;
 };
 
@@ -50,6 +53,16 @@ void AppFolderTest::resolves_data()
     QTest::newRow("backslash root refused") << u"\\etc\\passwd"_s << u"<none>"_s;
     QTest::newRow("drive letter refused") << u"C:\\Windows\\x.ini"_s << u"<none>"_s;
     QTest::newRow("drive-relative refused") << u"c:x.ini"_s << u"<none>"_s;
+    QTest::newRow("parent in the middle refused") << u"info\\..\\..\\x.inf"_s << u"<none>"_s;
+    QTest::newRow("parent with forward slash refused") << u"npc/../../x.jpg"_s << u"<none>"_s;
+    QTest::newRow("dots read as parent refused") << u"info\\...\\x.inf"_s << u"<none>"_s;
+    QTest::newRow("parent with trailing blank refused") << u"info\\.. \\x.inf"_s << u"<none>"_s;
+    QTest::newRow("network path refused") << u"\\\\host\\share\\x.jpg"_s << u"<none>"_s;
+    QTest::newRow("backslash parent refused") << u"..\\x"_s << u"<none>"_s;
+    QTest::newRow("stream name refused") << u"info\\x.inf:hidden"_s << u"<none>"_s;
+    QTest::newRow("control character refused") << u"info\\x\t.jpg"_s << u"<none>"_s;
+    QTest::newRow("current folder parts skipped") << u".\\info\\.\\x.inf"_s << u"info/x.inf"_s;
+    QTest::newRow("dots inside a name kept") << u"info\\a..b.jpg"_s << u"info/a..b.jpg"_s;
 }
 
 void AppFolderTest::resolves()
@@ -69,6 +82,44 @@ void AppFolderTest::programFolder()
     QCOMPARE(AppFolder::path(), m_base);
     QCOMPARE(AppFolder::file(u"Info\\X.inf"_s), m_base + u"info/x.inf"_s);
     QCOMPARE(AppFolder::file(u"..\\x"_s), QString());
+}
+
+void AppFolderTest::symbolicLinks_data()
+{
+    QTest::addColumn<QString>("link");     // made below the base
+    QTest::addColumn<QString>("target");   // "<out>/..." lies in a folder outside the base
+    QTest::addColumn<QString>("relative"); // resolved below the base
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("file link to a file inside") << u"links/in.inf"_s << u"info/x.inf"_s << u"links\\IN.inf"_s << true;
+    QTest::newRow("file link to a file outside") << u"npc/out.jpg"_s << u"<out>/secret.jpg"_s << u"npc\\out.jpg"_s << false;
+    QTest::newRow("folder link leading outside") << u"guide"_s << u"<out>"_s << u"guide\\001.htm"_s << false;
+    QTest::newRow("missing name below an outside folder link") << u"MOBs2"_s << u"<out>"_s << u"mobs2\\none.jpg"_s << false;
+    QTest::newRow("link to nothing") << u"info/dead.jpg"_s << u"info/none.jpg"_s << u"info\\dead.jpg"_s << false;
+    QTest::newRow("link back into the base") << u"info/Armor/up"_s << u"info"_s << u"info\\armor\\UP\\x.inf"_s << true;
+}
+
+void AppFolderTest::symbolicLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(QString, relative);
+    QFETCH(bool, found);
+    TestSupport::writeFile(m_outside.path(), u"secret.jpg"_s, u"-"_s);
+    TestSupport::writeFile(m_outside.path(), u"001.htm"_s, u"-"_s);
+    const QString linkPath = m_base + link;
+    QDir().mkpath(QFileInfo(linkPath).absolutePath());
+    const QString targetPath = target.startsWith(u"<out>"_s) ? m_outside.path() + target.mid(5) : m_base + target;
+    QVERIFY(QFile::link(targetPath, linkPath));
+    const QString resolved = AppFolder::resolve(m_base, relative);
+    QFile::remove(linkPath);
+    QCOMPARE(!resolved.isEmpty(), found);
+
+    // The program folder itself may be reached through a link.
+    const QString viaLink = m_outside.filePath(u"program"_s);
+    QFile::remove(viaLink);
+    QVERIFY(QFile::link(m_dir.path(), viaLink));
+    QCOMPARE(AppFolder::resolve(viaLink, u"Info\\X.inf"_s), viaLink + u"/info/x.inf"_s);
 }
 
 QTEST_GUILESS_MAIN(AppFolderTest)

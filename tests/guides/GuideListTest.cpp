@@ -64,6 +64,19 @@ private Q_SLOTS:
         QCOMPARE(rest, (QStringList{u"12.htm"_s, u"abc.htm"_s, u"x.h"_s}));
     }
 
+    void guidesLeadingOutAreNotListed()
+    {
+        QTemporaryDir program, outside;
+        const QString folder = program.filePath(u"guide"_s);
+        TestSupport::writeFile(folder, u"001.htm"_s, guide(u"Свой"_s));
+        TestSupport::writeFile(outside.path(), u"secret.htm"_s, guide(u"Чужой"_s));
+        QVERIFY(QFile::link(outside.filePath(u"secret.htm"_s), folder + u"/002.htm"_s));
+        QVERIFY(QFile::link(outside.filePath(u"none.htm"_s), folder + u"/003.htm"_s));
+        QCOMPARE(texts(GuideList::load(folder, GuideList::Alphabetical)), QStringList{u"Свой     (001.htm)"_s});
+        // A guide folder that is itself refused lists nothing, not the working folder.
+        QVERIFY(GuideList::load(QString(), GuideList::Alphabetical).isEmpty());
+    }
+
     void titles_data()
     {
         QTest::addColumn<QString>("text");

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void findNpc();
 
     void loadBand();
+    void spawnFiguresBeyondAnyMap_data();
+    void spawnFiguresBeyondAnyMap();
     void uniqueSuffixLookups();
     void attackLegend();
     void findBandAndNames();
@@ -184,6 +186,44 @@ void MapsLogicTest::loadBand()
     QVERIFY(other.SpawnPoints.empty());
     QCOMPARE(other.SpawnSize, 40);
     QVERIFY(other.mapFile.isEmpty());
+}
+
+void MapsLogicTest::spawnFiguresBeyondAnyMap_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("points"); // kept of "10:10" and `point`
+    QTest::addColumn<int>("problems");
+
+    QTest::newRow("largest int") << u"2147483647:0"_s << 50 << 1 << 1;
+    QTest::newRow("smallest int") << u"0:-2147483648"_s << 50 << 1 << 1;
+    QTest::newRow("hexadecimal beyond") << u"$7FFFFFFF:$7FFFFFFF"_s << 50 << 1 << 1;
+    QTest::newRow("edge of the range") << u"1000000:-1000000"_s << 50 << 2 << 0;
+    QTest::newRow("huge square") << u"20:20"_s << 2147483647 << 2 << 1;
+    QTest::newRow("negative square") << u"20:20"_s << -5 << 2 << 1;
+    QTest::newRow("no square") << u"20:20"_s << 0 << 2 << 0;
+}
+
+void MapsLogicTest::spawnFiguresBeyondAnyMap()
+{
+    QFETCH(QString, point);
+    QFETCH(int, size);
+    QFETCH(int, points);
+    QFETCH(int, problems);
+    const TIniFile ini = iniOf(u"[MOBs1]\r\nWolf=3\r\n[XY1]\r\nWolf=10:10;%1\r\n[Area]\r\nmobs1=%2\r\n"_s.arg(point).arg(size));
+    const MobCatalogue::Band band = MobCatalogue::loadBand(ini, 1);
+    QCOMPARE(int(band.SpawnPoints.size()), points);
+    QCOMPARE(band.problems.size(), problems);
+    QCOMPARE(band.SpawnSize, (size < 0 || size > MobCatalogue::kMaxSpawnSize) ? 50 : size);
+    // What the page then works out for every square stays inside an int.
+    for (const MobCatalogue::SpawnPoint &p : band.SpawnPoints) {
+        for (const double scale : {0.5, 1.0, 2.5}) {
+            const MobCatalogue::Square sq = MobCatalogue::square(p.x, p.y, band.SpawnSize, scale);
+            QVERIFY(sq.outer.width() >= 0);
+            QVERIFY(MobCatalogue::hitTest(band.SpawnPoints, band.SpawnSize, scale, sq.outer.topLeft()) >= 0);
+        }
+        MobCatalogue::scrollToShow(p.x, band.SpawnSize, 500, 0);
+    }
 }
 
 void MapsLogicTest::uniqueSuffixLookups()

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void getMobMapSwitchesBand();
     void attackLegendFromPictureAndLabels();
     void uniquePageSelectsTheFirstAgain();
+    void picturesLeadingOutAreMissing();
 
 private:
     MobPage *showMobPage();
@@ -334,6 +335,22 @@ void MapsPageTest::uniquePageSelectsTheFirstAgain()
     m_page->pages()->setCurrentWidget(page);
     QCOMPARE(list->currentRow(), 0);
     QVERIFY(!map->picture().isNull());
+}
+
+void MapsPageTest::picturesLeadingOutAreMissing()
+{
+    // The band map named with a parent folder, the monster picture a link to a file outside.
+    QTemporaryDir outside;
+    QVERIFY(QFile::copy(m_dir->filePath(u"MOBs/map.jpg"_s), m_dir->filePath(u"map.jpg"_s)));
+    QVERIFY(QFile::rename(m_dir->filePath(u"MOBs/1-Mob0.jpg"_s), outside.filePath(u"mob.jpg"_s)));
+    QVERIFY(QFile::link(outside.filePath(u"mob.jpg"_s), m_dir->filePath(u"MOBs/1-Mob0.jpg"_s)));
+    TestSupport::writeFile(m_dir->path(), u"MOBs/mobs.ini"_s, mobsIni().replace(u"mobs1=map.jpg"_s, u"mobs1=..\\map.jpg"_s));
+
+    MobPage *page = showMobPage();
+    auto *list = page->findChild<QTreeWidget *>(u"lvMOBs"_s);
+    QCOMPARE(list->topLevelItemCount(), 30);
+    QVERIFY(page->findChild<MarkerImage *>(u"imgMobMap"_s)->picture().isNull());
+    QVERIFY(page->findChild<QLabel *>(u"imgMOB"_s)->pixmap().isNull());
 }
 
 QTEST_MAIN(MapsPageTest)

@@ -109,6 +109,8 @@ private Q_SLOTS:
     void missingFileAndOddLevels();
     void columnsFitOnFirstShow();
     void hideAndShowKeepState();
+    void npcPhotoLeadingOutIsMissing_data();
+    void npcPhotoLeadingOutIsMissing();
 
 private:
     void start(const QString &state = QString(), const QString &quests = kQuests);
@@ -551,6 +553,28 @@ void QuestPageTest::hideAndShowKeepState()
     QCOMPARE(m_levels->currentItem()->text(), u"2"_s);
     QCOMPARE(m_grid->currentRow(), 1);
     QCOMPARE(m_grid->item(1, 0)->text(), u"Лодка"_s);
+}
+
+void QuestPageTest::npcPhotoLeadingOutIsMissing_data()
+{
+    QTest::addColumn<QString>("npc");
+    QTest::newRow("parent folder") << u"..\\Чужой"_s;
+    QTest::newRow("link to a file outside") << u"Ссылка"_s;
+}
+
+void QuestPageTest::npcPhotoLeadingOutIsMissing()
+{
+    QFETCH(QString, npc);
+    QTemporaryDir outside;
+    QImage photo(95, 95, QImage::Format_RGB32);
+    photo.fill(Qt::darkRed);
+    QVERIFY(photo.save(m_dir->filePath(u"Чужой.jpg"_s), "JPG"));
+    QVERIFY(photo.save(outside.filePath(u"photo.jpg"_s), "JPG"));
+    QVERIFY(QFile::link(outside.filePath(u"photo.jpg"_s), m_dir->filePath(u"NPC/Ссылка.jpg"_s)));
+
+    start(QString(), u"[1/0]\r\nname=Дрова\r\nnpc="_s + npc + u"\r\n"_s);
+    QVERIFY(!m_page->findChild<QLabel *>(u"imgNPC"_s)->isVisible());
+    QVERIFY(m_page->findChild<QLabel *>(u"lPhotoMissing"_s)->isVisible());
 }
 
 QTEST_MAIN(QuestPageTest)

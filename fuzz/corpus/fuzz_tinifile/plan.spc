@@ -1,0 +1,12 @@
+[Now]
+Level=20
+Sword=12
+[Want]
+Level=35
+Sword=30
+[NowSkills]
+Sword0/0=3
+Sword0/1=-
+[WantSkills]
+Sword0/0=5
+Sword0/1=2
