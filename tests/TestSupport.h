@@ -3,6 +3,7 @@
 #include "data/Cp1251.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -22,6 +23,23 @@ T *control(const QObject &parent, const QString &name)
     if (!found)
         qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+// Copies every file below `from` to the same place below `to`, replacing what is there; false
+// when one fails.
+inline bool copyTree(const QString &from, const QString &to)
+{
+    const QDir source(from);
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    bool copied = true;
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(source.relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        copied = QFile::copy(file, target) && copied;
+    }
+    return copied;
 }
 
 inline QString writeFile(const QString &folder, const QString &relativePath, const QString &text)

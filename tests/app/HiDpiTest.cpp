@@ -8,7 +8,6 @@
 #include "widgets/FontSetup.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -24,18 +23,6 @@ using namespace Qt::StringLiterals;
 // The screenshots stay in the folder named by HANDBOOK_SCREENSHOTS (default: the temporary
 // folder) for a look.
 namespace {
-
-void copyContent(const QString &to)
-{
-    const QDir from(QStringLiteral(HANDBOOK_CONTENT_DIR));
-    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(from.relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-    }
-}
 
 QString screenshotFolder()
 {
@@ -114,7 +101,7 @@ void HiDpiTest::initTestCase()
     qputenv("XDG_DATA_HOME", QDir(m_home.path()).filePath(u"data"_s).toLocal8Bit());
     QVERIFY(QDir(m_home.path()).mkpath(u"config"_s) && QDir(m_home.path()).mkpath(u"data"_s));
     QVERIFY(m_content.isValid());
-    copyContent(m_content.path());
+    QVERIFY(TestSupport::copyTree(QStringLiteral(HANDBOOK_CONTENT_DIR), m_content.path()));
     qInfo("screenshots in %s", qPrintable(screenshotFolder()));
 }
 

@@ -12,7 +12,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDirIterator>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -23,19 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The bundled content, copied so that nothing a page writes lands in the source tree.
-void copyContent(const QString &to)
-{
-    const QDir from(QStringLiteral(HANDBOOK_CONTENT_DIR));
-    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(from.relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-    }
-}
 
 bool isInteractive(QAccessible::Role role)
 {
@@ -173,7 +159,7 @@ void KeyboardAccessTest::initTestCase()
     QAccessible::setActive(true);
     InstallFontSubstitutions();
     QVERIFY(m_content.isValid());
-    copyContent(m_content.path());
+    QVERIFY(TestSupport::copyTree(QStringLiteral(HANDBOOK_CONTENT_DIR), m_content.path()));
 }
 
 void KeyboardAccessTest::init()

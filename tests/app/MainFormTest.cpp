@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDirIterator>
 #include <QHeaderView>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -43,19 +42,6 @@ template <typename T>
 T *child(const QWidget &window, const QString &name)
 {
     return TestSupport::control<T>(window, name);
-}
-
-// The bundled content, copied so that a test may spoil a file of it.
-void copyContent(const QString &to)
-{
-    const QDir from(QStringLiteral(HANDBOOK_CONTENT_DIR));
-    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(from.relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-    }
 }
 
 // Presses a tab as a user does.
@@ -466,7 +452,7 @@ void MainFormTest::keepsItsSizeOnEveryPage()
 void MainFormTest::weaponColumnsDoNotDependOnThePathTaken()
 {
     // A broken Spear file shows a warning line that disappears when the weapons come next.
-    copyContent(m_dir->path());
+    QVERIFY(TestSupport::copyTree(QStringLiteral(HANDBOOK_CONTENT_DIR), m_dir->path()));
     TestSupport::writeFile(m_dir->path(), u"info/Spear.inf"_s, u"[main]\r\nseries=0\r\n"_s);
     TMainForm form(m_dir->path());
     form.show();

@@ -395,7 +395,6 @@ private:
     void step(const QString &name, Work &&work);
     void visit(QWidget *root, const QString &path, std::set<const QWidget *> done);
     void runRound(int round, quint64 seed);
-    void copyContent(const QString &to);
 
     Watchdog m_watchdog;
     QStringList m_errors;
@@ -426,18 +425,6 @@ void ChaosTest::initTestCase()
 void ChaosTest::cleanupTestCase()
 {
     ErrorReport::setSink({});
-}
-
-void ChaosTest::copyContent(const QString &to)
-{
-    const QDir from(QStringLiteral(HANDBOOK_CONTENT_DIR));
-    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(from.relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QVERIFY(QFile::copy(file, target));
-    }
 }
 
 template <typename Work>
@@ -493,7 +480,7 @@ void ChaosTest::runRound(int round, quint64 seed)
     std::mt19937_64 rng(seed);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    copyContent(dir.path());
+    QVERIFY(TestSupport::copyTree(QStringLiteral(HANDBOOK_CONTENT_DIR), dir.path()));
 
     Spoiler spoiler(dir.path(), rng);
     const int spoilings = 4 + int(rng() % 12);

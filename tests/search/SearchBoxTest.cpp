@@ -8,7 +8,6 @@
 #include "widgets/PictureTabBar.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -28,19 +27,6 @@ using namespace Qt::StringLiterals;
 using TestSupport::control;
 
 namespace {
-// The bundled content, copied: the window writes the player's quest file beside it.
-void copyContent(const QString &to)
-{
-    const QDir from(QStringLiteral(HANDBOOK_CONTENT_DIR));
-    QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString target = QDir(to).filePath(from.relativeFilePath(file));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        QFile::copy(file, target);
-    }
-}
-
 // Types text key by key; QTest's own typing takes ASCII only.
 void type(QWidget *widget, const QString &text)
 {
@@ -85,7 +71,7 @@ private:
 void SearchBoxTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    copyContent(m_content.path());
+    QVERIFY(TestSupport::copyTree(QStringLiteral(HANDBOOK_CONTENT_DIR), m_content.path()));
 }
 
 void SearchBoxTest::init()
