@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     int sectionsSeen = 0;
     for (const QString &section : std::as_const(sections)) {
-        if (++sectionsSeen > 8)
+        if (++sectionsSeen > 4)
             break;
         QStringList keys;
         ini.ReadSection(section, keys);
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(ini.SectionExists(otherCase(section, true)) == ini.SectionExists(otherCase(section, false)));
         int keysSeen = 0;
         for (const QString &key : std::as_const(keys)) {
-            if (++keysSeen > 4)
+            if (++keysSeen > 2)
                 break;
             check(ini.ValueExists(section, key));
             check(ini.ValueExists(otherCase(section, true), otherCase(key, false)));

@@ -1,5 +1,6 @@
 #include "Cp1251.h"
 
+#include <algorithm>
 #include <array>
 
 #ifdef __SSE2__
@@ -33,6 +34,24 @@ constexpr std::array<char16_t, 256> makeDecodeTable()
 }
 constexpr std::array<char16_t, 256> kDecode = makeDecodeTable();
 
+struct Encoded
+{
+    char16_t unicode;
+    unsigned char byte;
+};
+
+// The bytes 0x80..0xBF by character, for a binary search: names are folded through this on
+// every lookup.
+constexpr std::array<Encoded, 64> makeEncodeTable()
+{
+    std::array<Encoded, 64> t{};
+    for (int i = 0; i < 64; ++i)
+        t[size_t(i)] = {kHigh[i], static_cast<unsigned char>(0x80 + i)};
+    std::sort(t.begin(), t.end(), [](Encoded a, Encoded b) { return a.unicode < b.unicode; });
+    return t;
+}
+constexpr std::array<Encoded, 64> kEncode = makeEncodeTable();
+
 unsigned char encodeChar(char16_t c)
 {
     if (c < 0x80)
@@ -40,11 +59,9 @@ unsigned char encodeChar(char16_t c)
     if (c >= 0x0410 && c <= 0x044F)
         return static_cast<unsigned char>(c - 0x0410 + 0xC0);
     // U+FFFD goes back to 0x98, so that a name or value read from a file round-trips.
-    for (int i = 0; i < 64; ++i) {
-        if (kHigh[i] == c)
-            return static_cast<unsigned char>(0x80 + i);
-    }
-    return '?';
+    const auto it = std::lower_bound(kEncode.begin(), kEncode.end(), c,
+                                     [](Encoded e, char16_t value) { return e.unicode < value; });
+    return it != kEncode.end() && it->unicode == c ? it->byte : '?';
 }
 
 } // namespace
