@@ -2,6 +2,7 @@
 // and the level tables at once, so a seed can hold all their sections: the grid loads, the
 // picker opens and closes on every value cell (the requirement text, the level rows and the
 // mastery bounds), and the totals are summed. A HandbookError is the only way out.
+#include "FuzzCheck.h"
 #include "calc/CalcGrid.h"
 #include "calc/CalcGridLoader.h"
 #include "calc/CalcLevelBoxRules.h"
@@ -22,14 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Names the broken invariant's line before stopping.
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken at %s:%d\n", __FILE__, line);
-        std::abort();
-    }
-}
 
 // Answers from the bits of one input byte, so the fuzzer can steer Yes and No.
 class BitPrompter : public Prompter

@@ -1,6 +1,7 @@
 // The equipment readers on arbitrary bytes: the items file (parts, groups, the column list and
 // the item cells), the armour type files and the weapons file give what the pages show, within
 // the bounds the pages rely on, and nothing else.
+#include "FuzzCheck.h"
 #include "catalogue/ArmourFile.h"
 #include "catalogue/ItemsFile.h"
 #include "catalogue/WeaponsFile.h"
@@ -10,17 +11,6 @@
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// Names the broken invariant's line before stopping.
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken at %s:%d\n", __FILE__, line);
-        std::abort();
-    }
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,5 +1,6 @@
 // The guide readers on arbitrary bytes: the title line of a guide file, the URL encoding of a
 // path and the Windows-1251 case change, with what ties them together.
+#include "FuzzCheck.h"
 #include "guides/FolderScan.h"
 #include "guides/GuideList.h"
 
@@ -9,17 +10,6 @@
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// Names the broken invariant's line before stopping.
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken at %s:%d\n", __FILE__, line);
-        std::abort();
-    }
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

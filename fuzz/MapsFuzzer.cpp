@@ -1,6 +1,7 @@
 // The monster catalogue on arbitrary bytes: every band's monsters and spawn points, the squares
 // drawn for them at the scales the page uses, the hit test and the scrolling, the attack texts
 // and the legend.
+#include "FuzzCheck.h"
 #include "data/TIniFile.h"
 #include "maps/MobCatalogue.h"
 
@@ -9,17 +10,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace MobCatalogue;
-
-namespace {
-// Names the broken invariant's line before stopping.
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken at %s:%d\n", __FILE__, line);
-        std::abort();
-    }
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,6 +1,7 @@
 // The quest readers on arbitrary bytes: the levels and rows of the quest data file, the details
 // with their description mark-up, the search by name, and the completion marks read from (and
 // toggled in) a state file that cannot be written.
+#include "FuzzCheck.h"
 #include "data/TIniFile.h"
 #include "quests/QuestData.h"
 #include "quests/QuestMarks.h"
@@ -10,17 +11,6 @@
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// Names the broken invariant's line before stopping.
-void check(bool ok, int line = __builtin_LINE())
-{
-    if (!ok) {
-        std::fprintf(stderr, "invariant broken at %s:%d\n", __FILE__, line);
-        std::abort();
-    }
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
