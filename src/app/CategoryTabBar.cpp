@@ -1,6 +1,7 @@
 #include "CategoryTabBar.h"
 
 #include "data/Colors.h"
+#include "widgets/AccessibleFactory.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@ constexpr int kTextPadding = 8;
 
 CategoryTabBar::CategoryTabBar(QWidget *parent) : QTabBar(parent)
 {
+    installAccessibleFactory();
     setShape(QTabBar::RoundedSouth);
     setDrawBase(false);
     setExpanding(false);

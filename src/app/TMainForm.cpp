@@ -16,6 +16,7 @@
 #include "data/AppFolder.h"
 #include "data/Colors.h"
 #include "data/UserFolder.h"
+#include "widgets/AccessibleFactory.h"
 #include "widgets/DensePicture.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/FontSetup.h"
@@ -67,6 +68,7 @@ QPoint mainScreenOrigin()
 TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent)
 {
     setObjectName(u"MainForm"_s);
+    installAccessibleFactory();
     setFont(pixelFont(u"MS Sans Serif"_s, 11));
     resize(800, 550);
 
@@ -195,6 +197,7 @@ void TMainForm::buildCategoryBar()
 {
     tcType = new CategoryTabBar(this);
     tcType->setObjectName(u"tcType"_s);
+    tcType->setAccessibleName(u"Категории"_s);
     for (const CategoryTab &tab : CategoryTabs::all())
         tcType->addCategory(tab);
     connect(tcType, &CategoryTabBar::categoryChanged, this, &TMainForm::tcTypeChange);
@@ -430,6 +433,14 @@ void TMainForm::showSearchTarget(const SearchTarget &target)
 void TMainForm::setCalcForm(TCalcForm *form)
 {
     m_calcForm = form;
+    if (form) {
+        // F1 opens the About window from the calculator too, over the calculator.
+        auto *about = new QShortcut(QKeySequence(Qt::Key_F1), form);
+        connect(about, &QShortcut::activated, form, [form] {
+            TAboutForm box(form);
+            box.exec();
+        });
+    }
 }
 
 TCalcForm *TMainForm::calcForm() const
@@ -440,7 +451,7 @@ TCalcForm *TMainForm::calcForm() const
 TCalcForm *TMainForm::ensureCalcForm()
 {
     if (!m_calcForm)
-        m_calcForm = new TCalcForm(this);
+        setCalcForm(new TCalcForm(this));
     return m_calcForm;
 }
 

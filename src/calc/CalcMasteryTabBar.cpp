@@ -1,5 +1,6 @@
 #include "CalcMasteryTabBar.h"
 
+#include "widgets/AccessibleFactory.h"
 #include "widgets/FontSetup.h"
 
 #include <QPainter>
@@ -9,6 +10,8 @@ using namespace Qt::StringLiterals;
 
 CalcMasteryTabBar::CalcMasteryTabBar(QWidget *parent) : QTabBar(parent)
 {
+    installAccessibleFactory();
+    setAccessibleName(u"Мастерства"_s);
     setShape(QTabBar::RoundedWest);
     setExpanding(false);
     setDrawBase(false);

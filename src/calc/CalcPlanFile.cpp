@@ -97,6 +97,11 @@ QString CalcPlanFile::dialogFilter()
     return u"Файл пользовательских данных (*.spc)"_s;
 }
 
+QString CalcPlanFile::fileTypeName()
+{
+    return u"План SP-калькулятора"_s;
+}
+
 QString CalcPlanFile::defaultSuffix()
 {
     return u"spc"_s;

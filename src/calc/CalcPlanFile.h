@@ -37,6 +37,7 @@ public:
     static QString openDialogTitle();
     static QString dialogFilter();        // in the form QFileDialog takes
     static QString defaultSuffix();       // "spc"
+    static QString fileTypeName();        // the plan files' type in the file dialogs
     static QString helpText();
     static QString helpCaption();
     // The menu captions N1, N7, N3, N4, N6.

@@ -1,6 +1,7 @@
 #include "MessageBoxPrompter.h"
 
 #include "widgets/ErrorReport.h"
+#include "widgets/FileTypeIconProvider.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -54,6 +55,9 @@ QString MessageBoxPrompter::chooseFile(const FileChoice &choice)
     // The plan commands ask no overwrite question of their own.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setFilter(dialog.filter() | QDir::Hidden);
+    // The system's names of file types are English, and its type for the suffix is another's.
+    FileTypeIconProvider types(choice.suffix, choice.typeName);
+    dialog.setIconProvider(&types);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

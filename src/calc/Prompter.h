@@ -18,6 +18,7 @@ public:
         QString folder;
         QString filter;
         QString suffix;    // added to a name typed without one
+        QString typeName;  // the "type" shown for files with that suffix
     };
 
     virtual ~Prompter() = default;

@@ -536,7 +536,7 @@ void TCalcForm::boxLeft(CalcBox which)
 Prompter::FileChoice TCalcForm::fileChoice(bool save) const
 {
     return {save, save ? CalcPlanFile::saveDialogTitle() : CalcPlanFile::openDialogTitle(), m_dialogFolder,
-            CalcPlanFile::dialogFilter(), CalcPlanFile::defaultSuffix()};
+            CalcPlanFile::dialogFilter(), CalcPlanFile::defaultSuffix(), CalcPlanFile::fileTypeName()};
 }
 
 void TCalcForm::N1Click()

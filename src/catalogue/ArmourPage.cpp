@@ -6,6 +6,7 @@
 #include "data/TIniFile.h"
 #include "widgets/CellFocus.h"
 #include "widgets/DrawingSuspender.h"
+#include "widgets/ElidingLabel.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
 #include "widgets/PictureTabBar.h"
@@ -167,7 +168,13 @@ ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent)
 
     QFont nameFont = pixelFont(u"MS Sans Serif"_s, 11, true);
     nameFont.setUnderline(true);
-    lProtectorName = makeLabel(m_degreeArea, u"lProtectorName"_s, nameFont, QRect(14, 33, 300, 14), false);
+    // Up to the caption boxes beside it: a longer name ends in "…" and is read whole in the hint.
+    lProtectorName = new ElidingLabel(QString(), m_degreeArea);
+    lProtectorName->setObjectName(u"lProtectorName"_s);
+    lProtectorName->setFont(nameFont);
+    lProtectorName->setTextFormat(Qt::PlainText);
+    lProtectorName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lProtectorName->setGeometry(14, 33, 168 - 14 - 4, 14);
     imgProtector = new QLabel(m_degreeArea);
     imgProtector->setObjectName(u"imgProtector"_s);
     imgProtector->setGeometry(14, 53, 142, 172);

@@ -8,6 +8,7 @@
 #include "widgets/ZeroMargins.h"
 
 #include <QCoreApplication>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@ MapsPage::MapsPage(PageLinks *links, QWidget *parent) : QWidget(parent), m_links
     pcMaps = new QTabWidget(this);
     pcMaps->setObjectName(u"pcMaps"_s);
     pcMaps->setAccessibleName(u"Карты"_s);
+    pcMaps->tabBar()->setAccessibleName(u"Карты"_s);
     for (int map = 0; map < NpcMaps::kMapCount; ++map) {
         m_npcPages[map] = new NpcMapPage(map);
         m_npcPages[map]->setObjectName(u"tsNPC%1"_s.arg(map + 1));

@@ -7,6 +7,7 @@
 #include "data/TIniFile.h"
 #include "widgets/DataWarningLabel.h"
 #include "widgets/ErrorReport.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/FontSetup.h"
 #include "widgets/GridLinesDelegate.h"
 
@@ -155,6 +156,7 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     lMOBAttack->setAccessibleName(u"Типы атак"_s);
     // The picture opens the legend from the keyboard too.
     imgMOB->setFocusPolicy(Qt::TabFocus);
+    FocusFrame::attach(imgMOB);
 
     cbMOBMapStretch = new QCheckBox(this);
     cbMOBMapStretch->setObjectName(u"cbMOBMapStretch"_s);
@@ -180,6 +182,7 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     imgMobMap->setAutoFillBackground(false);
     scMOB->setWidgetResizable(false);
     scMOB->setMinimumSize(100, 100);
+    FocusFrame::attach(scMOB);
     scMOB->viewport()->installEventFilter(this);
 
     m_dataWarning = new DataWarningLabel(this);
@@ -203,7 +206,11 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     root->addLayout(left);
     root->addLayout(fit);
     root->addWidget(scMOB, 1);
-    rgMOBLvlBox->setFixedWidth(lvMOBs->width());
+    // The four bands side by side, each caption whole: the column is as wide as they need.
+    const int bandsWidth = qMax(lvMOBs->width(), rgMOBLvlBox->sizeHint().width());
+    rgMOBLvlBox->setFixedWidth(bandsWidth);
+    lvMOBs->setFixedWidth(bandsWidth);
+    m_dataWarning->setFixedWidth(bandsWidth);
 
     m_presentLegend = [this](const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, window());

@@ -96,7 +96,10 @@ NpcMapPage::NpcMapPage(int map, QWidget *parent) : QWidget(parent), m_map(map)
     for (const QString &row : NpcMaps::rows(map)) {
         auto *item = new QListWidgetItem(row, m_list);
         // A screen reader reads the fields as a sentence rather than with tab characters.
-        item->setData(Qt::AccessibleTextRole, QString(row).replace(u'\t', u", "_s));
+        const QString readable = QString(row).replace(u'\t', u", "_s);
+        item->setData(Qt::AccessibleTextRole, readable);
+        // The narrow list outside the towns cuts long roles off; the hint has the whole row.
+        item->setToolTip(readable);
         if (town)
             item->setSizeHint(QSize(NpcMaps::scrollExtent(map), rowHeight));
     }
@@ -125,6 +128,8 @@ NpcMapPage::NpcMapPage(int map, QWidget *parent) : QWidget(parent), m_map(map)
 
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // Only there for a short window: the list and the map are the stops, not the page around them.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(content);
     content->installEventFilter(this);

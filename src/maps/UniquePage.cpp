@@ -85,6 +85,8 @@ UniquePage::UniquePage(QWidget *parent) : QWidget(parent)
     // The designed sizes are fixed: on a short window the page scrolls instead of growing it.
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Only there for a short window: the list is the stop, not the page around it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
     zeroMarginLayout<QVBoxLayout>(this)->addWidget(scroll);

@@ -27,12 +27,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+constexpr char kRewardCaption[] = "rewardCaption";
 constexpr quint32 kExpColour = 0x5FE8A5;
 constexpr quint32 kSpColour = 0x87A596;
 constexpr quint32 kGoldColour = 0x48CEF7;
@@ -47,6 +49,7 @@ QLabel *rewardPanel(QWidget *parent, const QString &name, quint32 colour, const 
 {
     auto *panel = new QLabel(u"-"_s, parent);
     panel->setObjectName(name);
+    panel->setProperty(kRewardCaption, accessible);
     panel->setAccessibleName(accessible);
     panel->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
     panel->setAlignment(Qt::AlignCenter);
@@ -190,6 +193,7 @@ void QuestPage::buildControls()
 
     lQOther = new QLabel(u"-"_s, this);
     lQOther->setObjectName(u"lQOther"_s);
+    lQOther->setProperty(kRewardCaption, u"Другая награда"_s);
     lQOther->setAccessibleName(u"Другая награда"_s);
     lQOther->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
     lQOther->setAlignment(Qt::AlignCenter);
@@ -413,10 +417,7 @@ void QuestPage::LoadQuests(const QString &Level)
 
 void QuestPage::showNoQuests()
 {
-    pQExp->setText(u"-"_s);
-    pQSP->setText(u"-"_s);
-    pQGold->setText(u"-"_s);
-    lQOther->setText(u"-"_s);
+    showRewards(u"-"_s, u"-"_s, u"-"_s, u"-"_s);
     m_spans.clear();
     m_linkPosition = -1;
     const QString path = m_questFile ? m_questFile->FileName() : AppFolder::file(QString::fromUtf16(QuestData::kFileName));
@@ -430,6 +431,17 @@ void QuestPage::showNoQuests()
     btnNPCMap->setEnabled(false);
 }
 
+void QuestPage::showRewards(const QString &exp, const QString &sp, const QString &gold, const QString &other)
+{
+    // A screen reader reads a named label by its name alone, so the value goes into the name.
+    const std::pair<QLabel *, QString> panels[] = {{pQExp, exp}, {pQSP, sp}, {pQGold, gold}, {lQOther, other}};
+    for (const auto &[panel, text] : panels) {
+        panel->setText(text);
+        const QString caption = panel->property(kRewardCaption).toString();
+        panel->setAccessibleName(caption + u": "_s + (text.isEmpty() ? u"нет"_s : text));
+    }
+}
+
 void QuestPage::LoadQuestsInfo(const QString &Level, int Index)
 {
     if (m_shownQuest && m_shownQuest->first == Level && m_shownQuest->second == Index)
@@ -438,10 +450,8 @@ void QuestPage::LoadQuestsInfo(const QString &Level, int Index)
         return;
     mQuest->clear();
     const QuestData::Details details = QuestData::readDetails(*m_questFile, QuestData::sectionName(Level, Index));
-    pQExp->setText(QuestData::rewardText(details.exp));
-    pQSP->setText(QuestData::rewardText(details.sp));
-    pQGold->setText(QuestData::rewardText(details.gold));
-    lQOther->setText(details.bonus);
+    showRewards(QuestData::rewardText(details.exp), QuestData::rewardText(details.sp),
+                QuestData::rewardText(details.gold), details.bonus);
     mQuest->setPlainText(details.description);
     ColorQuest();
     m_shownQuest = std::pair(Level, Index);
@@ -674,8 +684,14 @@ bool QuestPage::eventFilter(QObject *watched, QEvent *event)
 void QuestPage::FormResize()
 {
     const int width = sgQuest->viewport()->width();
-    sgQuest->setColumnWidth(0, (width - 33) * 35 / 100);
-    sgQuest->setColumnWidth(1, (width - 33) * 40 / 100);
-    sgQuest->setColumnWidth(2, 25);
-    sgQuest->setColumnWidth(3, (width * 25 - 825) / 100);
+    // The repeat column is 25 pixels, or as wide as its header needs to be read whole; the
+    // other three share what is left.
+    QHeaderView *header = sgQuest->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int repeat = qMax(25, QFontMetrics(header->font()).horizontalAdvance(u"Повтор"_s) + 2 * margin + 2);
+    const int shared = width - 8 - repeat;
+    sgQuest->setColumnWidth(0, shared * 35 / 100);
+    sgQuest->setColumnWidth(1, shared * 40 / 100);
+    sgQuest->setColumnWidth(2, repeat);
+    sgQuest->setColumnWidth(3, shared * 25 / 100);
 }

@@ -3,6 +3,7 @@
 #include "SearchIndexer.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTextEdit>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -290,7 +292,16 @@ void SearchBox::keyPressEvent(QKeyEvent *event)
 void SearchBox::focusInEvent(QFocusEvent *event)
 {
     // The clear button's icon comes from the icon theme, a search of the disk: not at start.
-    setClearButtonEnabled(true);
+    if (!isClearButtonEnabled()) {
+        setClearButtonEnabled(true);
+        // Named for a screen reader and the hint, in the program's language.
+        if (auto *clear = findChild<QAction *>(u"_q_qlineeditclearaction"_s)) {
+            clear->setText(u"Очистить"_s);
+            clear->setToolTip(u"Очистить"_s);
+        }
+        for (QToolButton *button : findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+            button->setAccessibleName(u"Очистить"_s);
+    }
     QLineEdit::focusInEvent(event);
 }
 

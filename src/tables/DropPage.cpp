@@ -169,11 +169,17 @@ void DropPage::tsDropShow()
         const DropTable table = DropTable::read(AppFolder::file(u"info\\adrop.inf"_s));
         {
             DrawingSuspender suspend(sgDrop);
+            const QFontMetrics names(sgDrop->font());
             sgDrop->setRowCount(int(table.rows.size()));
             for (int r = 0; r < table.rows.size(); ++r) {
                 const QStringList &cells = table.rows.at(r);
-                for (int c = 0; c < cells.size(); ++c)
-                    sgDrop->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+                for (int c = 0; c < cells.size(); ++c) {
+                    auto *item = new QTableWidgetItem(cells.at(c));
+                    // A name cut off at the column's edge is read whole in the hint.
+                    if (!cells.at(c).isEmpty() && names.horizontalAdvance(cells.at(c)) > sgDrop->columnWidth(c) - 6)
+                        item->setToolTip(cells.at(c));
+                    sgDrop->setItem(r, c, item);
+                }
                 sgDrop->setItem(r, DropTable::kMarkColumn, new QTableWidgetItem);
             }
         }

@@ -7,6 +7,7 @@
 
 #include "widgets/ZeroMargins.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@ ReferencePage::ReferencePage(QWidget *parent) : QWidget(parent)
     pcInfoTable = new QTabWidget(this);
     pcInfoTable->setObjectName(u"pcInfoTable"_s);
     pcInfoTable->setAccessibleName(u"Справочные таблицы"_s);
+    pcInfoTable->tabBar()->setAccessibleName(u"Справочные таблицы"_s);
     tsMasterySP = new MasterySpPage;
     tsDrop = new DropPage;
     tsTablets = new TabletsPage;

@@ -1,6 +1,6 @@
 #include "PictureTabBar.h"
 
-#include "PictureTabAccessible.h"
+#include "AccessibleFactory.h"
 
 #include "widgets/ImageList.h"
 
@@ -17,7 +17,7 @@ constexpr int kGap = 2;
 
 PictureTabBar::PictureTabBar(Look look, QWidget *parent) : QTabBar(parent), m_look(look)
 {
-    PictureTabAccessible::install();
+    installAccessibleFactory();
     setDrawBase(false);
     setExpanding(false);
     setElideMode(Qt::ElideRight);

@@ -1,5 +1,7 @@
 #include "UrlLabel.h"
 
+#include "FocusFrame.h"
+
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -16,6 +18,7 @@ UrlLabel::UrlLabel(const QUrl &target, const QString &text, QWidget *parent) : Q
     setFocusPolicy(Qt::TabFocus);
     setToolTip(m_target.toString());
     setAccessibleName(text);
+    FocusFrame::attach(this);
 }
 
 void UrlLabel::mousePressEvent(QMouseEvent *event)

@@ -6,7 +6,9 @@
 #include "calc/TCalcForm.h"
 #include "data/CellTextLayout.h"
 #include "widgets/FontSetup.h"
+#include "widgets/ImageList.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -83,6 +85,7 @@ private Q_SLOTS:
     void categoryBarShowsEveryTabWhole();
     void captionBarIsSharpAndWhole();
     void calculatorGridTextsFit();
+    void calculatorButtonsAndQuestGlyphsAreSharp();
     void itemGridTextsFit();
 
 private:
@@ -225,6 +228,28 @@ void HiDpiTest::calculatorGridTextsFit()
     }
     calc->close();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+}
+
+void HiDpiTest::calculatorButtonsAndQuestGlyphsAreSharp()
+{
+    TMainForm form(m_content.path());
+    auto *calc = new TCalcForm(&form);
+    form.setCalcForm(calc);
+    for (const QString &name : {u"RzMenuToolbarButton1"_s, u"RzMenuButton1"_s}) {
+        auto *button = TestSupport::control<QAbstractButton>(*calc, name);
+        const QPixmap picture = button->icon().pixmap(button->iconSize(), 2.0);
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+        QCOMPARE(picture.size(), button->iconSize() * 2);
+    }
+    // The quest completion glyphs, drawn from their own double-size strip.
+    const ImageList &glyphs = ImageList::list4();
+    for (int i = 0; i < glyphs.count(); ++i) {
+        const QPixmap glyph = glyphs.pixmap(i);
+        QCOMPARE(glyph.devicePixelRatio(), 2.0);
+        QCOMPARE(glyph.size(), glyphs.size() * 2);
+    }
+    delete calc;
 }
 
 void HiDpiTest::itemGridTextsFit()

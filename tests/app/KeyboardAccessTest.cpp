@@ -12,12 +12,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +96,13 @@ bool handsFocusOn(const QWidget *widget)
     return widget->objectName() == u"mInfo" || widget->objectName() == u"mQuest";
 }
 
+// The clear button inside an edit field is for the mouse; from the keyboard the field itself
+// is cleared (select all, delete), as in the desktop's own search fields.
+bool partOfAnEdit(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget->parentWidget()) != nullptr;
+}
+
 // Tab stops at one button of a group of radio buttons, the checked one, and the arrow keys
 // move on between them.
 bool reachedThroughItsGroup(QWidget *widget, const QSet<QWidget *> &reached)
@@ -138,6 +149,9 @@ private Q_SLOTS:
     void gridsShowWhereTheFocusIs_data();
     void gridsShowWhereTheFocusIs();
     void calculatorIsNamedAndReachable();
+    void picturesAndLinksShowWhereTheFocusIs();
+    void calculatorGridShowsWhereTheFocusIs();
+    void f1OpensAboutFromTheCalculator();
 
 private:
     // Checks the window as it stands: names of the controls the user sees and a Tab walk
@@ -314,10 +328,18 @@ void KeyboardAccessTest::checkWindow(QWidget *window, const QString &where)
     if (QTest::currentTestFailed())
         return;
     QStringList faults;
+    // Every Tab stop says what it is; an unnamed one is a stop the user cannot tell from nothing.
+    for (QWidget *stop : reached) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(stop);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            faults.append(u"unnamed Tab stop: "_s + stop->objectName() + u" ("_s +
+                          QString::fromLatin1(stop->metaObject()->className()) + u')');
+    }
     for (const Control &control : std::as_const(controls)) {
         if (control.name.trimmed().isEmpty())
             faults.append(u"no name: "_s + control.path);
-        if (!control.widget || !control.widget->isEnabled() || handsFocusOn(control.widget))
+        if (!control.widget || !control.widget->isEnabled() || handsFocusOn(control.widget) ||
+            partOfAnEdit(control.widget))
             continue;
         if (reachedThroughItsGroup(control.widget, reached))
             continue;
@@ -408,6 +430,127 @@ void KeyboardAccessTest::calculatorIsNamedAndReachable()
     calc->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(calc));
     checkWindow(calc, u"Калькулятор"_s);
+    calc->close();
+}
+
+namespace {
+// Runs `act` on the modal window once one is open (a modal window runs its own event loop).
+void whenModal(QObject *context, std::function<void(QWidget *)> act, int tries = 300)
+{
+    QTimer::singleShot(10, context, [context, act = std::move(act), tries]() mutable {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            act(modal);
+        else if (tries > 0)
+            whenModal(context, std::move(act), tries - 1);
+    });
+}
+
+// What a control looks like on screen with and without the keyboard focus.
+std::pair<QImage, QImage> withAndWithoutFocus(QWidget *control, QWidget *elsewhere)
+{
+    control->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([&] { return control->hasFocus(); }))
+        return {};
+    QCoreApplication::processEvents();
+    const QImage focused = control->grab().toImage();
+    elsewhere->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([&] { return !control->hasFocus(); }))
+        return {};
+    QCoreApplication::processEvents();
+    return {focused, control->grab().toImage()};
+}
+} // namespace
+
+// Controls that paint no focus of their own get a frame while they have it.
+void KeyboardAccessTest::picturesAndLinksShowWhereTheFocusIs()
+{
+    TMainForm form(m_content.path());
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *bar = TestSupport::control<CategoryTabBar>(form, u"tcType"_s);
+    bar->selectCategory(11);
+    QCoreApplication::processEvents();
+    auto *maps = TestSupport::control<QTabWidget>(form, u"pcMaps"_s);
+    maps->setCurrentWidget(TestSupport::control<QWidget>(form, u"tsMOB"_s));
+    QCoreApplication::processEvents();
+    for (const QString &name : {u"imgMOB"_s, u"scMOB"_s}) {
+        QWidget *control = TestSupport::control<QWidget>(form, name);
+        QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(name));
+        const auto [focused, unfocused] = withAndWithoutFocus(control, bar);
+        QVERIFY2(!focused.isNull(), qPrintable(name + u" takes no focus"_s));
+        QVERIFY2(focused != unfocused, qPrintable(name + u" looks the same with and without the focus"_s));
+    }
+
+    // The About box's links, while the box runs modally.
+    bool checked = false;
+    QStringList unmarked;
+    whenModal(&form, [&](QWidget *about) {
+        const QList<QWidget *> links{about->findChild<QWidget *>(u"RzURLLabel1"_s),
+                                     about->findChild<QWidget *>(u"RzURLLabel2"_s)};
+        for (QWidget *link : links) {
+            QWidget *other = link == links.first() ? links.last() : links.first();
+            const auto [focused, unfocused] = link && other ? withAndWithoutFocus(link, other)
+                                                            : std::pair<QImage, QImage>();
+            if (focused.isNull() || focused == unfocused)
+                unmarked.append(link ? link->objectName() : u"a link"_s);
+        }
+        checked = true;
+        about->close();
+    });
+    QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+    QTRY_VERIFY(checked);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(u", "_s) + u": no focus shown"_s));
+}
+
+void KeyboardAccessTest::calculatorGridShowsWhereTheFocusIs()
+{
+    TMainForm form(m_content.path());
+    form.show();
+    auto *calc = new TCalcForm(&form);
+    form.setCalcForm(calc);
+    calc->show();
+    calc->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calc));
+    auto *grid = TestSupport::control<QAbstractItemView>(*calc, u"sgCalc"_s);
+    auto *masteries = TestSupport::control<QWidget>(*calc, u"tsCalcMastery"_s);
+    // Reached by Tab, the grid has a current cell and frames it.
+    masteries->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(masteries->hasFocus());
+    for (int step = 0; step < 20 && !grid->hasFocus(); ++step)
+        QTest::keyClick(calc->windowHandle(), Qt::Key_Tab);
+    QVERIFY(grid->hasFocus());
+    const QModelIndex current = grid->currentIndex();
+    QVERIFY2(current.isValid(), "a grid reached by Tab has a current cell");
+    QCoreApplication::processEvents();
+    const QRect cell = grid->visualRect(current);
+    const QImage focused = grid->viewport()->grab(cell).toImage();
+    masteries->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!grid->hasFocus());
+    const QImage unfocused = grid->viewport()->grab(cell).toImage();
+    QVERIFY2(focused != unfocused, "the current cell looks the same with and without the focus");
+    calc->close();
+}
+
+void KeyboardAccessTest::f1OpensAboutFromTheCalculator()
+{
+    TMainForm form(m_content.path());
+    form.show();
+    auto *calc = new TCalcForm(&form);
+    form.setCalcForm(calc);
+    calc->show();
+    calc->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(calc));
+    QString title;
+    QWidget *over = nullptr;
+    whenModal(calc, [&](QWidget *about) {
+        title = about->windowTitle();
+        over = about->parentWidget();
+        about->close();
+    });
+    QTest::keyClick(calc->windowHandle(), Qt::Key_F1);
+    QTRY_COMPARE(title, u"О программе..."_s);
+    QCOMPARE(over, calc);
     calc->close();
 }
 

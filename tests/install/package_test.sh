@@ -36,6 +36,18 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libturbojpeg0 libqt6webenginewi
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
 done
 
+# The synopsis once, then the long text as plain continuation lines (no CMake list separators).
+description=$(field Description)
+synopsis=$(head -n1 <<<"$description")
+[[ "$synopsis" == "offline handbook for the game Tarnvale Online" ]] || fail "Description synopsis: $synopsis"
+[[ $(grep -cF "$synopsis" <<<"$description") -eq 1 ]] || fail "Description repeats its synopsis: $description"
+tail -n +2 <<<"$description" | grep -q . || fail "Description has no long text"
+if tail -n +2 <<<"$description" | grep -Ev '^ [^ ;]|^ \.$'; then
+  fail "Description lines above are not plain continuation lines"
+fi
+# Nothing pulled in that the program does not use.
+[[ -z "$(field Recommends)" ]] || fail "Recommends: $(field Recommends)"
+
 # File list: the program folder with its data beside the executable, the link in bin, the
 # desktop files.
 dpkg-deb -c "$deb" | awk '{ $1=$2=$3=$4=$5=""; sub(/^ +/, ""); print }' >"$scratch/files"
@@ -50,6 +62,7 @@ expect "./usr/share/metainfo/$id.metainfo.xml"
 for size in 16 22 24 32 48 64 128 256; do
   expect "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
+expect "./usr/share/doc/tarnvale-handbook/copyright"
 # Every data file of the build's program folder is in the package, at the same place.
 missing=$(comm -23 <(cd "$build/program" && find info MOBs npc guide -type f | sed "s|^|$prog/|" | sort) \
                    <(sort "$scratch/files"))
@@ -85,6 +98,15 @@ grep -Eq "openat\(.*\"$root/usr/lib/tarnvale-handbook/info/Sword\.inf\", O_RDONL
 [[ -f "$home/.config/Quillon.conf" ]] || fail "no settings file"
 after=$(cd "$root/usr/lib/tarnvale-handbook" && find . | sort)
 [[ "$before" == "$after" ]] || fail "the program wrote into its folder: $(diff <(echo "$before") <(echo "$after"))"
+
+# The copyright file in the machine-readable format, with a text for every licence it names.
+copyright=$root/usr/share/doc/tarnvale-handbook/copyright
+head -n1 "$copyright" | grep -Fxq "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  || fail "copyright is not in the machine-readable format"
+while read -r licence; do
+  grep -Eq "^License: $licence$" <(awk '/^Files:/{f=1} /^$/{f=0} !f' "$copyright") \
+    || fail "copyright names the licence $licence without its text"
+done < <(awk '/^Files:/{f=1} /^$/{f=0} f && /^License:/{print $2}' "$copyright" | sort -u)
 
 # Desktop entry and metadata.
 desktop-file-validate "$root/usr/share/applications/$id.desktop"

@@ -811,25 +811,51 @@ def element_icon(kind):
 # ---------------------------------------------------------------------------------------------
 # Small markers (10 x 16), drawn pixel by pixel so that they stay sharp.
 
-def marker(kind):
-    img = Image.new("RGBA", (10, 16), (0, 0, 0, 0))
+def marker(kind, s=1):
+    """At s device pixels per design pixel: the pixel drawings are drawn anew on the finer grid
+    rather than enlarged, so their diagonals stay smooth."""
+    img = Image.new("RGBA", (10 * s, 16 * s), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     if kind == "arrow":
-        d.polygon([(2, 3), (8, 8), (2, 13)], fill=(30, 70, 170, 255), outline=(10, 30, 90, 255))
+        if s == 1:
+            d.polygon([(2, 3), (8, 8), (2, 13)], fill=(30, 70, 170, 255), outline=(10, 30, 90, 255))
+        else:
+            big = Image.new("RGBA", (10 * SS * s, 16 * SS * s), (0, 0, 0, 0))
+            k = SS * s
+            ImageDraw.Draw(big).polygon([(2.5 * k, 3.5 * k), (8.5 * k, 8.5 * k), (2.5 * k, 13.5 * k)],
+                                        fill=(30, 70, 170, 255), outline=(10, 30, 90, 255), width=SS)
+            img = down(big, 10 * s, 16 * s)
     elif kind == "dot":
-        big = Image.new("RGBA", (10 * SS, 16 * SS), (0, 0, 0, 0))
-        ImageDraw.Draw(big).ellipse([1.5 * SS, 4.5 * SS, 8.5 * SS, 11.5 * SS], fill=(90, 100, 120, 255),
-                                    outline=(30, 34, 44, 255), width=SS)
-        img = down(big, 10, 16)
+        k = SS * s
+        big = Image.new("RGBA", (10 * k, 16 * k), (0, 0, 0, 0))
+        ImageDraw.Draw(big).ellipse([1.5 * k, 4.5 * k, 8.5 * k, 11.5 * k], fill=(90, 100, 120, 255),
+                                    outline=(30, 34, 44, 255), width=k)
+        img = down(big, 10 * s, 16 * s)
     elif kind == "cross":
-        for off in (0, 1):
-            d.line([(1 + off, 4), (7 + off, 10)], fill=(200, 30, 30, 255))
-            d.line([(7 + off, 4), (1 + off, 10)], fill=(200, 30, 30, 255))
+        if s == 1:
+            for off in (0, 1):
+                d.line([(1 + off, 4), (7 + off, 10)], fill=(200, 30, 30, 255))
+                d.line([(7 + off, 4), (1 + off, 10)], fill=(200, 30, 30, 255))
+        else:
+            # The two-pixel-wide strokes of the small cross, as lines of the same weight.
+            for a, b in (((1.5, 4.5), (8.5, 10.5)), ((8.5, 4.5), (1.5, 10.5))):
+                d.line([(a[0] * s, a[1] * s), (b[0] * s, b[1] * s)], fill=(200, 30, 30, 255), width=2 * s)
     else:  # tick: a quest done
         pts = [(0, 8), (3, 11), (9, 3)]
-        for dy in (0, 1, 2):
-            d.line([(x, y + dy) for x, y in pts], fill=(24, 140, 40, 255))
-        d.line([(x, y + 3) for x, y in pts], fill=(8, 70, 18, 255))
+        if s == 1:
+            for dy in (0, 1, 2):
+                d.line([(x, y + dy) for x, y in pts], fill=(24, 140, 40, 255))
+            d.line([(x, y + 3) for x, y in pts], fill=(8, 70, 18, 255))
+        else:
+            k = SS * s
+            big = Image.new("RGBA", (10 * k, 16 * k), (0, 0, 0, 0))
+            bd = ImageDraw.Draw(big)
+            # Three rows of green over one of dark green, centred on the small tick's pixels.
+            shadow = [((x + 0.5) * k, (y + 3.5) * k) for x, y in pts]
+            bd.line(shadow, fill=(8, 70, 18, 255), width=k, joint="curve")
+            body = [((x + 0.5) * k, (y + 1.5) * k) for x, y in pts]
+            bd.line(body, fill=(24, 140, 40, 255), width=3 * k, joint="curve")
+            img = down(big, 10 * s, 16 * s)
     return img
 
 
@@ -925,24 +951,25 @@ def about_button(s=1):
     return img
 
 
-def calc_run_button():
-    big = Image.new("RGBA", (16 * SS, 16 * SS), (0, 0, 0, 0))
+def calc_run_button(s=1):
+    big = Image.new("RGBA", (16 * SS * s, 16 * SS * s), (0, 0, 0, 0))
     bd = ImageDraw.Draw(big)
-    bd.ellipse([0.5 * SS, 0.5 * SS, 15.5 * SS, 15.5 * SS], fill=(40, 150, 60, 255), outline=(10, 70, 20, 255), width=SS)
-    img = down(big, 16, 16)
+    k = SS * s
+    bd.ellipse([0.5 * k, 0.5 * k, 15.5 * k, 15.5 * k], fill=(40, 150, 60, 255), outline=(10, 70, 20, 255), width=k)
+    img = down(big, 16 * s, 16 * s)
     d = ImageDraw.Draw(img)
-    d.rectangle([4, 5, 11, 6], fill=(255, 255, 255, 255))
-    d.rectangle([4, 9, 11, 10], fill=(255, 255, 255, 255))
+    d.rectangle(px([4, 5, 11, 6], s), fill=(255, 255, 255, 255))
+    d.rectangle(px([4, 9, 11, 10], s), fill=(255, 255, 255, 255))
     return img
 
 
-def calc_menu_button():
-    img = Image.new("RGBA", (16, 16), (0, 0, 0, 0))
+def calc_menu_button(s=1):
+    img = Image.new("RGBA", (16 * s, 16 * s), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     for i in range(3):
         y = 3 + i * 4
-        d.rectangle([1, y, 3, y + 2], fill=(180, 110, 20, 255), outline=(90, 50, 6, 255))
-        d.rectangle([5, y + 1, 14, y + 1], fill=(40, 40, 48, 255))
+        d.rectangle(px([1, y, 3, y + 2], s), fill=(180, 110, 20, 255), outline=(90, 50, 6, 255), width=s)
+        d.rectangle(px([5, y + 1, 14, y + 1], s), fill=(40, 40, 48, 255))
     return img
 
 
@@ -1183,6 +1210,9 @@ def build():
         "CalcButton@2x.png": calc_button(2),
         "AboutButton@2x.png": about_button(2),
         "CaptionTile@2x.png": caption_tile(2),
+        "CalcRunButton@2x.png": calc_run_button(2),
+        "CalcMenuButton@2x.png": calc_menu_button(2),
+        "ImageList4@2x.argb": strip([marker(k, 2) for k in ("arrow", "dot", "cross", "tick")]),
         **dense_image_lists(),
         "AppIcon.png": app_icon(),
         # The desktop's icon theme sizes, installed with the program; not compiled in.

@@ -1,11 +1,12 @@
-#include "PictureTabAccessible.h"
+#include "TabBarAccessible.h"
 
+#include <QPointer>
 #include <QTabBar>
 
 namespace {
 
-// One tab of a strip.
-class TabInterface : public QAccessibleInterface
+// One tab of a bar.
+class TabInterface : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
     TabInterface(QTabBar *bar, int index) : m_bar(bar), m_index(index) {}
@@ -21,13 +22,20 @@ public:
     QAccessible::Role role() const override { return QAccessible::PageTab; }
     void setText(QAccessible::Text, const QString &) override {}
 
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
     QString text(QAccessible::Text t) const override
     {
         if (!isValid())
             return {};
         switch (t) {
-        case QAccessible::Name:
-            return m_bar->tabText(m_index);
+        case QAccessible::Name: {
+            const QString name = m_bar->accessibleTabName(m_index);
+            return name.isEmpty() ? QString(m_bar->tabText(m_index)).remove(u'&') : name;
+        }
         case QAccessible::Description:
             return m_bar->tabToolTip(m_index);
         default:
@@ -46,8 +54,10 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s;
-        if (!isValid())
+        if (!isValid()) {
+            s.invalid = true;
             return s;
+        }
         s.selectable = true;
         s.focusable = true;
         s.selected = m_index == m_bar->currentIndex();
@@ -57,45 +67,45 @@ public:
         return s;
     }
 
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (isValid() && name == pressAction())
+            m_bar->setCurrentIndex(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
 private:
     QPointer<QTabBar> m_bar;
     int m_index;
 };
 
-QAccessibleInterface *factory(const QString &className, QObject *object)
-{
-    if (className == u"PictureTabBar" && object && object->isWidgetType())
-        return new PictureTabAccessible(static_cast<QTabBar *>(object));
-    return nullptr;
-}
-
 } // namespace
 
-PictureTabAccessible::PictureTabAccessible(QTabBar *bar) : QAccessibleWidget(bar, QAccessible::PageTabList)
+TabBarAccessible::TabBarAccessible(QTabBar *bar) : QAccessibleWidget(bar, QAccessible::PageTabList)
 {
 }
 
-PictureTabAccessible::~PictureTabAccessible()
+TabBarAccessible::~TabBarAccessible()
 {
     for (const QAccessible::Id id : std::as_const(m_tabs))
         QAccessible::deleteAccessibleInterface(id);
 }
 
-void PictureTabAccessible::install()
+QString TabBarAccessible::text(QAccessible::Text t) const
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // The platform's bar is named after its current tab, which says nothing of what it chooses.
+    if (t == QAccessible::Name)
+        return widget()->accessibleName();
+    return QAccessibleWidget::text(t);
 }
 
-QTabBar *PictureTabAccessible::bar() const
+QTabBar *TabBarAccessible::bar() const
 {
     return static_cast<QTabBar *>(widget());
 }
 
-int PictureTabAccessible::tabOfChild(int n) const
+int TabBarAccessible::tabOfChild(int n) const
 {
     for (int tab = 0; tab < bar()->count(); ++tab) {
         if (bar()->isTabVisible(tab) && n-- == 0)
@@ -104,7 +114,7 @@ int PictureTabAccessible::tabOfChild(int n) const
     return -1;
 }
 
-int PictureTabAccessible::childCount() const
+int TabBarAccessible::childCount() const
 {
     int shown = 0;
     for (int tab = 0; tab < bar()->count(); ++tab)
@@ -112,7 +122,7 @@ int PictureTabAccessible::childCount() const
     return shown;
 }
 
-QAccessibleInterface *PictureTabAccessible::child(int index) const
+QAccessibleInterface *TabBarAccessible::child(int index) const
 {
     const int tab = tabOfChild(index);
     if (tab < 0)
@@ -124,7 +134,7 @@ QAccessibleInterface *PictureTabAccessible::child(int index) const
     return iface;
 }
 
-int PictureTabAccessible::indexOfChild(const QAccessibleInterface *child) const
+int TabBarAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     for (int n = 0; n < childCount(); ++n) {
         if (this->child(n) == child)
