@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <typeinfo>
 
 using namespace Qt::StringLiterals;
 
@@ -62,7 +65,15 @@ QString nameOf(const QWidget *widget)
 // Shown on screen: visible, with some part of it not clipped away by its parents.
 bool onScreen(const QWidget *widget)
 {
-    return widget->isVisible() && !widget->visibleRegion().isEmpty();
+    if (!widget->isVisible())
+        return false;
+    QRect area = widget->rect();
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        area = area.translated(w->pos()).intersected(w->parentWidget()->rect());
+        if (area.isEmpty())
+            return false;
+    }
+    return true;
 }
 
 class Walker
@@ -194,6 +205,9 @@ private:
 
     void checkHeader(QHeaderView *header, const QString &where)
     {
+        // Owner-drawn headers wrap their texts their own way; their pages' tests check them.
+        if (typeid(*header) != typeid(QHeaderView))
+            return;
         const QFontMetrics fm = metricsFor(header->font(), m_ratio);
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const QAbstractItemModel *model = header->model();
@@ -246,14 +260,17 @@ private:
         const QString text = index.data(Qt::DisplayRole).toString();
         if (text.isEmpty() || !index.data(Qt::ToolTipRole).toString().isEmpty())
             return;
-        const QRect cell = view->visualRect(index);
-        if (!cell.intersects(view->viewport()->rect()))
+        QRect cell = view->visualRect(index);
+        // Without a scroll bar to reach it, what lies past the view's edge is cut off.
+        if (!view->horizontalScrollBar()->isVisible())
+            cell.setRight(qMin(cell.right(), view->viewport()->rect().right()));
+        if (cell.width() <= 0)
             return;
         QFont font = view->font();
         if (const QVariant own = index.data(Qt::FontRole); own.isValid())
             font = own.value<QFont>();
         const QFontMetrics fm = metricsFor(font, m_ratio);
-        int room = cell.width() - 4;
+        int room = cell.width() - 6;
         if (!index.data(Qt::DecorationRole).isNull())
             room -= view->iconSize().width() + 4;
         // Tab-separated fields stand at the list's tab stops, at least a space apart.
@@ -301,6 +318,14 @@ private:
 };
 
 } // namespace
+
+// Each fault on a line of its own (a failure message is cut short), then the verdict.
+void reportFaults(const QStringList &faults)
+{
+    for (const QString &fault : faults)
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(u"%1 texts do not fit, listed above"_s.arg(faults.size())));
+}
 
 class TextFitTest : public QObject
 {
@@ -376,7 +401,7 @@ void TextFitTest::everyPageShowsItsTextsWhole()
     }
     qInfo("%d views, %d controls looked at", visited, walker.checked());
     QVERIFY(visited > bar->count());
-    QVERIFY2(walker.faults().isEmpty(), qPrintable(u"\n"_s + walker.faults().join(u"\n"_s)));
+    reportFaults(walker.faults());
 }
 
 void TextFitTest::calculatorShowsItsTextsWhole()
@@ -395,7 +420,7 @@ void TextFitTest::calculatorShowsItsTextsWhole()
     }
     calc->close();
     QVERIFY(walker.checked() > 0);
-    QVERIFY2(walker.faults().isEmpty(), qPrintable(u"\n"_s + walker.faults().join(u"\n"_s)));
+    reportFaults(walker.faults());
 }
 
 int main(int argc, char **argv)
