@@ -8,9 +8,18 @@
 CategoryShortcuts::CategoryShortcuts(QWidget *window, CategoryTabBar *bar) : QObject(window), m_bar(bar)
 {
     // The platform's own keys for the next and previous child window: Ctrl+Tab and
-    // Ctrl+Shift+Tab, the latter as the Backtab key that Shift+Tab produces.
+    // Ctrl+Shift+Tab. The latter comes in several forms: on X11 the key event is Backtab, but
+    // the shortcut map matches it as Ctrl+Shift+Tab or Ctrl+Backtab, never as the
+    // Ctrl+Shift+Backtab that the platform's binding names; so every form is listed.
     add(window, QKeySequence::keyBindings(QKeySequence::NextChild), 1, -1);
-    add(window, QKeySequence::keyBindings(QKeySequence::PreviousChild), -1, -1);
+    QList<QKeySequence> previous = QKeySequence::keyBindings(QKeySequence::PreviousChild);
+    for (const QKeySequence &form : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                     QKeySequence(Qt::CTRL | Qt::Key_Backtab)}) {
+        if (!previous.contains(form))
+            previous.append(form);
+    }
+    add(window, previous, -1, -1);
     for (int digit = 0; digit <= 9; ++digit) {
         if (CategoryKeys::forDigit(digit, bar->count()) >= 0)
             add(window, {QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + digit))}, 0, digit);

@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -526,15 +527,22 @@ void QuestPageTest::columnsFitOnFirstShow()
     m_grid = m_page->findChild<QTableWidget *>(u"sgQuest"_s);
     const int width = m_grid->viewport()->width();
     QVERIFY(width > 400);
-    QCOMPARE(m_grid->columnWidth(0), (width - 33) * 35 / 100);
-    QCOMPARE(m_grid->columnWidth(1), (width - 33) * 40 / 100);
-    QCOMPARE(m_grid->columnWidth(2), 25);
-    QCOMPARE(m_grid->columnWidth(3), (width * 25 - 825) / 100);
+    // The repeat column is as wide as its title needs (more than the designed 25 pixels, which
+    // cut "Повтор" off on both sides); the other three share the rest 35 : 40 : 25.
+    const QFontMetrics metrics(m_grid->horizontalHeader()->font());
+    const int margin = m_grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_grid->horizontalHeader());
+    const int repeat = m_grid->columnWidth(2);
+    QVERIFY(repeat >= 25);
+    QVERIFY(repeat >= metrics.horizontalAdvance(u"Повтор"_s) + 2 * margin);
+    QVERIFY(repeat <= metrics.horizontalAdvance(u"Повтор"_s) + 2 * margin + 2 || repeat == 25);
+    const int shared = width - 8 - repeat;
+    QCOMPARE(m_grid->columnWidth(0), shared * 35 / 100);
+    QCOMPARE(m_grid->columnWidth(1), shared * 40 / 100);
+    QCOMPARE(m_grid->columnWidth(3), shared * 25 / 100);
     // The page never asks the 800 x 550 window to grow.
     QVERIFY(m_page->minimumSizeHint().width() <= 800);
     QVERIFY(m_page->minimumSizeHint().height() <= 480);
-    // Every header but the narrow repeat column shows its whole title.
-    const QFontMetrics metrics(m_grid->horizontalHeader()->font());
+    // Every header shows its whole title.
     for (const int c : {0, 1, 3})
         QVERIFY(m_grid->columnWidth(c) > metrics.horizontalAdvance(m_grid->horizontalHeaderItem(c)->text()) + 8);
     m_page->setParent(nullptr);
