@@ -8,17 +8,13 @@
 CategoryShortcuts::CategoryShortcuts(QWidget *window, CategoryTabBar *bar) : QObject(window), m_bar(bar)
 {
     // The platform's own keys for the next and previous child window: Ctrl+Tab and
-    // Ctrl+Shift+Tab. The latter comes in several forms: on X11 the key event is Backtab, but
-    // the shortcut map matches it as Ctrl+Shift+Tab or Ctrl+Backtab, never as the
-    // Ctrl+Shift+Backtab that the platform's binding names; so every form is listed.
+    // Ctrl+Shift+Tab. On X11 the latter is matched as Ctrl+Shift+Tab (or Ctrl+Backtab), never as
+    // the Ctrl+Shift+Backtab that the platform's binding names, so that form is added.
     add(window, QKeySequence::keyBindings(QKeySequence::NextChild), 1, -1);
     QList<QKeySequence> previous = QKeySequence::keyBindings(QKeySequence::PreviousChild);
-    for (const QKeySequence &form : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
-                                     QKeySequence(Qt::CTRL | Qt::Key_Backtab)}) {
-        if (!previous.contains(form))
-            previous.append(form);
-    }
+    const QKeySequence x11Form(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab);
+    if (!previous.contains(x11Form))
+        previous.append(x11Form);
     add(window, previous, -1, -1);
     for (int digit = 0; digit <= 9; ++digit) {
         if (CategoryKeys::forDigit(digit, bar->count()) >= 0)
@@ -32,10 +28,13 @@ void CategoryShortcuts::add(QWidget *window, const QList<QKeySequence> &keys, in
     auto *shortcut = new QShortcut(window);
     shortcut->setKeys(keys);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this, delta, digit] {
+    const auto choose = [this, delta, digit] {
         const int index = digit >= 0 ? CategoryKeys::forDigit(digit, m_bar->count())
                                      : CategoryKeys::step(m_bar->selectedCategory(), m_bar->count(), delta);
         if (index >= 0)
             m_bar->selectCategory(index);
-    });
+    };
+    connect(shortcut, &QShortcut::activated, this, choose);
+    // One key press can match two forms of the same shortcut, which counts as ambiguous.
+    connect(shortcut, &QShortcut::activatedAmbiguously, this, choose);
 }

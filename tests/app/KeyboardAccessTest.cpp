@@ -242,12 +242,9 @@ void KeyboardAccessTest::ctrlTabAndAltDigitSwitchCategories()
     QCOMPARE(state(), all(13));
     press(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(state(), all(0));
-    // The forms an X11 keyboard's Ctrl+Shift+Tab is matched as.
+    // The form an X11 keyboard's Ctrl+Shift+Tab is matched as.
     press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(state(), all(13));
-    press(Qt::Key_Backtab, Qt::ControlModifier);
-    QCOMPARE(state(), all(12));
-    press(Qt::Key_Tab, Qt::ControlModifier);
     press(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(state(), all(0));
 
