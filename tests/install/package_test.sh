@@ -28,7 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Package)" == tarnvale-handbook ]] || fail "Package: $(field Package)"
 [[ "$(field Version)" == 1.4-1 ]] || fail "Version: $(field Version)"
 [[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || fail "Architecture: $(field Architecture)"
-[[ "$(field Section)" == games ]] || fail "Section: $(field Section)"
+[[ "$(field Section)" == misc ]] || fail "Section: $(field Section)"
 depends=$(field Depends)
 echo "Depends: $depends"
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 libturbojpeg0 libqt6webenginewidgets6 \
@@ -63,12 +63,14 @@ for size in 16 22 24 32 48 64 128 256; do
   expect "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 expect "./usr/share/doc/tarnvale-handbook/copyright"
+expect "./usr/share/doc/tarnvale-handbook/changelog.Debian.gz"
+expect "./usr/share/man/man1/tarnvale-handbook.1.gz"
 # Every data file of the build's program folder is in the package, at the same place.
 missing=$(comm -23 <(cd "$build/program" && find info MOBs npc guide -type f | sed "s|^|$prog/|" | sort) \
                    <(sort "$scratch/files"))
 [[ -z "$missing" ]] || fail "package lacks data files: $missing"
 if sed 's/ -> .*//' "$scratch/files" \
-     | grep -Ev '^\./((usr|usr/lib|usr/share)/?|usr/bin(/.*)?|usr/lib/tarnvale-handbook(/.*)?|usr/share/(applications|metainfo|icons|doc)(/.*)?)?$'; then
+     | grep -Ev '^\./((usr|usr/lib|usr/share)/?|usr/bin(/.*)?|usr/lib/tarnvale-handbook(/.*)?|usr/share/(applications|metainfo|icons|doc|man)(/.*)?)?$'; then
   fail "files outside the expected folders"
 fi
 
