@@ -3,7 +3,8 @@
 //    read and every key looked up in file order;
 //  - a mastery-sized file (60 sections), read and 100 lookups in another letter case;
 // each with TIniFile, QSettings in IniFormat, inih, and a bare single pass over the bytes that
-// only splits lines and "=" (the speed limit: no lookups, no decoding).
+// only splits lines and "=" (the speed limit: no lookups, no decoding), and that pass decoding
+// every value to text as well (the floor for a reader that hands every value out).
 //  - decoding a 41 x 43 thumbnail and a 1000 x 800 map with LoadJpeg and with QImage(path).
 #include "data/Cp1251.h"
 #include "data/JpegLoader.h"
@@ -215,6 +216,31 @@ void BM_SinglePass(benchmark::State &state)
     setLabel(state);
 }
 
+// The single pass that also decodes every value, as reading every key must at least do.
+void BM_SinglePassDecode(benchmark::State &state)
+{
+    const DataFile &file = fileFor(state);
+    for (auto _ : state) {
+        QFile in(file.path);
+        if (!in.open(QIODevice::ReadOnly))
+            qFatal("cannot read the benchmark data file");
+        const QByteArray bytes = in.readAll();
+        const char *p = bytes.constData(), *end = p + bytes.size();
+        qsizetype values = 0;
+        while (p < end) {
+            const char *nl = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+            const char *lineEnd = nl ? nl : end;
+            if (const char *eq = static_cast<const char *>(std::memchr(p, '=', size_t(lineEnd - p)))) {
+                const char *valueEnd = lineEnd > eq + 1 && lineEnd[-1] == '\r' ? lineEnd - 1 : lineEnd;
+                values += Cp1251::decode(eq + 1, valueEnd - eq - 1).size();
+            }
+            p = lineEnd + 1;
+        }
+        benchmark::DoNotOptimize(values);
+    }
+    setLabel(state);
+}
+
 void BM_LoadJpeg(benchmark::State &state)
 {
     const QString &path = state.range(0) == 0 ? g_thumb : g_map;
@@ -243,6 +269,7 @@ BENCHMARK(BM_TIniFile)->ArgName("mastery")->Arg(0)->Arg(1)->Unit(benchmark::kMic
 BENCHMARK(BM_QSettings)->ArgName("mastery")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Inih)->ArgName("mastery")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SinglePass)->ArgName("mastery")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SinglePassDecode)->ArgName("mastery")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadJpeg)->ArgName("map")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QImagePath)->ArgName("map")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

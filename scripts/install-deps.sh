@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-webengine-dev
   libturbojpeg0-dev libjpeg62-turbo-dev
-  libinih-dev libbenchmark-dev
+  libinih-dev libbenchmark-dev mold
   clang-14 libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth

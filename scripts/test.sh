@@ -1,31 +1,65 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the normal build, the sanitizer build
-# and a fuzzing run of the parsers. Exits non-zero on any failure.
+# and a fuzzing run of the parsers. Exits non-zero on any failure. Prints at its end how long
+# each stage took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Stage timings, printed at the end whether the run passes or stops.
+stages=()
+stage_start=0
+begin() { stage_name=$1; stage_start=$(date +%s.%N); echo "== $1"; }
+end() { stages+=("$(awk -v a="$stage_start" -v b="$(date +%s.%N)" -v n="$stage_name" 'BEGIN { printf "%-24s %7.1f s", n, b - a }')"); }
+report() {
+  ((${#stages[@]})) || return 0
+  echo "== stage times (load average at the end: $(cut -d' ' -f1-3 /proc/loadavg))"
+  printf '  %s\n' "${stages[@]}"
+}
+trap 'status=$?; ((status)) && report; exit $status' EXIT
+
+begin "package check"
 scripts/install-deps.sh
+end
 
 export QT_QPA_PLATFORM=offscreen
 # Keep the tests away from the user's real settings and runtime folders.
 export XDG_CONFIG_HOME="${TMPDIR:-/tmp}/handbook-test-config"
 export XDG_RUNTIME_DIR="${TMPDIR:-/tmp}/handbook-test-runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# Tests wait on timers and child processes as much as on the processor: twice the cores.
+jobs=$(($(nproc) * 2))
 
-echo "== build and test (dev)"
+begin "configure (dev)"
 cmake --preset dev >/dev/null
+end
+begin "build (dev)"
 cmake --build --preset dev
-ctest --preset dev | tee "$XDG_RUNTIME_DIR/ctest-dev.log"
+end
+begin "test (dev)"
+ctest --preset dev -j "$jobs" | tee "$XDG_RUNTIME_DIR/ctest-dev.log"
+end
 
-echo "== build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
+begin "configure (sanitizers)"
 cmake --preset dev-asan >/dev/null
+end
+begin "build (sanitizers)"
 cmake --build --preset dev-asan
-ctest --preset dev-asan | tee "$XDG_RUNTIME_DIR/ctest-asan.log"
+end
+begin "test (sanitizers)"
+ctest --preset dev-asan -j "$jobs" | tee "$XDG_RUNTIME_DIR/ctest-asan.log"
+end
 
-echo "== fuzzing"
+begin "configure (fuzz)"
 cmake --preset fuzz >/dev/null
+end
+begin "build (fuzz)"
 cmake --build --preset fuzz
+end
+begin "fuzz"
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+end
 
+report
 # One closing line for both test runs (a failure has already stopped the script).
 total=$(cat "$XDG_RUNTIME_DIR"/ctest-dev.log "$XDG_RUNTIME_DIR"/ctest-asan.log |
         awk '/tests passed, 0 tests failed out of/ { n += $NF } END { print n + 0 }')

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kBarHeight = 23;
-constexpr int kTabHeight = 20;
+constexpr int kCategoryTabHeight = 20;
 constexpr int kRadius = 4;
 constexpr int kTextPadding = 8;
 } // namespace
@@ -94,7 +94,7 @@ void CategoryTabBar::paintEvent(QPaintEvent *)
         const bool isSelected = i == selected;
         QRectF rect = tabRect(i);
         rect.setTop(0);
-        rect.setHeight(isSelected ? kBarHeight - 1 : kTabHeight);
+        rect.setHeight(isSelected ? kBarHeight - 1 : kCategoryTabHeight);
         if (!isSelected)
             rect.adjust(1, 0, -1, 0);
         rect.adjust(0.5, 0, -0.5, 0);

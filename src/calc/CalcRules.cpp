@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kMarker = u" уровень скилла "_s;
-const QString kDash = u"-"_s;
-const QString kFiller = u"x"_s;
+const QString kRulesDash = u"-"_s;
+const QString kRulesFiller = u"x"_s;
 constexpr int kLastShownColumn = 12;
 
 QString planSkillsSection(CalcSide side)
@@ -83,7 +83,7 @@ int CalcRules::toInt(const QString &text)
 
 int CalcRules::levelOf(const QString &cellText)
 {
-    return cellText == kDash ? 0 : toInt(cellText);
+    return cellText == kRulesDash ? 0 : toInt(cellText);
 }
 
 int CalcRules::requiredMastery(const QString &section, const QString &level) const
@@ -159,7 +159,7 @@ bool CalcRules::CheckCalcNeed(const QString &section, CalcSide side, int current
             return false;
         CalcSaveNewValue(levelText, col - 1, currentRow, CalcSide::Now);
         const QString want = m_grid.text(currentRow, col);
-        if (want == kDash || levelOf(want) < level)
+        if (want == kRulesDash || levelOf(want) < level)
             CalcSaveNewValue(levelText, col, currentRow, CalcSide::Want);
         return true;
     }
@@ -180,11 +180,11 @@ bool CalcRules::CheckCalcDepend(const QString &value, int row, int col, CalcSide
     const int newLevel = levelOf(value);
     const QString edited = m_grid.text(row - 1, side == CalcSide::Now ? col + 1 : col);
 
-    for (int c = col + 2; c <= kLastShownColumn && m_grid.text(row, c) != kFiller; c += 2) {
+    for (int c = col + 2; c <= kLastShownColumn && m_grid.text(row, c) != kRulesFiller; c += 2) {
         const QString section = skillSection(row, c);
         const QString need = TrimText(m_masteryFile.ReadString(section, u"need"_s, QString()));
         const QString name = TrimText(m_masteryFile.ReadString(section, u"name"_s, QString()));
-        if (need.isEmpty() || m_grid.text(row, c) == kDash)
+        if (need.isEmpty() || m_grid.text(row, c) == kRulesDash)
             continue;
         const qsizetype markerAt = need.indexOf(kMarker);
         if (markerAt < 0) {
@@ -208,9 +208,9 @@ bool CalcRules::CheckCalcDepend(const QString &value, int row, int col, CalcSide
                   % u"\r\rНаверное, вы просто забыли его расхотеть. Сделать это за вас?"_s;
         if (!m_prompter.askYesNo(u"Удаление желаемого навыка"_s, question))
             return false;
-        if (!CheckCalcDepend(kDash, row, c, side))
+        if (!CheckCalcDepend(kRulesDash, row, c, side))
             return false;
-        CalcSaveNewValue(kDash, c, row, side);
+        CalcSaveNewValue(kRulesDash, c, row, side);
     }
     return true;
 }
@@ -221,7 +221,7 @@ void CalcRules::CalcSaveNewValue(const QString &value, int col, int row, CalcSid
     // The file first: when the write fails the cell keeps its old value.
     m_planFile.WriteString(planSkillsSection(side), name, value);
     m_grid.setText(row, col, value);
-    if (value == kDash)
+    if (value == kRulesDash)
         return;
 
     const int mastery = requiredMastery(skillSection(row, col), value);
@@ -241,9 +241,9 @@ bool CalcRules::CalcCheckMinmastery(int value, CalcSide side)
         for (int slot = 0; slot <= 5; ++slot) {
             const int col = side == CalcSide::Now ? 2 * slot + 1 : 2 * slot + 2;
             const QString level = m_grid.text(row, col);
-            if (level == kFiller)
+            if (level == kRulesFiller)
                 break;
-            if (level == kDash)
+            if (level == kRulesDash)
                 continue;
             const int mastery = requiredMastery(skillSection(row, col), level);
             if (mastery > value)

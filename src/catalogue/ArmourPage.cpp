@@ -25,12 +25,12 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kStripWidth = 37;
-constexpr int kStripTabWidth = 30;
-constexpr int kTabHeight = 20;
+constexpr int kArmourStripWidth = 37;
+constexpr int kArmourStripTabWidth = 30;
+constexpr int kArmourTabHeight = 20;
 // A grid line follows every row and column; the cells themselves keep their design sizes.
-constexpr int kGridLine = 1;
-constexpr int kRowHeight = 16;
+constexpr int kArmourGridLine = 1;
+constexpr int kArmourRowHeight = 16;
 constexpr int kBandHeight = 51;
 constexpr int kPictureSize = 36;
 constexpr int kMenColumnWidth = 55;
@@ -143,10 +143,10 @@ ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent)
     tcProt->setAccessibleName(u"Тип брони"_s);
     tcProt->setShape(QTabBar::RoundedWest);
     tcProt->setVerticalCaptions(true);
-    tcProt->setTabWidth(kStripTabWidth);
+    tcProt->setTabWidth(kArmourStripTabWidth);
     tcProt->setFont(pixelFont(u"Verdana"_s, 11));
     tcProt->setBackground(appWorkspaceColour());
-    tcProt->setFixedWidth(kStripWidth);
+    tcProt->setFixedWidth(kArmourStripWidth);
     tcProt->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     for (const QString &type : ArmourFile::typeNames())
         tcProt->addTab(type);
@@ -161,7 +161,7 @@ ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent)
     tcProtDegree->setObjectName(u"tcProtDegree"_s);
     tcProtDegree->setAccessibleName(u"Степень"_s);
     tcProtDegree->setFont(font);
-    tcProtDegree->setTabHeight(kTabHeight);
+    tcProtDegree->setTabHeight(kArmourTabHeight);
     for (int d = 1; d <= ArmourFile::kDegrees; ++d)
         tcProtDegree->addTab(QString::number(d) + u" Degree"_s);
     connect(tcProtDegree, &QTabBar::currentChanged, this, &ArmourPage::tcProtDegreeChange);
@@ -224,7 +224,7 @@ ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent)
     sgProt->verticalHeader()->hide();
     sgProt->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgProt->verticalHeader()->setMinimumSectionSize(1);
-    sgProt->verticalHeader()->setDefaultSectionSize(kRowHeight + kGridLine);
+    sgProt->verticalHeader()->setDefaultSectionSize(kArmourRowHeight + kArmourGridLine);
     sgProt->horizontalHeader()->setMinimumSectionSize(1);
     sgProt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgProt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -267,8 +267,8 @@ QLabel *ArmourPage::makePicture(QWidget *parent, const QString &name, const QStr
 void ArmourPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    tcProtDegree->setGeometry(0, 0, m_degreeArea->width(), kTabHeight);
-    m_sheet->setGeometry(0, kTabHeight - 1, m_degreeArea->width(), m_degreeArea->height() - kTabHeight + 1);
+    tcProtDegree->setGeometry(0, 0, m_degreeArea->width(), kArmourTabHeight);
+    m_sheet->setGeometry(0, kArmourTabHeight - 1, m_degreeArea->width(), m_degreeArea->height() - kArmourTabHeight + 1);
 }
 
 void ArmourPage::showEvent(QShowEvent *event)
@@ -286,7 +286,7 @@ void ArmourPage::tsProtShow()
         captionWidths.append(caption->width());
     const QList<int> widths = ArmourGrid::columnWidths(captionWidths);
     for (int column = 0; column < widths.size(); ++column)
-        sgProt->horizontalHeader()->resizeSection(column, widths[column] + kGridLine);
+        sgProt->horizontalHeader()->resizeSection(column, widths[column] + kArmourGridLine);
     LoadDefence();
 }
 

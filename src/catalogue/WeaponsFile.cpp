@@ -9,8 +9,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kNone = u"[none]"_s;
-const QString kFieldDelimiter = u";"_s;
+const QString kWeaponsNone = u"[none]"_s;
+const QString kWeaponsDelimiter = u";"_s;
 } // namespace
 
 int WeaponsFile::classCount() const
@@ -25,7 +25,7 @@ QList<CatalogueTab> WeaponsFile::classes() const
     QList<CatalogueTab> tabs;
     for (int n = 0; n < count; ++n) {
         const QString section = QString::number(n);
-        tabs.append({m_reader.ReadString(section, u"name"_s, kNone), m_reader.ReadString(section, u"hint"_s, QString()),
+        tabs.append({m_reader.ReadString(section, u"name"_s, kWeaponsNone), m_reader.ReadString(section, u"hint"_s, QString()),
                      MasteryFile::pictureNumber(qint64(n) * kPicturesPerClass + base)});
     }
     return tabs;
@@ -35,9 +35,9 @@ QStringList WeaponsFile::head(int weaponClass) const
 {
     const QString head = m_reader.ReadString(QString::number(weaponClass), u"head"_s, QString());
     QStringList titles;
-    const int count = CountWords(head, kFieldDelimiter);
+    const int count = CountWords(head, kWeaponsDelimiter);
     for (int k = 1; k <= count; ++k)
-        titles.append(ExtractWord(k, head, kFieldDelimiter));
+        titles.append(ExtractWord(k, head, kWeaponsDelimiter));
     return titles;
 }
 
@@ -58,7 +58,7 @@ QList<CatalogueTab> WeaponsFile::degrees(int weaponClass) const
 
 QString WeaponsFile::name(int weaponClass, int degree) const
 {
-    return m_reader.ReadString(MasteryFile::skillSection(weaponClass, degree), u"name"_s, kNone);
+    return m_reader.ReadString(MasteryFile::skillSection(weaponClass, degree), u"name"_s, kWeaponsNone);
 }
 
 QString WeaponsFile::description(int weaponClass, int degree) const
@@ -74,9 +74,9 @@ QList<QStringList> WeaponsFile::rows(int weaponClass, int degree, int columnCoun
     for (int r = 1; r <= 3; ++r) {
         const QString value = TrimText(m_reader.ReadString(section, QString::number(r), u"-"_s));
         QStringList cells;
-        const int fields = std::min(std::max(CountWords(value, kFieldDelimiter), 1), columnCount);
+        const int fields = std::min(std::max(CountWords(value, kWeaponsDelimiter), 1), columnCount);
         for (int k = 1; k <= fields; ++k)
-            cells.append(TrimText(ExtractWord(k, value, kFieldDelimiter)));
+            cells.append(TrimText(ExtractWord(k, value, kWeaponsDelimiter)));
         rows.append(cells);
     }
     return rows;

@@ -21,9 +21,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kListWidth = 195;
+constexpr int kGuideListWidth = 195;
 constexpr int kSplitterBar = 7;
-constexpr int kRowHeight = 16;
+constexpr int kGuideRowHeight = 16;
 constexpr int kSortHeight = 34;
 constexpr int kFileNameRole = Qt::UserRole;
 
@@ -98,7 +98,7 @@ GuidePage::GuidePage(QWidget *parent) : QWidget(parent)
     m_splitter->addWidget(m_viewArea);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({kListWidth, 800 - kListWidth - kSplitterBar});
+    m_splitter->setSizes({kGuideListWidth, 800 - kGuideListWidth - kSplitterBar});
 
     zeroMarginLayout<QVBoxLayout>(this)->addWidget(m_splitter);
 
@@ -137,7 +137,7 @@ void GuidePage::tsGuideLoad()
     for (const GuideEntry &entry : entries) {
         auto *item = new QListWidgetItem(entry.text);
         item->setData(kFileNameRole, entry.fileName);
-        item->setSizeHint(QSize(0, kRowHeight));
+        item->setSizeHint(QSize(0, kGuideRowHeight));
         item->setToolTip(entry.text);
         lbGuide->addItem(item);
     }

@@ -39,8 +39,8 @@ constexpr quint32 kExpColour = 0x5FE8A5;
 constexpr quint32 kSpColour = 0x87A596;
 constexpr quint32 kGoldColour = 0x48CEF7;
 constexpr quint32 kBonusBackground = 0xC0E0E0;
-constexpr quint32 kButtonColour = 0x48CEF7;
-constexpr quint32 kButtonHot = 0x7DBEFF;
+constexpr quint32 kQuestButtonColour = 0x48CEF7;
+constexpr quint32 kQuestButtonHot = 0x7DBEFF;
 
 const QString kHelpText = u"Если вы хотите очистить историю прохождений квестов, то просто удалите файл "
                           u"\"quests.doit\" из папки с программой"_s;
@@ -184,8 +184,8 @@ void QuestPage::buildControls()
     btnNPCMap->setEnabled(false);
     btnNPCMap->setStyleSheet(u"QPushButton { background-color: %1; border: 1px solid gray; padding: 2px; }"
                              u"QPushButton:hover { background-color: %2; }"
-                             u"QPushButton:disabled { color: gray; }"_s.arg(fromBgr(kButtonColour).name(),
-                                                                           fromBgr(kButtonHot).name()));
+                             u"QPushButton:disabled { color: gray; }"_s.arg(fromBgr(kQuestButtonColour).name(),
+                                                                           fromBgr(kQuestButtonHot).name()));
 
     pQExp = rewardPanel(this, u"pQExp"_s, kExpColour, u"Награда: опыт"_s);
     pQSP = rewardPanel(this, u"pQSP"_s, kSpColour, u"Награда: SP"_s);

@@ -17,10 +17,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kListWidth = 380;
+constexpr int kSearchListWidth = 380;
 constexpr int kListMaxHeight = 320;
 constexpr int kHitHeight = 32;
-constexpr int kHeaderHeight = 18;
+constexpr int kSearchHeaderHeight = 18;
 
 // A hit in two lines, its name and under it kind and place; group titles on a shaded band.
 class HitDelegate : public QStyledItemDelegate
@@ -31,7 +31,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const bool header = index.data(SearchBox::HeaderRole).toBool();
-        return QSize(option.rect.width(), header || index.data(SearchBox::NameRole).isNull() ? kHeaderHeight : kHitHeight);
+        return QSize(option.rect.width(), header || index.data(SearchBox::NameRole).isNull() ? kSearchHeaderHeight : kHitHeight);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -217,8 +217,8 @@ void SearchBox::placeResults()
     for (int row = 0; row < lbSearch->count(); ++row)
         rowsHeight += lbSearch->sizeHintForRow(row);
     const int room = m_overlay->height() - below.y() - 4;
-    const int height = std::max(kHeaderHeight + 4, std::min({rowsHeight, kListMaxHeight, room}));
-    const int width = std::min(kListWidth, m_overlay->width());
+    const int height = std::max(kSearchHeaderHeight + 4, std::min({rowsHeight, kListMaxHeight, room}));
+    const int width = std::min(kSearchListWidth, m_overlay->width());
     lbSearch->setGeometry(std::max(0, below.x() - width), below.y() + 1, width, height);
 }
 

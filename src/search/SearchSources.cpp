@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kNone = u"[none]"_s;
+const QString kSourcesNone = u"[none]"_s;
 
 QString file(const SearchSources &sources, const QString &relative)
 {
@@ -33,7 +33,7 @@ void collectSkills(const SearchSources &sources, QList<SearchEntry> &out)
         for (int s = 0; s < series.size(); ++s) {
             const QList<CatalogueTab> skills = mastery.skills(s);
             for (int k = 0; k < skills.size(); ++k) {
-                if (skills[k].caption.isEmpty() || skills[k].caption == kNone)
+                if (skills[k].caption.isEmpty() || skills[k].caption == kSourcesNone)
                     continue;
                 SearchEntry entry;
                 entry.name = skills[k].caption;
@@ -57,7 +57,7 @@ void collectWeapons(const SearchSources &sources, QList<SearchEntry> &out)
         const int degrees = std::min(weapons.degreeCount(c), int(WeaponsFile::kMaxDegrees));
         for (int d = 0; d < degrees; ++d) {
             const QString name = weapons.name(c, d).trimmed();
-            if (name.isEmpty() || name == kNone)
+            if (name.isEmpty() || name == kSourcesNone)
                 continue;
             SearchEntry entry;
             entry.name = name;
@@ -122,7 +122,7 @@ void collectQuests(const SearchSources &sources, QList<SearchEntry> &out)
     for (const QuestData::Level &level : QuestData::CountLevels(sections)) {
         const QList<QuestData::Row> rows = QuestData::readLevel(reader, level.text);
         for (int i = 0; i < rows.size(); ++i) {
-            if (rows[i].name == kNone)
+            if (rows[i].name == kSourcesNone)
                 continue;
             SearchEntry entry;
             entry.name = rows[i].name;

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kNote = u"* Примечание: Значения элементов представлено как \"Уровень (Кол-во)\""_s;
-constexpr int kRowHeight = 20;
+constexpr int kDropRowHeight = 20;
 } // namespace
 
 DropPage::DropPage(QWidget *parent) : QWidget(parent)
@@ -42,7 +42,7 @@ DropPage::DropPage(QWidget *parent) : QWidget(parent)
                                        u"Воздух"_s, QString()});
     sgDrop->verticalHeader()->hide();
     sgDrop->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sgDrop->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    sgDrop->verticalHeader()->setDefaultSectionSize(kDropRowHeight);
     sgDrop->setShowGrid(false);
     sgDrop->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgDrop->setSelectionMode(QAbstractItemView::SingleSelection);
