@@ -7,15 +7,18 @@ cd "$(dirname "$0")/.."
 
 # Stage timings, printed at the end whether the run passes or stops.
 stages=()
-stage_start=0
+stage_name=
 begin() { stage_name=$1; stage_start=$(date +%s.%N); echo "== $1"; }
-end() { stages+=("$(awk -v a="$stage_start" -v b="$(date +%s.%N)" -v n="$stage_name" 'BEGIN { printf "%-24s %7.1f s", n, b - a }')"); }
+end() {
+  stages+=("$(awk -v a="$stage_start" -v b="$(date +%s.%N)" -v n="$stage_name" 'BEGIN { printf "%-24s %7.1f s", n, b - a }')")
+  stage_name=
+}
 report() {
   ((${#stages[@]})) || return 0
   echo "== stage times (load average at the end: $(cut -d' ' -f1-3 /proc/loadavg))"
   printf '  %s\n' "${stages[@]}"
 }
-trap 'status=$?; ((status)) && report; exit $status' EXIT
+trap 'status=$?; if ((status)); then [[ -n "$stage_name" ]] && stage_name+=" (failed)" && end; report; fi; exit $status' EXIT
 
 begin "package check"
 scripts/install-deps.sh

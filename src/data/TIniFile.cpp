@@ -83,10 +83,13 @@ bool foldName(QStringView name, std::string &out, quint32 *hash = nullptr)
 
 quint32 appendFolded(std::string &to, const char *from, qsizetype length)
 {
+    const size_t at = to.size();
+    to.resize(at + static_cast<size_t>(length));
+    char *out = to.data() + at;
     quint32 h = kHashSeed;
     for (qsizetype i = 0; i < length; ++i) {
         const unsigned char c = Cp1251::fold(static_cast<unsigned char>(from[i]));
-        to.push_back(static_cast<char>(c));
+        out[i] = static_cast<char>(c);
         h = hashStep(h, c);
     }
     return h;
@@ -204,15 +207,16 @@ void TIniFile::parse() const
                 ++ns;
             while (ne > ns && isBlank(data[ne - 1]))
                 --ne;
-            const auto firstEntry = static_cast<qsizetype>(m_entries.size());
-            m_sections.push_back({pos, ns, ne - ns, static_cast<qsizetype>(m_foldedNames.size()), firstEntry, 0, end});
-            appendFolded(m_foldedNames, data + ns, ne - ns);
+            const auto folded = static_cast<qint32>(m_foldedNames.size());
+            const quint32 hash = appendFolded(m_foldedNames, data + ns, ne - ns);
+            m_sections.push_back({qint32(pos), qint32(ns), qint32(ne - ns), folded, qint32(m_entries.size()), 0,
+                                  qint32(end), hash, false});
             pos = next;
             continue;
         }
         if (!m_sections.empty()) {
             Section &section = m_sections.back();
-            section.endOfBody = end;
+            section.endOfBody = qint32(end);
             // A line starting with ";" is an ordinary line too. Names are short: a plain loop
             // beats a library call.
             const char *eq = nullptr;
@@ -228,9 +232,10 @@ void TIniFile::parse() const
                 qsizetype vs = eq - data + 1;
                 while (vs < end && isBlank(data[vs]))
                     ++vs;
-                const auto folded = static_cast<qsizetype>(m_foldedNames.size());
+                const auto folded = static_cast<qint32>(m_foldedNames.size());
                 const quint32 hash = appendFolded(m_foldedNames, data + start, ke - start);
-                m_entries.push_back({pos, end, start, ke - start, vs, end - vs, folded, hash});
+                m_entries.push_back({qint32(pos), qint32(end), qint32(start), qint32(ke - start), qint32(vs),
+                                     qint32(end - vs), folded, hash});
                 ++section.entryCount;
             }
         }
@@ -242,12 +247,28 @@ void TIniFile::parse() const
 
 void TIniFile::buildIndex() const
 {
-    // Built once the names are complete.
-    m_sectionIndex.clear();
-    m_sectionIndex.reserve(m_sections.size());
-    for (qsizetype i = 0; i < static_cast<qsizetype>(m_sections.size()); ++i) {
-        const Section &s = m_sections[static_cast<size_t>(i)];
-        m_sectionIndex.try_emplace(m_foldedNames.substr(static_cast<size_t>(s.foldedName), static_cast<size_t>(s.nameLength)), i);
+    // Built once the names are complete; at most half full, so probes stay short.
+    size_t slots = 16;
+    while (slots < 2 * m_sections.size())
+        slots *= 2;
+    const size_t mask = slots - 1;
+    m_sectionIndex.assign(slots, -1);
+    for (qint32 i = 0; i < static_cast<qint32>(m_sections.size()); ++i) {
+        Section &s = m_sections[static_cast<size_t>(i)];
+        size_t slot = s.hash & mask;
+        for (;; slot = (slot + 1) & mask) {
+            const qint32 at = m_sectionIndex[slot];
+            if (at < 0) {
+                m_sectionIndex[slot] = i;
+                s.firstOfName = true;
+                break;
+            }
+            const Section &o = m_sections[static_cast<size_t>(at)];
+            if (o.hash == s.hash && o.nameLength == s.nameLength
+                && sameBytes(m_foldedNames.data() + o.foldedName, m_foldedNames.data() + s.foldedName,
+                             static_cast<size_t>(s.nameLength)))
+                break; // a repeated name: the first one is read
+        }
     }
 }
 
@@ -256,22 +277,23 @@ const TIniFile::Section *TIniFile::findSection(const QString &name) const
     load();
     if (m_lastSection >= 0 && name == m_lastSectionName)
         return &m_sections[static_cast<size_t>(m_lastSection)];
-    if (!foldName(name, m_lookup))
+    quint32 hash = 0;
+    if (!foldName(name, m_lookup, &hash))
         return nullptr;
     const size_t length = m_lookup.size();
-    if (m_lastSection >= 0) {
-        const Section &last = m_sections[static_cast<size_t>(m_lastSection)];
-        if (static_cast<size_t>(last.nameLength) == length && sameBytes(m_foldedNames.data() + last.foldedName, m_lookup.data(), length)) {
+    const size_t mask = m_sectionIndex.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const qint32 at = m_sectionIndex[slot];
+        if (at < 0)
+            return nullptr;
+        const Section &s = m_sections[static_cast<size_t>(at)];
+        if (s.hash == hash && static_cast<size_t>(s.nameLength) == length
+            && sameBytes(m_foldedNames.data() + s.foldedName, m_lookup.data(), length)) {
+            m_lastSection = at;
             m_lastSectionName = name;
-            return &last;
+            return &s;
         }
     }
-    const auto it = m_sectionIndex.find(m_lookup);
-    if (it == m_sectionIndex.end())
-        return nullptr;
-    m_lastSection = it->second;
-    m_lastSectionName = name;
-    return &m_sections[static_cast<size_t>(it->second)];
 }
 
 const TIniFile::Entry *TIniFile::findEntry(const Section &section, const QString &key) const
@@ -394,8 +416,7 @@ void TIniFile::ReadSections(QStringList &sections) const
     qsizetype bytes = 1;
     for (qsizetype i = 0; i < static_cast<qsizetype>(m_sections.size()); ++i) {
         const Section &s = m_sections[static_cast<size_t>(i)];
-        const auto it = m_sectionIndex.find(m_foldedNames.substr(static_cast<size_t>(s.foldedName), static_cast<size_t>(s.nameLength)));
-        if (it->second != i)
+        if (!s.firstOfName)
             continue; // a repeated section name is listed once
         bytes += s.nameLength + 1;
         if (bytes > kMaxListBytes)

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // A reader and writer of the INI-format data files, Windows-1251 on disk.
@@ -57,21 +56,25 @@ public:
     static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 
 private:
+    // Offsets fit 32 bits (files are read at most kMaxFileSize far): half the memory to fill.
     struct Entry
     {
-        qsizetype lineStart, lineEnd; // the line, without trailing blanks and line break
-        qsizetype keyStart, keyLength;
-        qsizetype valueStart, valueLength;
-        qsizetype foldedKey; // offset into m_foldedNames
-        quint32 hash;        // of the folded key, to skip most comparisons
+        qint32 lineStart, lineEnd; // the line, without trailing blanks and line break
+        qint32 keyStart, keyLength;
+        qint32 valueStart, valueLength;
+        qint32 foldedKey; // offset into m_foldedNames
+        quint32 hash;     // of the folded key, to skip most comparisons
     };
     struct Section
     {
-        qsizetype headerStart, nameStart, nameLength;
-        qsizetype foldedName; // offset into m_foldedNames
-        qsizetype firstEntry, entryCount;
-        qsizetype endOfBody; // end of the text of the section's last non-blank line
+        qint32 headerStart, nameStart, nameLength;
+        qint32 foldedName; // offset into m_foldedNames
+        qint32 firstEntry, entryCount;
+        qint32 endOfBody; // end of the text of the section's last non-blank line
+        quint32 hash;     // of the folded name
+        bool firstOfName; // the first section of its name, the one that is read
     };
+    static_assert(kMaxFileSize <= 0x7FFFFFFF);
 
     void load() const;
     std::unique_ptr<QLockFile> lockForWrite();
@@ -96,6 +99,7 @@ private:
     mutable std::vector<Section> m_sections;       // every section line, in file order
     mutable std::vector<Entry> m_entries;          // key lines, grouped by section
     mutable std::string m_foldedNames;             // folded key and section names
-    // First occurrence of each folded section name; owns its keys, so copies stay valid.
-    mutable std::unordered_map<std::string, qsizetype> m_sectionIndex;
+    // Open addressing by the folded name's hash: the first section of each name, -1 for none.
+    // Holds indices only, so copies stay valid.
+    mutable std::vector<qint32> m_sectionIndex;
 };
