@@ -55,6 +55,17 @@ QString looseName(const QString &name)
     return name.simplified().toCaseFolded().replace(u'ё', u'е');
 }
 
+// Key names match as the INI reader matches them: letter case aside, Latin and Cyrillic.
+bool sameIniName(const QString &a, const QString &b)
+{
+    return TrimText(a).toCaseFolded() == TrimText(b).toCaseFolded();
+}
+
+QString strayText(const QString &file, const QString &key, const QString &section)
+{
+    return u"%1: монстр «%2» из раздела [%3] не значится ни в одном разделе [MOBs1]..[MOBs%4]."_s.arg(file, key, section).arg(MobCatalogue::kBandCount);
+}
+
 // 1-based line of a byte offset in text, counting LF, CR LF and a lone CR as one break.
 int lineAt(const QString &text, qsizetype offset)
 {
@@ -82,16 +93,16 @@ const QList<DataChecker::Kind> &DataChecker::kinds()
         {"unknown-skill", Severity::Error, "a skill requirement names no skill of its series"},
         {"requirement-cycle", Severity::Error, "skills of a series require each other in a circle"},
         {"unknown-quest", Severity::Error, "a quest requirement names a quest in another spelling: the jump finds nothing"},
-        {"unknown-npc", Severity::Error, "an NPC name (quest giver or blue name) is on no town list"},
-        {"unknown-monster", Severity::Error, "a red monster name in a quest is not in the monster catalogue"},
+        {"unknown-npc", Severity::Error, "a blue NPC name in a quest is found on no NPC list: the click does nothing"},
+        {"unknown-monster", Severity::Error, "a red monster name in a quest is not in the monster catalogue: the click does nothing"},
         {"quest-gap", Severity::Error, "a quest after a gap in its level's numbers, never listed"},
         {"bad-spawn", Severity::Error, "a spawn point or spawn square size is malformed"},
         {"spawn-off-map", Severity::Error, "a spawn square lies outside its band's map"},
         {"missing-map", Severity::Error, "a band of monsters has no map"},
         {"bad-row", Severity::Error, "a row of a reference table is malformed"},
         {"broken-link", Severity::Error, "a guide's link or picture leads to no file inside the guide folder"},
-        {"duplicate-quest", Severity::Warning, "a second quest of the same name: a requirement jump never reaches it"},
-        {"missing-photo", Severity::Warning, "a quest NPC has no photo: \"Фото отсутствует\" shows"},
+        {"duplicate-quest", Severity::Warning, "a required quest's name used again: the requirement jump never reaches the later one"},
+        {"missing-photo", Severity::Warning, "a quest giver on an NPC list has no photo: \"Фото отсутствует\" shows"},
         {"stray-monster", Severity::Warning, "a monster named in a list beside the catalogue is in no band"},
         {"missing-title", Severity::Warning, "a guide has no title line: the list shows it untitled"},
     };
@@ -229,6 +240,15 @@ bool DataChecker::monsterExists(const QString &name) const
 bool DataChecker::npcExists(const QString &name) const
 {
     return NpcMaps::findNpc(m_npcLists, name).has_value();
+}
+
+bool DataChecker::npcListed(const QString &name) const
+{
+    for (const QStringList &rows : m_npcLists)
+        for (const QString &row : rows)
+            if (row.section(u'\t', 0, 0) == name || row.section(u'\t', 1, 1) == name)
+                return true;
+    return false;
 }
 
 QList<DataProblem> DataChecker::run()
@@ -478,11 +498,19 @@ void DataChecker::checkMonsters()
                     .arg(map.height()));
         }
     }
-    for (const QString &section : {u"Unique"_s, u"Aggressive"_s, u"Attack"_s}) {
+    // [Unique] names a monster as its band lists it; [Aggressive] and [Attack] as the list shows
+    // it, with the unique suffix.
+    for (const QString &key : file->ReadSection(u"Unique"_s)) {
+        if (MobCatalogue::findBand(*file, key) == 0)
+            add(u"stray-monster"_s, relative, file->LineOf(u"Unique"_s, key), strayText(shown(relative), key, u"Unique"_s));
+    }
+    for (const QString &section : {u"Aggressive"_s, u"Attack"_s}) {
         for (const QString &key : file->ReadSection(section)) {
-            if (MobCatalogue::findBand(*file, key) == 0)
-                add(u"stray-monster"_s, relative, file->LineOf(section, key),
-                    u"%1: монстр «%2» из раздела [%3] не значится ни в одном разделе [MOBs1]..[MOBs%4]."_s.arg(shown(relative), key, section).arg(MobCatalogue::kBandCount));
+            const bool listed = std::any_of(m_monsters.cbegin(), m_monsters.cend(), [&](const QString &name) {
+                return sameIniName(name, key);
+            });
+            if (!listed)
+                add(u"stray-monster"_s, relative, file->LineOf(section, key), strayText(shown(relative), key, section));
         }
     }
 }
@@ -533,12 +561,18 @@ void DataChecker::checkQuests()
         for (int i = 0; i < rows.size(); ++i)
             listed.append({QuestData::sectionName(level, i), rows[i]});
     }
+    QSet<QString> required;
+    for (const Listed &quest : std::as_const(listed))
+        required.insert(QuestData::leadingName(quest.row.need));
     for (const Listed &quest : std::as_const(listed)) {
         const QString name = quest.row.name;
+        // One errand at several levels shares its mark on purpose; it matters once a
+        // requirement names it, as the jump only ever reaches the first.
         if (firstByName.contains(name)) {
-            add(u"duplicate-quest"_s, relative, file->LineOf(quest.section, u"name"_s),
-                u"%1: у квестов [%2] и [%3] одно имя «%4»; переход по требованию всегда ведёт к первому."_s
-                    .arg(shown(relative), firstByName.value(name), quest.section, name));
+            if (required.contains(name))
+                add(u"duplicate-quest"_s, relative, file->LineOf(quest.section, u"name"_s),
+                    u"%1: у квестов [%2] и [%3] одно имя «%4»; переход по требованию всегда ведёт к первому."_s
+                        .arg(shown(relative), firstByName.value(name), quest.section, name));
             continue;
         }
         firstByName.insert(name, quest.section);
@@ -559,15 +593,11 @@ void DataChecker::checkQuests()
                         .arg(shown(relative), section, need, near));
         }
 
+        // A giver on no list (a voice, a stranger) is shown without a photo on purpose.
         const QString npc = QuestData::leadingName(quest.row.npc);
-        if (!npc.isEmpty()) {
-            const int line = file->LineOf(section, u"npc"_s);
-            if (!npcExists(npc))
-                add(u"unknown-npc"_s, relative, line,
-                    u"%1: в [%2] NPC «%3» нет ни в одном списке NPC на картах."_s.arg(shown(relative), section, npc));
-            picture(u"npc\\"_s + npc + u".jpg"_s, relative, line, u"фото NPC «%1» квеста [%2]"_s.arg(npc, section),
-                    u"missing-photo"_s);
-        }
+        if (!npc.isEmpty() && npcListed(npc))
+            picture(u"npc\\"_s + npc + u".jpg"_s, relative, file->LineOf(section, u"npc"_s),
+                    u"фото NPC «%1» квеста [%2]"_s.arg(npc, section), u"missing-photo"_s);
 
         for (int n = 0;; ++n) {
             const QString key = u"memo"_s + QString::number(n);

@@ -65,7 +65,8 @@ private:
     void checkGuides();
 
     bool monsterExists(const QString &name) const;
-    bool npcExists(const QString &name) const;
+    bool npcExists(const QString &name) const;  // as a click on a blue name finds it
+    bool npcListed(const QString &name) const;  // on some list at all
 
     QString m_folder;
     QList<DataProblem> m_problems;

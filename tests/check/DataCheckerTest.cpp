@@ -3,6 +3,7 @@
 #include "check/DataChecker.h"
 #include "data/TIniFile.h"
 
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QMap>
 #include <QSet>
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include <functional>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,17 +27,47 @@ struct Where
 };
 using Spoil = std::function<Where(const QString &folder)>;
 
+// The copy's files are hard links to the bundled ones where the file system allows (copying
+// some 600 files per case is slow on a busy disk), so a file is only ever replaced, never
+// written in place.
+void linkTree(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (::link(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0
+            && !QFile::copy(file, target))
+            qFatal("cannot copy %s", qPrintable(file));
+    }
+}
+
+void rewrite(const QString &folder, const QString &path, const QString &text)
+{
+    QFile::remove(QDir(folder).filePath(path));
+    TestSupport::writeFile(folder, path, text);
+}
+
+// The line of the n-th (1-based) `text` in a data file.
+Where lineOf(const QString &folder, const QString &path, const QString &text, int n = 1)
+{
+    const QString content = TestSupport::readText(QDir(folder).filePath(path));
+    qsizetype at = -1;
+    for (int i = 0; i < n; ++i)
+        if ((at = content.indexOf(text, at + 1)) < 0)
+            qFatal("fixture text not found in %s", qPrintable(path));
+    return {path, int(QStringView(content).left(at).count(u'\n')) + 1};
+}
+
 // Replaces the first `from` in a data file; the line where it stood.
 Where replaceIn(const QString &folder, const QString &path, const QString &from, const QString &to)
 {
-    const QString file = QDir(folder).filePath(path);
-    QString text = TestSupport::readText(file);
-    const qsizetype at = text.indexOf(from);
-    if (at < 0)
-        qFatal("fixture text not found in %s", qPrintable(path));
-    text.replace(at, from.size(), to);
-    TestSupport::writeFile(folder, path, text);
-    return {path, int(QStringView(text).left(at).count(u'\n')) + 1};
+    const Where where = lineOf(folder, path, from);
+    QString text = TestSupport::readText(QDir(folder).filePath(path));
+    text.replace(text.indexOf(from), from.size(), to);
+    rewrite(folder, path, text);
+    return where;
 }
 
 QStringList describe(const QList<DataProblem> &problems)
@@ -78,8 +111,7 @@ private:
     QString spoiledCopy(const Spoil &spoil, Where &where)
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        if (!TestSupport::copyTree(QStringLiteral(HANDBOOK_CONTENT_DIR), m_dir->path()))
-            qFatal("cannot copy the content");
+        linkTree(QStringLiteral(HANDBOOK_CONTENT_DIR), m_dir->path());
         where = spoil(m_dir->path());
         return m_dir->path();
     }
@@ -140,7 +172,7 @@ private Q_SLOTS:
         QVERIFY2(out.startsWith("Итого: ошибок 0, предупреждений 0."), out.constData());
 
         Where where;
-        const QString warned = spoiledCopy([](const QString &f) { return replaceIn(f, kQuests, u"name=Крысы в погребе"_s, u"name=Пропавший обоз"_s); }, where);
+        const QString warned = spoiledCopy([](const QString &f) { return replaceIn(f, kMobs, u"Лесной волчонок=1"_s, u"Лесной волчёнок=1"_s); }, where);
         QCOMPARE(runChecker({warned}), 0); // a warning alone is no failure
 
         const QString broken = spoiledCopy([](const QString &f) { return replaceIn(f, kQuests, u"exp=210"_s, u"exp=2l0"_s); }, where);
@@ -158,9 +190,9 @@ private Q_SLOTS:
     {
         Where where;
         const QString folder = spoiledCopy([](const QString &f) {
-            replaceIn(f, kQuests, u"name=Крысы в погребе"_s, u"name=Пропавший обоз"_s);
+            replaceIn(f, kMobs, u"Лесной волчонок=1"_s, u"Лесной волчёнок=1"_s);
             QFile::remove(f + u"/info/tablets.inf"_s);
-            return replaceIn(f, kQuests, u"exp=210"_s, u"exp=\"2l0\\\""_s);
+            return replaceIn(f, kQuests, u"exp=210"_s, u"exp=2\"l0\\"_s);
         }, where);
         QByteArray out;
         QCOMPARE(runChecker({u"--json"_s, folder}, &out), 1);
@@ -178,12 +210,12 @@ private Q_SLOTS:
             if (o.value(u"kind"_s).toString() == u"bad-number"_s) {
                 QCOMPARE(o.value(u"path"_s).toString(), kQuests);
                 QCOMPARE(o.value(u"line"_s).toInt(), where.line);
-                QVERIFY(o.value(u"message"_s).toString().contains(u"\"2l0\\\""_s));
+                QVERIFY(o.value(u"message"_s).toString().contains(u"«2\"l0\\»"_s));
             }
             if (o.value(u"kind"_s).toString() == u"missing-file"_s)
                 QVERIFY(o.value(u"line"_s).isNull());
         }
-        QCOMPARE(kinds, (QSet<QString>{u"duplicate-quest"_s, u"missing-file"_s, u"bad-number"_s}));
+        QCOMPARE(kinds, (QSet<QString>{u"stray-monster"_s, u"missing-file"_s, u"bad-number"_s}));
     }
 
     void lineNumbersFollowTheFile_data()
@@ -234,7 +266,7 @@ QList<Spoiling> spoilings()
             return replaceIn(f, u"info/weapons.inf"_s, u"series=8"_s, u"series=9"_s);
         }},
         {"column width not a number", u"bad-columns"_s, [](const QString &f) {
-            return replaceIn(f, u"info/items.inf"_s, u"rings=Ур.*40|"_s, u"rings=Ур.*4x|"_s);
+            return replaceIn(f, u"info/items.inf"_s, u"|Физ. защита*70|"_s, u"|Физ. защита*7x|"_s);
         }},
         {"tablet level table missing", u"missing-section"_s, [](const QString &f) {
             return replaceIn(f, u"info/tablets.inf"_s, u"Levels=6"_s, u"Levels=7"_s);
@@ -245,7 +277,7 @@ QList<Spoiling> spoilings()
             return where;
         }},
         {"picture that is not a JPEG", u"bad-picture"_s, [](const QString &f) {
-            TestSupport::writeFile(f, u"MOBs/5-Гнилой пень.jpg"_s, u"это не картинка"_s);
+            rewrite(f, u"MOBs/5-Гнилой пень.jpg"_s, u"это не картинка"_s);
             return Where{u"MOBs/5-Гнилой пень.jpg"_s, 0};
         }},
         {"requirement without its marker", u"bad-requirement"_s, [](const QString &f) {
@@ -277,8 +309,10 @@ QList<Spoiling> spoilings()
                 ++last;
             return replaceIn(f, kQuests, u"[1/%1]"_s.arg(last), u"[1/%1]"_s.arg(last + 1));
         }},
-        {"two quests of one name", u"duplicate-quest"_s, [](const QString &f) {
-            return replaceIn(f, kQuests, u"name=Крысы в погребе"_s, u"name=Пропавший обоз"_s);
+        {"required quest's name used twice", u"duplicate-quest"_s, [](const QString &f) {
+            // A quest of level 1 takes the name of a later one that a requirement names.
+            replaceIn(f, kQuests, u"name=Крысы в погребе"_s, u"name=Шкуры на продажу"_s);
+            return lineOf(f, kQuests, u"name=Шкуры на продажу\r\n"_s, 2);
         }},
         {"quest NPC without photo", u"missing-photo"_s, [](const QString &f) {
             // An NPC who gives one quest only, so one line names the photo.
@@ -293,7 +327,7 @@ QList<Spoiling> spoilings()
             qFatal("no NPC with one quest");
         }},
         {"spawn point not two numbers", u"bad-spawn"_s, [](const QString &f) {
-            return replaceIn(f, kMobs, u"Полевой жук=600:642"_s, u"Полевой жук=600;642"_s);
+            return replaceIn(f, kMobs, u"Полевой жук=600:642"_s, u"Полевой жук=600:6x2"_s);
         }},
         {"spawn point off the map", u"spawn-off-map"_s, [](const QString &f) {
             return replaceIn(f, kMobs, u"Полевой жук=600:642"_s, u"Полевой жук=600:99999"_s);
