@@ -30,18 +30,6 @@ int slotOf(int col)
     return (wantColumnOf(col) - 2) / 2;
 }
 
-// Requirement parts: the required level (first word) and the required skill's name.
-struct Need
-{
-    QString firstWord;
-    QString name;
-};
-
-Need splitNeed(const QString &need, qsizetype markerAt)
-{
-    return {ExtractWord(1, need, u" "), TrimText(QStringView(need).mid(markerAt + kMarker.size()))};
-}
-
 // Restores the requirement chain on every way out, errors included.
 template <typename List>
 struct ChainGuard
@@ -61,6 +49,34 @@ CalcRules::CalcRules(CalcGrid &grid, const TIniFile &masteryFile, TIniFile &plan
 QString CalcRules::caption()
 {
     return u"Калькулятор SP"_s;
+}
+
+bool CalcRules::parseNeed(const QString &need, QString &level, QString &name)
+{
+    const qsizetype markerAt = need.indexOf(kMarker);
+    if (markerAt < 0)
+        return false;
+    level = ExtractWord(1, need, u" ");
+    name = TrimText(QStringView(need).mid(markerAt + kMarker.size()));
+    return true;
+}
+
+QString CalcRules::badNeedText(const QString &need)
+{
+    return u"Ошибка в справочнике. Параметр \""_s % need % u'"';
+}
+
+QString CalcRules::unknownSkillText(const QString &name)
+{
+    return u"Ошибка в справочнике. Не найдены параметры требуемого навыка \""_s % name % u'"';
+}
+
+QString CalcRules::needCycleText(const QStringList &names)
+{
+    QString circle;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        circle += (i ? u" → "_s : QString()) % u'"' % TrimText(names[i]) % u'"';
+    return u"Ошибка в справочнике. Навыки требуют друг друга по кругу:\r\r\t"_s % circle;
 }
 
 CalcSide CalcRules::sideOfColumn(int col)
@@ -105,25 +121,23 @@ bool CalcRules::CheckCalcNeed(const QString &section, CalcSide side, int current
         return true;
     const QString name = m_masteryFile.ReadString(section, u"name"_s, QString());
 
-    const qsizetype markerAt = need.indexOf(kMarker);
-    if (markerAt < 0) {
-        m_prompter.inform(caption(), u"Ошибка в справочнике. Параметр \""_s % need % u'"');
+    QString levelWord, requiredName;
+    if (!parseNeed(need, levelWord, requiredName)) {
+        m_prompter.inform(caption(), badNeedText(need));
         return false;
     }
-    const Need required = splitNeed(need, markerAt);
-    const int level = toInt(required.firstWord);
+    const int level = toInt(levelWord);
 
     const int headerRow = currentRow - 1;
     int col = 0;
     for (int c = 2; c <= kLastShownColumn; c += 2) {
-        if (QString::compare(m_grid.text(headerRow, c), required.name, Qt::CaseInsensitive) == 0) {
+        if (QString::compare(m_grid.text(headerRow, c), requiredName, Qt::CaseInsensitive) == 0) {
             col = c;
             break;
         }
     }
     if (col == 0) {
-        m_prompter.inform(caption(), u"Ошибка в справочнике. Не найдены параметры требуемого навыка \""_s
-                                         % required.name % u'"');
+        m_prompter.inform(caption(), unknownSkillText(requiredName));
         return false;
     }
 
@@ -138,12 +152,11 @@ bool CalcRules::CheckCalcNeed(const QString &section, CalcSide side, int current
     for (qsizetype i = 0; i < m_needChain.size(); ++i) {
         if (m_needChain[i].section != requiredSection)
             continue;
-        QString circle;
+        QStringList circle;
         for (qsizetype j = i; j < m_needChain.size(); ++j)
-            circle += u'"' % TrimText(m_needChain[j].name) % u"\" → "_s;
-        circle += u'"' % TrimText(m_needChain[i].name) % u'"';
-        m_prompter.inform(caption(), u"Ошибка в справочнике. Навыки требуют друг друга по кругу:\r\r\t"_s
-                                         % circle);
+            circle.append(m_needChain[j].name);
+        circle.append(m_needChain[i].name);
+        m_prompter.inform(caption(), needCycleText(circle));
         return false;
     }
 
@@ -151,7 +164,7 @@ bool CalcRules::CheckCalcNeed(const QString &section, CalcSide side, int current
     if (side == CalcSide::Now) {
         if (!m_prompter.askYesNo(u"Выбор имеющегося навыка"_s,
                                  u"Если сейчас у вас есть навык\r\r\t"_s % name
-                                     % u"\r\rто должен иметься и навык \r\r\t"_s % required.name
+                                     % u"\r\rто должен иметься и навык \r\r\t"_s % requiredName
                                      % u" (уровень "_s % levelText
                                      % u")\r\rНаверное, вы его забыли отметить. Сделать это за вас?"_s))
             return false;
@@ -166,7 +179,7 @@ bool CalcRules::CheckCalcNeed(const QString &section, CalcSide side, int current
 
     if (!m_prompter.askYesNo(u"Выбор желаемого навыка"_s,
                              u"Если в ваших хотелках есть навык\r\r\t"_s % name
-                                 % u"\r\rто надо хотеть и навык \r\r\t"_s % required.name % u" (уровень "_s
+                                 % u"\r\rто надо хотеть и навык \r\r\t"_s % requiredName % u" (уровень "_s
                                  % levelText % u")\r\rНаверное, вы его забыли отметить. Сделать это за вас?"_s))
         return false;
     if (!CheckCalcNeed(requiredSection, CalcSide::Want, currentRow))
@@ -186,15 +199,14 @@ bool CalcRules::CheckCalcDepend(const QString &value, int row, int col, CalcSide
         const QString name = TrimText(m_masteryFile.ReadString(section, u"name"_s, QString()));
         if (need.isEmpty() || m_grid.text(row, c) == kRulesDash)
             continue;
-        const qsizetype markerAt = need.indexOf(kMarker);
-        if (markerAt < 0) {
-            m_prompter.inform(caption(), u"Ошибка в справочнике. Параметр \""_s % need % u'"');
+        QString levelWord, requiredName;
+        if (!parseNeed(need, levelWord, requiredName)) {
+            m_prompter.inform(caption(), badNeedText(need));
             return false;
         }
-        const Need required = splitNeed(need, markerAt);
-        if (required.name != edited)
+        if (requiredName != edited)
             continue;
-        const int level = toInt(required.firstWord);
+        const int level = toInt(levelWord);
         if (level <= newLevel)
             continue;
 

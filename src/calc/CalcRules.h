@@ -55,6 +55,12 @@ public:
 
     // The caption of the rules' data-fault messages.
     static QString caption();
+    // A "need" value "<level> уровень скилла <name>" taken apart; false without the marker.
+    static bool parseNeed(const QString &need, QString &level, QString &name);
+    // The data-fault texts, also the data checker's.
+    static QString badNeedText(const QString &need);
+    static QString unknownSkillText(const QString &name);
+    static QString needCycleText(const QStringList &names); // the circle, its first name again last
 
 private:
     struct ChainLink

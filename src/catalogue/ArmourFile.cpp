@@ -97,16 +97,26 @@ QString ArmourFile::smallPicture(const QString &type, int degree, const QString 
     return u"info\\"_s + type + u'\\' + QString::number(degree) + u'-' + code + u".jpg"_s;
 }
 
+QString ArmourFile::missingPictureText(const QString &shownPath)
+{
+    return u"Не найдена картинка «%1»."_s.arg(shownPath);
+}
+
+QString ArmourFile::unreadablePictureText(const QString &shownPath, const QString &reason)
+{
+    return u"Не удалось прочитать картинку «%1».\n%2"_s.arg(shownPath, reason);
+}
+
 QImage ArmourFile::loadPicture(const QString &relativePath)
 {
     const QString path = AppFolder::file(relativePath);
     const QString shown = path.isEmpty() ? relativePath : QDir::toNativeSeparators(path);
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        throw HandbookError(u"Не найдена картинка «%1»."_s.arg(shown));
+        throw HandbookError(missingPictureText(shown));
     try {
         return LoadJpeg(path);
     } catch (const HandbookError &e) {
-        throw HandbookError(u"Не удалось прочитать картинку «%1».\n%2"_s.arg(shown, e.message()));
+        throw HandbookError(unreadablePictureText(shown, e.message()));
     }
 }
 

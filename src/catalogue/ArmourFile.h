@@ -48,6 +48,9 @@ public:
     // Loads a picture below the program's folder; a missing or unreadable file is an error
     // naming the file.
     static QImage loadPicture(const QString &relativePath);
+    // Its error texts, also the data checker's.
+    static QString missingPictureText(const QString &shownPath);
+    static QString unreadablePictureText(const QString &shownPath, const QString &reason);
 
 private:
     QStringList codes(const QString &key) const;

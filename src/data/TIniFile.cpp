@@ -437,6 +437,28 @@ bool TIniFile::ValueExists(const QString &section, const QString &key) const
     return s && findEntry(*s, key);
 }
 
+int TIniFile::LineOf(const QString &section, const QString &key) const
+{
+    const Section *s = findSection(section);
+    if (!s)
+        return 0;
+    qsizetype offset = s->headerStart;
+    if (!key.isEmpty()) {
+        const Entry *e = findEntry(*s, key);
+        if (!e)
+            return 0;
+        offset = e->lineStart;
+    }
+    // Line breaks as the parser counts them: LF, CR LF or a lone CR.
+    const char *data = m_data.constData();
+    int line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= m_data.size() || data[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
 QByteArray TIniFile::lineBreak() const
 {
     const qsizetype nl = m_data.indexOf('\n');

@@ -40,6 +40,9 @@ public:
     void ReadSections(QStringList &sections) const;
     bool SectionExists(const QString &section) const;
     bool ValueExists(const QString &section, const QString &key) const;
+    // The 1-based line of the key that ReadString reads, or of the section line when `key` is
+    // empty; 0 when there is none. Counted on demand, for reports about the file.
+    int LineOf(const QString &section, const QString &key = QString()) const;
 
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);

@@ -53,6 +53,7 @@ DropTable DropTable::parse(const QByteArray &bytes, const QString &fileName)
                 table.error = u"%1, строка %2: %3"_s.arg(QDir::toNativeSeparators(fileName))
                                   .arg(lineNumber)
                                   .arg(HandbookError::invalidNumber(ExtractWord(1, cells.at(c), u" ")).message());
+                table.errorLine = lineNumber;
                 return table;
             }
             table.maxLevel = std::max(table.maxLevel, level);

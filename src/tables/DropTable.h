@@ -22,6 +22,7 @@ struct DropTable
     QList<QStringList> rows; // six cells per row
     int maxLevel = 0;        // the largest element level seen
     QString error;           // what stopped the reading at a line; empty when all lines were read
+    int errorLine = 0;       // that line, 1-based
 
     // The six cells of a line: fields 1 to 6 of the line with a blank put in front, trimmed,
     // so that only the first field can be empty.

@@ -57,6 +57,8 @@ expect "$prog/tarnvale-handbook"
 expect "$prog/handbook_webview.so"
 expect "$prog/.installed"
 expect "./usr/bin/tarnvale-handbook -> ../lib/tarnvale-handbook/tarnvale-handbook"
+expect "$prog/tarnvale-handbook-check"
+expect "./usr/bin/tarnvale-handbook-check -> ../lib/tarnvale-handbook/tarnvale-handbook-check"
 expect "./usr/share/applications/$id.desktop"
 expect "./usr/share/metainfo/$id.metainfo.xml"
 for size in 16 22 24 32 48 64 128 256; do
@@ -109,6 +111,9 @@ while read -r licence; do
   grep -Eq "^License: $licence$" <(awk '/^Files:/{f=1} /^$/{f=0} !f' "$copyright") \
     || fail "copyright names the licence $licence without its text"
 done < <(awk '/^Files:/{f=1} /^$/{f=0} f && /^License:/{print $2}' "$copyright" | sort -u)
+
+# The data checker, started from bin, checks the installed data folder and finds nothing.
+check_out=$("$root/usr/bin/tarnvale-handbook-check" 2>&1) || fail "data checker on the installed data: $check_out"
 
 # Desktop entry and metadata.
 desktop-file-validate "$root/usr/share/applications/$id.desktop"

@@ -7,7 +7,7 @@ core library builds) never include a widget header.
 
 search/ reads every page's data through that page's own readers: besides data/, widgets/ and
 itself it sees the page folders, but only their core files, never a page's widgets. Only app/
-sees search/.
+sees search/. check/ (the data checker) reads the data the same way.
 """
 import re
 import sys
@@ -18,7 +18,7 @@ pages = {"catalogue", "calc", "quests", "maps", "tables", "guides"}
 allowed = {"data": {"data"}, "widgets": {"data", "widgets"}}
 for page in pages:
     allowed[page] = {"data", "widgets", page}
-searchers = {"search"}
+searchers = {"search", "check"}
 for folder in searchers:
     allowed[folder] = {"data", "widgets", folder} | pages
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -48,8 +48,6 @@ BONUSES = ['Кольцо ловкости', 'Свиток возвращения
            'Лёгкие сапоги', 'Сумка на 10 ячеек']
 # Quest givers on no map: the map button stays off for them.
 UNMAPPED = ['Неизвестный путник', 'Голос за дверью']
-# NPCs without a photo.
-NO_PHOTO = {'Хотен Бродяга', 'Кривуля', 'Ярмила Вестница', 'Огнеслав Вестник', 'Ведагор Вестник'}
 
 OPENINGS = [
     '{npc} ищет смельчака. В округе неспокойно, а у стражи не хватает людей даже на ночные обходы.',
@@ -154,10 +152,18 @@ def build_quests():
     return levels
 
 
+def linkable():
+    """NPCs a blue name can show: the program finds a name in a list row's second field, so
+    the events rows (name first, no number) are not among them."""
+    return {name for rows in NPC_LISTS for number, name, _ in rows if number is not None}
+
+
 def description(rnd, giver, town_npcs, band):
     mobs = rnd.sample([m[0] for m in band], 2)
-    npc = '[' + giver + ']' if giver not in UNMAPPED else giver
-    npc2 = '[' + rnd.choice(town_npcs) + ']'
+    links = linkable()
+    npc = '[' + giver + ']' if giver in links else giver
+    npc2 = rnd.choice(town_npcs)
+    npc2 = '[' + npc2 + ']' if npc2 in links else npc2
     values = {'npc': npc, 'npc2': npc2, 'mob': '{' + mobs[0] + '}', 'mob2': '{' + mobs[1] + '}',
               'count': rnd.randint(3, 15)}
     paragraphs = [rnd.choice(OPENINGS), rnd.choice(MIDDLES)]
@@ -169,7 +175,7 @@ def description(rnd, giver, town_npcs, band):
 
 def check_links(quests):
     """Every link of a description names an NPC or an ordinary monster of the maps."""
-    npcs = {name for rows in NPC_LISTS for _, name, _ in rows}
+    npcs = linkable()
     mobs = {m[0] for band in MOB_BANDS for m in band}
     for q in quests:
         for paragraph in q['memo']:
@@ -236,6 +242,4 @@ def generate(root):
     os.makedirs(npc, exist_ok=True)
     names = sorted({name for rows in NPC_LISTS for _, name, _ in rows})
     for name in names:
-        if name in NO_PHOTO:
-            continue
         photo(name).save(os.path.join(npc, name + '.jpg'), 'JPEG', quality=88, optimize=False)
