@@ -130,10 +130,11 @@ void CalcPlanCodeTest::codeIsShortAndUrlSafe()
 
 void CalcPlanCodeTest::codeIsFoundInsideText()
 {
-    const QByteArray plan = "[NowSkills]\r\nРывок=3\r\n";
+    const QByteArray plan = Cp1251::encode(u"[NowSkills]\r\nРывок=3\r\n"_s);
     const QString code = CalcPlanCode::encode(plan, smallTable());
-    for (const QString &text : {code, u"Мой план:\n"_s % code % u"\nудачи!"_s, u"Код плана: "_s % code % u"."_s,
-                                u"(ссылка: "_s % code % u")"_s}) {
+    const QStringList texts{code, u"Мой план:\n"_s % code % u"\nудачи!"_s, u"Код плана: "_s % code % u"."_s,
+                            u"(ссылка: "_s % code % u")"_s};
+    for (const QString &text : texts) {
         const CalcPlanCode::Decoded decoded = CalcPlanCode::decode(text, smallTable());
         QVERIFY2(decoded.status == CalcPlanCode::Status::Ok, qPrintable(text));
         QCOMPARE(decoded.planBytes, plan);
@@ -148,8 +149,8 @@ void CalcPlanCodeTest::refusesDamagedCodes_data()
     QTest::addColumn<int>("status");
 
     const quint32 fp = smallTable().fingerprint();
-    const QString good = CalcPlanCode::encode("[Now]\r\nLevel=40\r\nSword=12\r\n[NowSkills]\r\nУдар=4\r\nЩит=-\r\n",
-                                              smallTable());
+    const QString good = CalcPlanCode::encode(
+        Cp1251::encode(u"[Now]\r\nLevel=40\r\nSword=12\r\n[NowSkills]\r\nУдар=4\r\nЩит=-\r\n"_s), smallTable());
     const auto damaged = static_cast<int>(CalcPlanCode::Status::Damaged);
     QTest::newRow("nothing") << u"привет"_s << static_cast<int>(CalcPlanCode::Status::NotFound);
     QTest::newRow("prefix only") << u"tvsp1-"_s << damaged;
@@ -195,9 +196,9 @@ void CalcPlanCodeTest::refusesDamagedCodes()
 
 void CalcPlanCodeTest::summaryListsChangesAndEndsWithTheCode()
 {
-    const QByteArray bytes = "[Now]\r\nLevel=20\r\nSword=6\r\n[Want]\r\nLevel=30\r\nSword=9\r\nSpear=2\r\n"
-                             "[NowSkills]\r\nУдар=2\r\nРывок=1\r\nЩит=3\r\n[WantSkills]\r\nУдар=4\r\nЩит=3\r\n"
-                             "Укол=1\r\n";
+    const QByteArray bytes = Cp1251::encode(
+        u"[Now]\r\nLevel=20\r\nSword=6\r\n[Want]\r\nLevel=30\r\nSword=9\r\nSpear=2\r\n"
+        "[NowSkills]\r\nУдар=2\r\nРывок=1\r\nЩит=3\r\n[WantSkills]\r\nУдар=4\r\nЩит=3\r\nУкол=1\r\n"_s);
     const TIniFile plan = TIniFile::fromBytes(bytes);
     const QString totals = CalcPlanSummary::totalsLines(300, 40, 6, 1000, 12345, 11);
     const QString text = CalcPlanSummary::text(plan, smallTable(), totals, u"tvsp1-CODE"_s);

@@ -7,6 +7,7 @@
 #include "calc/CalcSpinBox.h"
 #include "calc/TCalcForm.h"
 #include "data/AppFolder.h"
+#include "data/Cp1251.h"
 #include "data/SafeFile.h"
 
 #include <QAction>
@@ -224,6 +225,11 @@ void TCalcFormPlanTest::choose(const QString &text)
 
 void TCalcFormPlanTest::press(QKeyCombination key)
 {
+    // A closed popup may leave no window active; keys go to the active window's focus.
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    if (!QApplication::focusWidget())
+        sgCalc()->setFocus();
     QWidget *focus = QApplication::focusWidget();
     QVERIFY(focus);
     QTest::keyClick(focus, key.key(), key.keyboardModifiers());
@@ -322,8 +328,9 @@ void TCalcFormPlanTest::act(Kind kind)
     case Kind::Paste:
         QGuiApplication::clipboard()->setText(
             u"вот: "_s
-            % CalcPlanCode::encode("[Now]\r\nLevel=44\r\nSword=30\r\n[NowSkills]\r\nЩит=2\r\nУкол=1\r\n",
-                                   CalcSkillTable::read()));
+            % CalcPlanCode::encode(
+                Cp1251::encode(u"[Now]\r\nLevel=44\r\nSword=30\r\n[NowSkills]\r\nЩит=2\r\nУкол=1\r\n"_s),
+                CalcSkillTable::read()));
         m_prompter.menuAnswers = {true};
         triggerFromMenu(u"Вставить план"_s);
         break;
@@ -353,6 +360,8 @@ void TCalcFormPlanTest::everyKindOfStepUndoesAndRedoes()
     QCOMPARE(snapshot(), after);
 
     // The keys work wherever the focus is, a level box included.
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     spin(u"seCalcLevelNow"_s)->setFocus();
     QTRY_VERIFY(spin(u"seCalcLevelNow"_s)->hasFocus());
     press(Qt::CTRL | Qt::Key_Z);
@@ -379,17 +388,19 @@ void TCalcFormPlanTest::undoShowsTheMasteryOfTheChange()
     clickCell(1, 1);
     choose(u"1"_s);
     const Snapshot spearDone = snapshot();
+    QCOMPARE(m_form->history().stack().count(), 2);
+    QCOMPARE(spearDone.grid.value(16), u"1"_s);
 
-    press(Qt::CTRL | Qt::Key_Z);
+    triggerFromMenu(u"Отменить"_s);
     QCOMPARE(control<CalcMasteryTabBar>(u"tsCalcMastery"_s)->mastery(), 1);
     QCOMPARE(m_form->grid().text(1, 1), u"-"_s);
-    press(Qt::CTRL | Qt::Key_Z);
+    triggerFromMenu(u"Отменить"_s);
     // The Sword change is undone in view of the Sword grid.
     QCOMPARE(control<CalcMasteryTabBar>(u"tsCalcMastery"_s)->mastery(), 0);
     QCOMPARE(m_form->grid().text(1, 1), u"1"_s);
     QCOMPARE(SafeFile::read(planPath(), TIniFile::kMaxFileSize).data, original);
-    press(Qt::CTRL | Qt::Key_Y);
-    press(Qt::CTRL | Qt::Key_Y);
+    triggerFromMenu(u"Повторить"_s);
+    triggerFromMenu(u"Повторить"_s);
     QCOMPARE(snapshot(), spearDone);
 }
 
@@ -411,13 +422,12 @@ void TCalcFormPlanTest::historyOutlivesClosingTheWindow()
 void TCalcFormPlanTest::copiedPlanPastesByteForByte()
 {
     openWindow();
-    m_prompter.answers = {true};
-    clickCell(1, 3);
-    choose(u"3"_s);
+    clickCell(1, 2);
+    choose(u"5"_s);
     const QByteArray copied = SafeFile::read(planPath(), TIniFile::kMaxFileSize).data;
     triggerFromMenu(u"Копировать план"_s);
     const QString text = QGuiApplication::clipboard()->text();
-    QVERIFY2(text.contains(u"  Рывок: - → 3"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"\nSword: мастерство 10 → 12\n  Удар: 1 → 5\nSpear:"_s), qPrintable(text));
     QVERIFY2(text.contains(u"Израсходовано SP: "_s), qPrintable(text));
     QVERIFY(text.section(u'\n', -1).startsWith(u"Код плана: tvsp1-"_s));
 
@@ -433,7 +443,7 @@ void TCalcFormPlanTest::copiedPlanPastesByteForByte()
     triggerFromMenu(u"Вставить план"_s);
     QVERIFY(m_prompter.shown.last().contains(otherPlan) || m_prompter.shown.last().contains(QDir::toNativeSeparators(otherPlan)));
     QCOMPARE(SafeFile::read(otherPlan, TIniFile::kMaxFileSize).data, copied);
-    QCOMPARE(m_form->grid().text(1, 3), u"3"_s);
+    QCOMPARE(m_form->grid().text(1, 2), u"5"_s);
     QVERIFY(m_prompter.errors.isEmpty());
 }
 
