@@ -5,6 +5,8 @@ Run after the content changes: python3 fuzz/make_corpus.py. The output is determ
 Large files are cut into pieces of at most MAX_SEED bytes at line ends, so each seed fits the
 fuzz run's input size limit; pictures keep their size and sampling but are re-encoded smaller.
 """
+import base64
+import hashlib
 import pathlib
 import shutil
 import subprocess
@@ -102,6 +104,29 @@ def main():
     c = Corpus('fuzz_tables')
     for name in ['adrop.inf', 'tablets.inf', 'farm.inf', 'mastery.inf', 'spexp.inf']:
         c.add(name, info(name))
+
+    # Plan codes for the fuzzer's own skill table (names in PlanCodeFuzzer.cpp): pasted texts with
+    # whole codes, and code bodies whose header and checksum the fuzzer fills in.
+    c = Corpus('fuzz_plan_code')
+    names = ['strike', 'dash', 'shield', 'whirl', 'thrust', 'sweep', 'guard', 'pierce']
+    fingerprint = hashlib.sha256(''.join(n + '\n' for n in names).encode()).digest()[:4]
+    bodies = {
+        'levels': bytes([0, 3, 0, 20, 1, 12, 2, 5, 1, 2, 0, 35, 1, 30]),
+        'skills': bytes([2, 4, 0, 4, 1, 0, 4, 2, 7, 11, 3, 3, 0, 6, 1, 1, 7, 12]),
+        'whole': bytes([0, 1, 0, 20, 2, 2, 0, 3, 3, 1, 3, 1, 1, 2, 0, 5, 3, 4]),
+        'high-level': bytes([2, 1, 5, 0xe9, 0x07]),
+    }
+
+    def code(body):
+        payload = bytes([1]) + fingerprint + body
+        whole = payload + hashlib.sha256(payload).digest()[:4]
+        return 'tvsp1-' + base64.urlsafe_b64encode(whole).decode().rstrip('=')
+
+    for name, body in bodies.items():
+        c.add('body-' + name, bytes([1]) + body)
+        c.add('text-' + name, b'\x00' + ('План персонажа\nКод плана: ' + code(body) + '\n').encode())
+    c.add('text-empty-plan', b'\x00' + code(b'').encode())
+    c.add('text-other-version', b'\x00' + b'tvsp2-' + code(bodies['whole'])[6:].encode())
 
     c = Corpus('fuzz_texthelpers')
     c.add('fields', b'\x01;' + 'Удар; 10 ;;x;-\\nСтрока\\n'.encode('cp1251') + b'\x00\\n\r\n\x40')

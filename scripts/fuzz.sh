@@ -19,7 +19,7 @@ if (( $# )); then
   targets=("$@")
 else
   targets=(fuzz_tinifile fuzz_texthelpers fuzz_jpeg fuzz_tables fuzz_calc fuzz_catalogue fuzz_maps
-           fuzz_quests fuzz_guides)
+           fuzz_quests fuzz_guides fuzz_plan_code)
 fi
 
 for t in "${targets[@]}"; do

@@ -8,9 +8,21 @@
 
 using namespace Qt::StringLiterals;
 
-QStringList CalcGridLoader::load(CalcGrid &grid, const TIniFile &masteryFile, const TIniFile &planFile)
+std::pair<QString, QString> CalcGridLoader::planLevels(const TIniFile &planFile, const QString &skill)
 {
     const QString dash = u"-"_s;
+    // An empty stored level would be neither a level nor "-"; it means none.
+    QString now = planFile.ReadString(u"NowSkills"_s, skill, dash);
+    if (now.isEmpty())
+        now = dash;
+    QString want = planFile.ReadString(u"WantSkills"_s, skill, dash);
+    if (want.isEmpty() || (want == dash && now != dash))
+        want = now;
+    return {now, want};
+}
+
+QStringList CalcGridLoader::load(CalcGrid &grid, const TIniFile &masteryFile, const TIniFile &planFile)
+{
     const QString filler = u"x"_s;
     QStringList warnings;
     const QString fileName = QDir::toNativeSeparators(masteryFile.FileName());
@@ -40,14 +52,7 @@ QStringList CalcGridLoader::load(CalcGrid &grid, const TIniFile &masteryFile, co
             grid.setText(header, 2 * j + 1, QString::number(masteryFile.ReadInteger(skill, u"icon"_s, -1)));
             grid.setText(header, 2 * j + 2, name);
 
-            // An empty stored level would be neither a level nor "-"; it means none.
-            const QString key = TrimText(name);
-            QString now = planFile.ReadString(u"NowSkills"_s, key, dash);
-            if (now.isEmpty())
-                now = dash;
-            QString want = planFile.ReadString(u"WantSkills"_s, key, dash);
-            if (want.isEmpty() || (want == dash && now != dash))
-                want = now;
+            const auto [now, want] = planLevels(planFile, TrimText(name));
             grid.setText(values, 2 * j + 1, now);
             grid.setText(values, 2 * j + 2, want);
         }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 class CalcGrid;
 class TIniFile;
 
@@ -16,6 +18,10 @@ public:
     // and so are series beyond kMaxSeries. Returns warnings about the data file for the user
     // (an unreadable file, a series count cut down).
     static QStringList load(CalcGrid &grid, const TIniFile &masteryFile, const TIniFile &planFile);
+
+    // A skill's Now and Want levels in the plan as the grid shows them: "-" for none, an
+    // unplanned skill planning its current level.
+    static std::pair<QString, QString> planLevels(const TIniFile &planFile, const QString &skill);
 
     static constexpr int kHeaderRowHeight = 36;
     static constexpr int kValueRowHeight = 24;

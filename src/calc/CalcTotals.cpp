@@ -77,15 +77,24 @@ qint64 CalcTotals::CalcWantSkillsSP() const
     return sum;
 }
 
-QString CalcTotals::CalcSP(int levelNow, int levelWant) const
+CalcTotals::Figures CalcTotals::figures(int levelNow, int levelWant) const
 {
     const MasterySum now = CalcMasterySP(u"Now"_s);
-    const qint64 spNow = now.sp + CalcNowSkillsSP();
     const MasterySum want = CalcMasterySP(u"Want"_s);
-    const qint64 spWant = want.sp + CalcWantSkillsSP();
-    const qint64 expNow = LevelTables::CalcLevelExp(m_expTable, levelNow);
-    const qint64 expWant = LevelTables::CalcLevelExp(m_expTable, levelWant);
-    return resultText(expNow, spNow, now.mastery, expWant, spWant, want.mastery);
+    Figures f;
+    f.spNow = now.sp + CalcNowSkillsSP();
+    f.spWant = want.sp + CalcWantSkillsSP();
+    f.masteryNow = now.mastery;
+    f.masteryWant = want.mastery;
+    f.expNow = LevelTables::CalcLevelExp(m_expTable, levelNow);
+    f.expWant = LevelTables::CalcLevelExp(m_expTable, levelWant);
+    return f;
+}
+
+QString CalcTotals::CalcSP(int levelNow, int levelWant) const
+{
+    const Figures f = figures(levelNow, levelWant);
+    return resultText(f.expNow, f.spNow, f.masteryNow, f.expWant, f.spWant, f.masteryWant);
 }
 
 QString CalcTotals::resultCaption()

@@ -23,6 +23,14 @@ public:
     qint64 CalcNowSkillsSP() const;
     // A skill counts at the greater of its Want and Now levels.
     qint64 CalcWantSkillsSP() const;
+    // The six figures of the result box.
+    struct Figures
+    {
+        qint64 expNow = 0, spNow = 0, masteryNow = 0;
+        qint64 expWant = 0, spWant = 0, masteryWant = 0;
+    };
+    // Throws HandbookError like CalcSP.
+    Figures figures(int levelNow, int levelWant) const;
     // The text of the result box for the character levels of the two level boxes. Throws
     // HandbookError (nothing to show) when a table field is not a number.
     QString CalcSP(int levelNow, int levelWant) const;

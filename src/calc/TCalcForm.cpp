@@ -8,8 +8,11 @@
 #include "CalcMasteryTabBar.h"
 #include "CalcPicker.h"
 #include "CalcPickerBox.h"
+#include "CalcPlanCode.h"
 #include "CalcPlanFile.h"
+#include "CalcPlanSummary.h"
 #include "CalcRules.h"
+#include "CalcSkillTable.h"
 #include "CalcSpinBox.h"
 #include "CalcTotals.h"
 #include "LevelTables.h"
@@ -20,9 +23,16 @@
 #include "widgets/DrawingSuspender.h"
 #include "widgets/FontSetup.h"
 #include "widgets/SelectGridCell.h"
+#include "data/HandbookError.h"
+#include "data/SafeFile.h"
 #include "data/TIniFile.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -44,12 +54,31 @@ void colourBox(QWidget *box, const QColor &background, const QColor &text)
     palette.setColor(QPalette::Text, text);
     box->setPalette(palette);
 }
+
+// What the undo and redo entries name.
+QString boxStepText(CalcBox box)
+{
+    switch (box) {
+    case CalcBox::LevelNow: return u"уровень персонажа сейчас"_s;
+    case CalcBox::LevelWant: return u"уровень персонажа по плану"_s;
+    case CalcBox::MasteryNow: return u"уровень мастерства сейчас"_s;
+    case CalcBox::MasteryWant: return u"уровень мастерства по плану"_s;
+    }
+    return {};
+}
+const auto kPickerStep = u"выбор уровня навыка";
+const auto kResetStep = u"сброс планируемых навыков";
+const auto kClearStep = u"очистка плана";
+const auto kSaveAsStep = u"сохранение в новый файл";
+const auto kLoadStep = u"загрузка плана";
+const auto kPasteStep = u"вставка плана";
 } // namespace
 
 TCalcForm::TCalcForm(QWidget *parent, Prompter *prompter)
     : QDialog(parent), m_messagePrompter(this), m_prompter(prompter ? *prompter : m_messagePrompter)
 {
     buildControls();
+    buildPlanHistory();
 }
 
 TCalcForm::~TCalcForm() = default;
@@ -252,6 +281,9 @@ void TCalcForm::hideEvent(QHideEvent *event)
 
 void TCalcForm::FormShow()
 {
+    // Opening is not a step; the history of earlier showings stays.
+    m_history->hold();
+    const auto taken = qScopeGuard([this] { m_history->release(QString()); });
     m_dialogFolder = UserFolder::path();
     LoadIni(QString());
     m_skillSpFile = std::make_unique<TIniFile>(AppFolder::file(u"info\\spcalcdata.inf"_s));
@@ -271,6 +303,8 @@ void TCalcForm::FormClose()
         cbCalc->hide();
         sgCalc->setEnabled(true);
     }
+    if (std::exchange(m_pickerStep, false))
+        m_history->release(QString::fromUtf16(kPickerStep));
     m_rules.reset();
     m_planFile.reset();
     m_grid.setSkillSpTable(nullptr);
@@ -301,8 +335,12 @@ void TCalcForm::reportError(const QString &message)
 
 void TCalcForm::tsCalcMasteryChange()
 {
-    if (m_planFile)
-        guarded([this] { LoadCalcGrid(); });
+    if (!m_planFile)
+        return;
+    // A switch is not a step: undoing a change made on another mastery shows that mastery again.
+    m_history->hold();
+    guarded([this] { LoadCalcGrid(); });
+    m_history->release(QString());
 }
 
 // ---- the grid ----
@@ -380,7 +418,12 @@ void TCalcForm::sgCalcMouseMove(int row, int col)
 
 void TCalcForm::sgCalcClick()
 {
+    m_history->hold();
     guarded([this] { CalcShowSelect(); });
+    if (cbCalc->isVisible())
+        m_pickerStep = true;
+    else
+        m_history->release(QString::fromUtf16(kPickerStep));
 }
 
 void TCalcForm::pickerColours(CalcSide side)
@@ -437,6 +480,8 @@ void TCalcForm::cbCalcCloseUp()
     m_pointerCell = m_mouseCell;
     sgCalc->setFocus();
     sgCalc->viewport()->update();
+    if (std::exchange(m_pickerStep, false))
+        m_history->release(QString::fromUtf16(kPickerStep));
 }
 
 // ---- the level boxes ----
@@ -483,6 +528,8 @@ void TCalcForm::boxChanged(CalcBox which)
     if (spin->isLoading() || !m_planFile)
         return;
     guarded([&] { CalcLevelBoxRules::store(*m_planFile, which, pCalcMastName->text(), spin->value()); });
+    // Steps of one box in a row are one change; inside another action this is part of it.
+    m_history->commit(boxStepText(which), static_cast<int>(which));
 }
 
 bool TCalcForm::boxChanging(CalcBox which, int next)
@@ -510,6 +557,8 @@ bool TCalcForm::boxChanging(CalcBox which, int next)
 
 void TCalcForm::boxEntered(CalcBox which)
 {
+    if (m_history)
+        m_history->closeMerge();
     box(which)->setAcceptedValue(box(which)->value());
 }
 
@@ -518,6 +567,12 @@ void TCalcForm::boxLeft(CalcBox which)
     CalcSpinBox *spin = box(which);
     if (!m_rules)
         return;
+    // Bounds that the new value pushes onto the other boxes belong to this box's step.
+    m_history->hold();
+    const auto step = qScopeGuard([this, which] {
+        m_history->release(boxStepText(which), static_cast<int>(which));
+        m_history->closeMerge();
+    });
     guarded([&] {
         const auto decision = CalcLevelBoxRules::exitDecision(spin->isLoading(), spin->value(), spin->acceptedValue(),
                                                               *m_rules, CalcLevelBoxRules::sideOf(which));
@@ -543,6 +598,8 @@ void TCalcForm::N1Click()
 {
     if (!m_planFile || !m_prompter.askYesNo(CalcPlanFile::resetCaption(), CalcPlanFile::resetQuestion(), Prompter::Icon::Information))
         return;
+    m_history->hold();
+    const auto step = qScopeGuard([this] { m_history->release(QString::fromUtf16(kResetStep)); });
     guarded([this] {
         CalcPlanFile::resetPlannedSkills(*m_planFile);
         LoadCalcGrid();
@@ -553,6 +610,8 @@ void TCalcForm::N7Click()
 {
     if (!m_planFile || !m_prompter.askYesNo(CalcPlanFile::clearCaption(), CalcPlanFile::clearQuestion(), Prompter::Icon::Information))
         return;
+    m_history->hold();
+    const auto step = qScopeGuard([this] { m_history->release(QString::fromUtf16(kClearStep)); });
     guarded([this] {
         CalcPlanFile::clearAll(*m_planFile);
         LoadCalcGrid();
@@ -566,6 +625,8 @@ void TCalcForm::N3Click()
     const QString target = m_prompter.chooseFile(fileChoice(true));
     if (target.isEmpty())
         return;
+    m_history->hold();
+    const auto step = qScopeGuard([this] { m_history->release(QString::fromUtf16(kSaveAsStep)); });
     guarded([&] {
         // A failed copy leaves the current plan current and the grid as it is.
         const QString copy = CalcPlanFile::saveAs(m_planFile->FileName(), target);
@@ -581,6 +642,8 @@ void TCalcForm::N4Click()
     const QString path = m_prompter.chooseFile(fileChoice(false));
     if (path.isEmpty())
         return;
+    m_history->hold();
+    const auto step = qScopeGuard([this] { m_history->release(QString::fromUtf16(kLoadStep)); });
     guarded([&] {
         LoadIni(path);
         LoadCalcGrid();
@@ -604,5 +667,166 @@ void TCalcForm::RzMenuToolbarButton1Click()
         const CalcTotals totals(*m_planFile, *m_skillSpFile, masteryTable, expTable);
         const QString text = totals.CalcSP(seCalcLevelNow->value(), seCalcLevelWant->value());
         m_prompter.inform(CalcTotals::resultCaption(), text, Prompter::Icon::Information);
+    });
+}
+
+// ---- undo, redo and the plan as text ----
+
+void TCalcForm::buildPlanHistory()
+{
+    m_history = std::make_unique<CalcPlanHistory>([this] { return planState(); },
+                                                  [this](const CalcPlanState &state, int mastery) {
+                                                      restorePlanState(state, mastery);
+                                                  },
+                                                  [this] { return tsCalcMastery->mastery(); });
+    QUndoStack &stack = m_history->stack();
+
+    const auto entry = [this](const QString &name, const QString &text, auto handler) {
+        auto *action = new QAction(text, this);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        // Also reachable while the menu is closed.
+        addAction(action);
+        return action;
+    };
+    m_undoAction = entry(u"undoPlanStep"_s, u"Отменить"_s, [this] { undoPlanStep(); });
+    m_undoAction->setShortcut(QKeySequence::Undo);
+    m_redoAction = entry(u"redoPlanStep"_s, u"Повторить"_s, [this] { redoPlanStep(); });
+    m_redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m_copyAction = entry(u"copyPlan"_s, u"Копировать план"_s, [this] { copyPlan(); });
+    m_pasteAction = entry(u"pastePlan"_s, u"Вставить план"_s, [this] { pastePlan(); });
+    for (QAction *action : {m_undoAction, m_redoAction, m_copyAction, m_pasteAction})
+        action->setShortcutContext(Qt::WindowShortcut);
+
+    const auto named = [](const QString &entryText, const QString &step) -> QString {
+        return step.isEmpty() ? entryText : QString(entryText % u": "_s % step);
+    };
+    m_undoAction->setEnabled(false);
+    m_redoAction->setEnabled(false);
+    connect(&stack, &QUndoStack::canUndoChanged, m_undoAction, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, m_redoAction, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::undoTextChanged, m_undoAction,
+            [this, named](const QString &step) { m_undoAction->setText(named(u"Отменить"_s, step)); });
+    connect(&stack, &QUndoStack::redoTextChanged, m_redoAction,
+            [this, named](const QString &step) { m_redoAction->setText(named(u"Повторить"_s, step)); });
+
+    // Undo and redo first, copy and paste beside save and load.
+    QAction *first = PopupMenu1->actions().value(0);
+    PopupMenu1->insertActions(first, {m_undoAction, m_redoAction});
+    PopupMenu1->insertSeparator(first);
+    const QList<QAction *> entries = PopupMenu1->actions();
+    PopupMenu1->insertActions(entries.value(entries.indexOf(N4) + 1), {m_copyAction, m_pasteAction});
+
+    // A spin box would take Ctrl+Z for its own text; in this window it undoes the plan.
+    for (CalcSpinBox *spin : {seCalcLevelNow, seCalcLevelWant, seCalcMasteryNow, seCalcMasteryWant})
+        spin->installEventFilter(this);
+}
+
+bool TCalcForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction *action : {m_undoAction, m_redoAction}) {
+            if (action->shortcuts().contains(pressed)) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+CalcPlanState TCalcForm::planState() const
+{
+    if (!m_planFile)
+        return {};
+    const QString path = m_planFile->FileName();
+    return {path, SafeFile::read(path, TIniFile::kMaxFileSize).data};
+}
+
+void TCalcForm::restorePlanState(const CalcPlanState &state, int mastery)
+{
+    if (!m_planFile)
+        return;
+    // The file is written first: when that fails, nothing else has changed.
+    if (state.path == m_planFile->FileName()) {
+        m_planFile->replaceContents(state.bytes);
+    } else {
+        TIniFile(state.path).replaceContents(state.bytes);
+        LoadIni(state.path);
+    }
+    if (tsCalcMastery->mastery() != mastery) {
+        const QSignalBlocker blocker(tsCalcMastery);
+        tsCalcMastery->setMastery(mastery);
+    }
+    LoadCalcGrid();
+}
+
+void TCalcForm::undoPlanStep()
+{
+    if (!m_planFile || cbCalc->isVisible())
+        return;
+    const QString error = m_history->undo();
+    if (!error.isEmpty())
+        reportError(error);
+}
+
+void TCalcForm::redoPlanStep()
+{
+    if (!m_planFile || cbCalc->isVisible())
+        return;
+    const QString error = m_history->redo();
+    if (!error.isEmpty())
+        reportError(error);
+}
+
+void TCalcForm::copyPlan()
+{
+    if (!m_planFile)
+        return;
+    // A box being typed into stores its value first.
+    RzMenuButton1->setFocus(Qt::OtherFocusReason);
+    guarded([this] {
+        const CalcSkillTable skills = CalcSkillTable::read();
+        const QByteArray bytes = planState().bytes;
+        const TIniFile plan = TIniFile::fromBytes(bytes);
+        QString totals;
+        try {
+            const TIniFile masteryTable(LevelTables::masteryTablePath());
+            const TIniFile expTable(LevelTables::expTablePath());
+            const CalcTotals::Figures f = CalcTotals(plan, *m_skillSpFile, masteryTable, expTable)
+                                              .figures(seCalcLevelNow->value(), seCalcLevelWant->value());
+            totals = CalcPlanSummary::totalsLines(f.expNow, f.spNow, f.masteryNow, f.expWant, f.spWant,
+                                                  f.masteryWant);
+        } catch (const HandbookError &e) {
+            // The plan still travels when a table cannot price it.
+            totals = u"Итоги не рассчитаны: "_s % e.message();
+        }
+        QGuiApplication::clipboard()->setText(
+            CalcPlanSummary::text(plan, skills, totals, CalcPlanCode::encode(bytes, skills)));
+    });
+}
+
+void TCalcForm::pastePlan()
+{
+    if (!m_planFile || cbCalc->isVisible())
+        return;
+    const CalcPlanCode::Decoded decoded =
+        CalcPlanCode::decode(QGuiApplication::clipboard()->text(), CalcSkillTable::read());
+    if (decoded.status != CalcPlanCode::Status::Ok) {
+        m_prompter.inform(CalcRules::caption(), decoded.message, Prompter::Icon::Information);
+        return;
+    }
+    const QString question = u"Вставить план из буфера обмена? Он заменит весь план в файле «%1»: уровни "
+                             u"персонажа, мастерства и навыков всех мастерств. Отменить вставку можно командой "
+                             u"«Отменить»."_s.arg(QDir::toNativeSeparators(m_planFile->FileName()));
+    if (!m_prompter.askYesNo(CalcRules::caption(), question, Prompter::Icon::Information))
+        return;
+    m_history->hold();
+    const auto step = qScopeGuard([this] { m_history->release(QString::fromUtf16(kPasteStep)); });
+    guarded([&] {
+        m_planFile->replaceContents(decoded.planBytes);
+        LoadCalcGrid();
     });
 }

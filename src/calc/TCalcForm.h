@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcGrid.h"
+#include "CalcPlanHistory.h"
 #include "MessageBoxPrompter.h"
 #include "widgets/ErrorReport.h"
 
@@ -58,6 +59,11 @@ public:
     void N4Click();
     void N6Click();
     void RzMenuToolbarButton1Click();
+    // The plan menu's undo, redo, copy and paste entries.
+    void undoPlanStep();
+    void redoPlanStep();
+    void copyPlan();
+    void pastePlan();
 
     // The level boxes as the rules see them.
     int value(CalcBox box) const override;
@@ -66,15 +72,20 @@ public:
     // The last grid cell the pointer moved over, row * 100 + column.
     int pointerCell() const { return m_pointerCell; }
     const CalcGrid &grid() const { return m_grid; }
+    const CalcPlanHistory &history() const { return *m_history; }
     // The current plan file's path; empty while the window is closed.
     QString planFileName() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     void buildControls();
+    void buildPlanHistory();
+    CalcPlanState planState() const;
+    void restorePlanState(const CalcPlanState &state, int mastery);
     void buildBox(CalcSpinBox *box, CalcBox which, const QString &hint);
     CalcSpinBox *box(CalcBox which) const;
     void boxChanged(CalcBox which);
@@ -116,6 +127,10 @@ private:
     std::unique_ptr<TIniFile> m_skillSpFile;
     std::unique_ptr<TIniFile> m_masteryFile;
     std::unique_ptr<CalcRules> m_rules;
+    std::unique_ptr<CalcPlanHistory> m_history;
+    QAction *m_undoAction = nullptr, *m_redoAction = nullptr, *m_copyAction = nullptr, *m_pasteAction = nullptr;
+    // A picker choice is one step with the requirements it filled in before opening.
+    bool m_pickerStep = false;
     QString m_dialogFolder;
     bool m_planWriteFailureShown = false;
     int m_pointerCell = -101;

@@ -537,6 +537,20 @@ void TIniFile::EraseSection(const QString &section)
     store(content);
 }
 
+void TIniFile::replaceContents(const QByteArray &content)
+{
+    if (!m_inMemory) {
+        m_loaded = false;
+        load();
+        if (!m_unreadable && !m_truncated && m_data == content)
+            return;
+    }
+    const auto lock = lockForWrite();
+    reloadForWrite();
+    if (m_data != content)
+        store(content);
+}
+
 void TIniFile::failWrite() const
 {
     throw HandbookError(u"Unable to write to %1"_s.arg(m_fileName));

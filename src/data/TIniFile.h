@@ -48,6 +48,9 @@ public:
     void WriteInteger(const QString &section, const QString &key, int value);
     void WriteBool(const QString &section, const QString &key, bool value);
     void EraseSection(const QString &section);
+    // Replaces the whole file with `content` through the same locked, atomic write; nothing is
+    // written when the file already holds exactly that (a missing file holds nothing).
+    void replaceContents(const QByteArray &content);
 
     // The integer rules of the data files: decimal with an optional sign, or hexadecimal
     // written "$1F", or "0x1F" when the whole text is longer than two characters.
