@@ -186,7 +186,7 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, const QDateTi
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         for (int attempt = 0; attempt < 16; ++attempt) {
             temp = QFile::encodeName(hiddenPrefix + u".tmp"_s + QString::number(QRandomGenerator::global()->generate(), 36));
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0)
+            if (!injected(Step::Link) && ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0)
                 break;
             const bool taken = errno == EEXIST;
             temp.clear();

@@ -45,7 +45,8 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, const QDateTi
 std::unique_ptr<QLockFile> lockBeside(const QString &path);
 
 // For tests: the write steps, and a hook that makes a step fail as a full disk would.
-enum class Step { Create, Write, Sync, Close, Commit };
+// Link is the unnamed temporary file's link into the folder, which needs /proc.
+enum class Step { Create, Write, Sync, Close, Commit, Link };
 void setWriteFault(std::function<bool(Step)> fail);
 
 } // namespace SafeFile

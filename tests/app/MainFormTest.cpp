@@ -14,12 +14,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void savedPlacement();
     void placementSurvivesRestart();
     void failedSaveIsReportedAndWindowCloses();
+    void settingsLockThatIsNoFileIsReportedAtOnce();
     void startTakesOverOldQuestFile();
     void aboutClosesOnPanelNotOnLinks();
     void calculatorOpensWithoutBlocking();
@@ -305,6 +308,51 @@ void MainFormTest::failedSaveIsReportedAndWindowCloses()
     QVERIFY2(reported.contains(store), qPrintable(reported));
     QVERIFY(!form.isVisible());
     QVERIFY(!form.questStateFile());
+}
+
+void MainFormTest::settingsLockThatIsNoFileIsReportedAtOnce()
+{
+    // A folder in place of the settings' lock file: no writer will ever take it away.
+    const QString store = SettingsStore().fileName();
+    QVERIFY(QDir().mkpath(store + u".lock"_s));
+    const auto removed = qScopeGuard([&] { QDir(store + u".lock"_s).removeRecursively(); });
+
+    TMainForm form(m_dir->path());
+    QString said;
+    qint64 waited = -1;
+    QElapsedTimer clock;
+    clock.start();
+    whileModal(
+        [&] {
+            form.show();
+            QTest::qWaitFor([&] { return !said.isEmpty(); }, 15000);
+        },
+        [&](QWidget *box) {
+            waited = clock.elapsed();
+            if (auto *message = qobject_cast<QMessageBox *>(box))
+                said = message->text();
+            box->close();
+        });
+    QVERIFY2(said.contains(store), qPrintable(said));
+    QVERIFY2(waited < 2000, qPrintable(QString::number(waited)));
+
+    // Said once: neither another category nor the close says it again.
+    int boxes = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            ++boxes;
+            box->close();
+        }
+    });
+    poll.start(10);
+    clock.restart();
+    child<CategoryTabBar>(form, u"tcType"_s)->selectCategory(10);
+    QTest::qWait(50);
+    form.close();
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(boxes, 0);
+    QVERIFY(!form.isVisible());
 }
 
 void MainFormTest::startTakesOverOldQuestFile()
