@@ -193,8 +193,11 @@ void SafeFileTest::failedStepKeepsOldFile()
     const QString path = dir.filePath(u"sp_calc.spc"_s);
     writeBytes(path, kOld);
 
-    SafeFile::setWriteFault([step, refuseLink](SafeFile::Step s) {
-        return int(s) == step || (refuseLink && s == SafeFile::Step::Link);
+    // With the link refused, the step fails on the named file that comes after it.
+    SafeFile::setWriteFault([step, refuseLink, refused = false](SafeFile::Step s) mutable {
+        if (refuseLink && s == SafeFile::Step::Link)
+            return refused = true;
+        return int(s) == step && refused == refuseLink;
     });
     const auto healed = qScopeGuard([] { SafeFile::setWriteFault({}); });
     TIniFile ini(path);
