@@ -325,7 +325,7 @@ void MainFormTest::settingsLockThatIsNoFileIsReportedAtOnce()
     whileModal(
         [&] {
             form.show();
-            QTest::qWaitFor([&] { return !said.isEmpty(); }, 15000);
+            (void)QTest::qWaitFor([&] { return !said.isEmpty(); }, 15000);
         },
         [&](QWidget *box) {
             waited = clock.elapsed();
