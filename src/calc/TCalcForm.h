@@ -2,6 +2,7 @@
 
 #include "CalcGrid.h"
 #include "MessageBoxPrompter.h"
+#include "data/WriteFailureNotice.h"
 #include "widgets/ErrorReport.h"
 
 #include <QDialog>
@@ -89,10 +90,21 @@ private:
     template <typename Work>
     bool guarded(Work &&work)
     {
-        return ErrorReport::guardedWith([this](const QString &message) { reportError(message); },
-                                        std::forward<Work>(work));
+        const quint64 writes = planWrites();
+        return ErrorReport::guardedWith(
+            [this, writes](const HandbookError &error) {
+                notePlanWrites(writes);
+                reportError(error);
+            },
+            [&] {
+                work();
+                notePlanWrites(writes);
+            });
     }
-    void reportError(const QString &message);
+    void reportError(const HandbookError &error);
+    // The plan's writes that went through so far; one since `before` makes the next failure news.
+    quint64 planWrites() const;
+    void notePlanWrites(quint64 before);
 
     // The controls, named as the window's design names them.
     QPushButton *RzMenuToolbarButton1;
@@ -117,7 +129,7 @@ private:
     std::unique_ptr<TIniFile> m_masteryFile;
     std::unique_ptr<CalcRules> m_rules;
     QString m_dialogFolder;
-    bool m_planWriteFailureShown = false;
+    WriteFailureNotice m_planWriteNotice;
     int m_pointerCell = -101;
     // Where the mouse last was over the grid; the keyboard opens the picker elsewhere for the
     // time the picker is open.
