@@ -1,11 +1,13 @@
 #include "SettingsStore.h"
 
 #include "app/WindowPlacement.h"
-#include "data/HandbookError.h"
+#include "data/FileWriteError.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +28,10 @@ QString SettingsStore::defaultFileName()
            + QString::fromUtf16(kOrganisation) + u".conf"_s;
 }
 
-SettingsStore::SettingsStore(const QString &fileName) : m_file(fileName) {}
+SettingsStore::SettingsStore(const QString &fileName) : m_file(fileName)
+{
+    m_notice.reset(m_file.FileName());
+}
 
 QString SettingsStore::read(const QString &section, const QString &key) const
 {
@@ -57,16 +62,28 @@ bool SettingsStore::writePending()
     // A new account may have no configuration folder yet.
     if (!m_pending.empty())
         QDir().mkpath(QFileInfo(m_file.FileName()).absolutePath());
+    if (m_pending.empty())
+        return true;
     try {
-        while (!m_pending.empty()) {
-            const auto it = m_pending.begin();
-            m_file.WriteString(it->first.first, it->first.second, it->second);
-            m_pending.erase(it);
-        }
-    } catch (const HandbookError &) {
+        m_file.Update([this] {
+            for (const auto &[place, value] : m_pending)
+                m_file.WriteString(place.first, place.second, value);
+        });
+    } catch (const FileWriteError &error) {
+        if (m_notice.failed(error))
+            m_failure = u"Не удалось сохранить настройки: файл \"%1\" недоступен для записи.\n"
+                        u"Выбранный раздел, положение окна и вид карты не запомнятся, пока запись не удастся."_s
+                            .arg(m_file.FileName());
         return false;
     }
+    m_pending.clear();
+    m_notice.succeeded();
     return true;
+}
+
+QString SettingsStore::takeWriteFailure()
+{
+    return std::exchange(m_failure, QString());
 }
 
 int SettingsStore::param1() const
@@ -122,5 +139,5 @@ void SettingsStore::setPlacement(const QRect &rect, bool maximized)
 void SettingsStore::sync()
 {
     if (!writePending())
-        throw HandbookError(u"Unable to write to %1"_s.arg(m_file.FileName()));
+        throw FileWriteError(m_file.FileName());
 }

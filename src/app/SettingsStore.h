@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/TIniFile.h"
+#include "data/WriteFailureNotice.h"
 
 #include <QRect>
 #include <QString>
@@ -12,7 +13,8 @@
 // the main window's placement, in the user's settings file (the native store's INI file).
 // Each value goes to the file at once, atomically and under the file's lock, so that a full
 // disk never empties the file and a second instance loses nothing; a value that could not be
-// written stays pending, and sync() reports it.
+// written stays pending and goes with the next write, and the failure is handed out once
+// (again after a write that succeeded).
 class SettingsStore
 {
 public:
@@ -31,8 +33,10 @@ public:
     bool maximized() const;
     void setPlacement(const QRect &normalRect, bool maximized);
 
-    // Writes what is pending; throws HandbookError naming the store when it cannot.
+    // Writes what is pending; throws FileWriteError naming the store when it cannot.
     void sync();
+    // The message of a failed write to show, once; empty otherwise.
+    QString takeWriteFailure();
 
     // The store's location, for messages.
     QString fileName() const { return m_file.FileName(); }
@@ -50,4 +54,6 @@ private:
 
     TIniFile m_file;
     std::map<std::pair<QString, QString>, QString> m_pending;
+    WriteFailureNotice m_notice;
+    QString m_failure;
 };

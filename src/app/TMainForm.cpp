@@ -15,6 +15,7 @@
 #include "catalogue/SkillPage.h"
 #include "data/AppFolder.h"
 #include "data/Colors.h"
+#include "data/FileWriteError.h"
 #include "data/UserFolder.h"
 #include "widgets/AccessibleFactory.h"
 #include "widgets/DensePicture.h"
@@ -281,6 +282,8 @@ void TMainForm::LoadSkill(int CategoryIndex, int Series, int Skill)
 {
     Q_EMIT loadSkillStarted(CategoryIndex, Series, Skill);
     m_settings.setParam1(CategoryIndex);
+    // After the page has loaded, and over the window once it is shown at start.
+    QTimer::singleShot(0, this, &TMainForm::reportSettingsFailure);
     DrawingSuspender suspended(this);
 
     if (CategoryIndex < 0 || CategoryIndex >= tcType->count())
@@ -308,9 +311,20 @@ void TMainForm::closeEvent(QCloseEvent *event)
 void TMainForm::FormClose()
 {
     m_settings.setMobMapStretch(tsMaps ? tsMaps->mobMapStretch() : m_mobMapStretch);
-    // A failed save is reported, but never keeps the window open.
-    ErrorReport::guarded(this, [&] { m_settings.sync(); });
+    // A failed save is reported, unless it was already, but never keeps the window open.
+    try {
+        m_settings.sync();
+    } catch (const FileWriteError &) {
+    }
+    reportSettingsFailure();
     m_questStateFile.reset();
+}
+
+void TMainForm::reportSettingsFailure()
+{
+    const QString failure = m_settings.takeWriteFailure();
+    if (!failure.isEmpty())
+        ErrorReport::show(this, failure);
 }
 
 void TMainForm::showCategoryTag(int tag)

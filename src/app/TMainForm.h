@@ -78,6 +78,8 @@ private:
     void FormCreate(const QString &appFolder);
     void FormShow();
     void FormClose();
+    // Shows a failure to save the settings, once.
+    void reportSettingsFailure();
     void tcTypeChange(int index);
     void RzBitBtn1Click();
     void RzMenuToolbarButton1Click();

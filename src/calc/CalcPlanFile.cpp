@@ -1,6 +1,6 @@
 #include "CalcPlanFile.h"
 
-#include "data/HandbookError.h"
+#include "data/FileWriteError.h"
 #include "data/SafeFile.h"
 #include "data/TIniFile.h"
 #include "data/UserFolder.h"
@@ -53,7 +53,7 @@ QString CalcPlanFile::saveAs(const QString &source, const QString &target)
     // Another instance may be writing the same file; the copy lands whole or not at all.
     const auto lock = SafeFile::lockBeside(copy);
     if (!lock || !SafeFile::writeAtomically(copy, in.data, modified))
-        throw HandbookError(u"Unable to write to %1"_s.arg(QDir::toNativeSeparators(copy)));
+        throw FileWriteError(QDir::toNativeSeparators(copy));
     return copy;
 }
 

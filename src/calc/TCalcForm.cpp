@@ -18,6 +18,7 @@
 #include "LevelTables.h"
 #include "widgets/ErrorReport.h"
 #include "data/AppFolder.h"
+#include "data/FileWriteError.h"
 #include "data/UserFolder.h"
 #include "data/Colors.h"
 #include "widgets/DrawingSuspender.h"
@@ -317,20 +318,28 @@ void TCalcForm::LoadIni(const QString &path)
     // The rules hold the old plan; they are made anew by the grid load that follows.
     m_rules.reset();
     m_planFile = std::make_unique<TIniFile>(CalcPlanFile::choosePath(path));
-    m_planWriteFailureShown = false;
+    m_planWriteNotice.reset(m_planFile->FileName());
     setWindowTitle(CalcPlanFile::windowCaption(m_planFile->FileName()));
 }
 
-void TCalcForm::reportError(const QString &message)
+void TCalcForm::reportError(const HandbookError &error)
 {
     // A plan that cannot be written (read-only, full disk) refuses every entry alike: the player
-    // hears of it once per opened plan, not at every click.
-    if (m_planFile && message == u"Unable to write to "_s + m_planFile->FileName()) {
-        if (m_planWriteFailureShown)
-            return;
-        m_planWriteFailureShown = true;
-    }
-    m_prompter.showError(message);
+    // hears of it once, not at every click, and again only after an entry was saved meanwhile.
+    if (const auto *failure = dynamic_cast<const FileWriteError *>(&error); failure && !m_planWriteNotice.failed(*failure))
+        return;
+    m_prompter.showError(error.message());
+}
+
+quint64 TCalcForm::planWrites() const
+{
+    return m_planFile ? m_planFile->successfulWrites() : 0;
+}
+
+void TCalcForm::notePlanWrites(quint64 before)
+{
+    if (planWrites() > before)
+        m_planWriteNotice.succeeded();
 }
 
 void TCalcForm::tsCalcMasteryChange()

@@ -3,6 +3,7 @@
 #include "CalcGrid.h"
 #include "CalcPlanHistory.h"
 #include "MessageBoxPrompter.h"
+#include "data/WriteFailureNotice.h"
 #include "widgets/ErrorReport.h"
 
 #include <QDialog>
@@ -100,10 +101,21 @@ private:
     template <typename Work>
     bool guarded(Work &&work)
     {
-        return ErrorReport::guardedWith([this](const QString &message) { reportError(message); },
-                                        std::forward<Work>(work));
+        const quint64 writes = planWrites();
+        return ErrorReport::guardedWith(
+            [this, writes](const HandbookError &error) {
+                notePlanWrites(writes);
+                reportError(error);
+            },
+            [&] {
+                work();
+                notePlanWrites(writes);
+            });
     }
-    void reportError(const QString &message);
+    void reportError(const HandbookError &error);
+    // The plan's writes that went through so far; one since `before` makes the next failure news.
+    quint64 planWrites() const;
+    void notePlanWrites(quint64 before);
 
     // The controls, named as the window's design names them.
     QPushButton *RzMenuToolbarButton1;
@@ -132,7 +144,7 @@ private:
     // A picker choice is one step with the requirements it filled in before opening.
     bool m_pickerStep = false;
     QString m_dialogFolder;
-    bool m_planWriteFailureShown = false;
+    WriteFailureNotice m_planWriteNotice;
     int m_pointerCell = -101;
     // Where the mouse last was over the grid; the keyboard opens the picker elsewhere for the
     // time the picker is open.

@@ -149,51 +149,64 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, const QDateTi
     if (exists && !S_ISREG(old.st_mode))
         return false; // a folder, FIFO or device is not ours to replace
 
-    // An unnamed file first: a process killed while writing leaves nothing behind.
-    int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    const bool unnamed = fd >= 0;
+    int fd = -1;
     QByteArray temp;
-    if (!unnamed) {
+    const auto fail = [&fd, &temp] {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+        if (!temp.isEmpty())
+            ::unlink(temp.constData());
+        temp.clear();
+        return false;
+    };
+    // The new contents, durable, in the open temporary file.
+    const auto fill = [&] {
+        if (injected(Step::Create) || fd < 0)
+            return false;
+        if (exists)
+            ::fchmod(fd, old.st_mode & 07777);
+        if (!writeAll(fd, bytes.constData(), bytes.size()))
+            return false;
+        if (injected(Step::Sync) || ::fsync(fd) != 0)
+            return false;
+        if (modified.isValid()) {
+            const qint64 ms = modified.toMSecsSinceEpoch();
+            const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000}};
+            ::futimens(fd, times); // the time is a courtesy; the copy stands without it
+        }
+        return true;
+    };
+
+    // An unnamed file first: a process killed while writing leaves nothing behind. Linking it
+    // in goes through /proc, which some sandboxes close.
+    fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        if (!fill())
+            return fail();
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        for (int attempt = 0; attempt < 16 && temp.isEmpty(); ++attempt) {
+            temp = QFile::encodeName(hiddenPrefix + u".tmp"_s + QString::number(QRandomGenerator::global()->generate(), 36));
+            if (injected(Step::Link))
+                errno = EACCES;
+            else if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0)
+                break;
+            const bool taken = errno == EEXIST;
+            temp.clear();
+            if (!taken)
+                break;
+        }
+        if (temp.isEmpty())
+            fail(); // written for nothing; a named file takes its place
+    }
+    if (fd < 0) {
         temp = QFile::encodeName(hiddenPrefix + u".XXXXXX"_s);
         fd = ::mkostemp(temp.data(), O_CLOEXEC);
         if (fd < 0)
             temp.clear();
         else if (!exists)
             ::fchmod(fd, 0666 & ~currentUmask());
-    }
-    const auto fail = [&fd, &temp] {
-        if (fd >= 0)
-            ::close(fd);
-        if (!temp.isEmpty())
-            ::unlink(temp.constData());
-        return false;
-    };
-    if (injected(Step::Create) || fd < 0)
-        return fail();
-    if (exists)
-        ::fchmod(fd, old.st_mode & 07777);
-
-    if (!writeAll(fd, bytes.constData(), bytes.size()))
-        return fail();
-    if (injected(Step::Sync) || ::fsync(fd) != 0)
-        return fail();
-    if (modified.isValid()) {
-        const qint64 ms = modified.toMSecsSinceEpoch();
-        const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000}};
-        ::futimens(fd, times); // the time is a courtesy; the copy stands without it
-    }
-    if (unnamed) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            temp = QFile::encodeName(hiddenPrefix + u".tmp"_s + QString::number(QRandomGenerator::global()->generate(), 36));
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0)
-                break;
-            const bool taken = errno == EEXIST;
-            temp.clear();
-            if (!taken)
-                return fail();
-        }
-        if (temp.isEmpty())
+        if (!fill())
             return fail();
     }
     const bool closeFault = injected(Step::Close);
@@ -222,14 +235,24 @@ std::unique_ptr<QLockFile> lockBeside(const QString &path)
     lock->setStaleLockTime(5000);
     // Short, uneven waits: a writer that releases and takes the lock again at once must not
     // starve another, as the growing waits of tryLock(timeout) would let it.
+    const QByteArray lockName = QFile::encodeName(path + u".lock"_s);
     QElapsedTimer clock;
     clock.start();
-    while (!lock->tryLock(0)) {
+    // No writer makes a lock that is not a plain file, so none will take it away: waiting for
+    // it is in vain, and reading one (a FIFO) to see whether it is stale would block.
+    const auto noLockFile = [&lockName] {
+        struct stat st {};
+        return ::lstat(lockName.constData(), &st) == 0 && !S_ISREG(st.st_mode);
+    };
+    for (;;) {
+        if (noLockFile())
+            return nullptr;
+        if (lock->tryLock(0))
+            return lock;
         if (lock->error() != QLockFile::LockFailedError || clock.elapsed() > 10000)
             return nullptr;
         QThread::usleep(500 + QRandomGenerator::global()->bounded(2000));
     }
-    return lock;
 }
 
 void setWriteFault(std::function<bool(Step)> fail)

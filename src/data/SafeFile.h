@@ -41,11 +41,13 @@ State probe(const QString &path);
 bool writeAtomically(const QString &path, const QByteArray &bytes, const QDateTime &modified = {});
 
 // Serialises the read-modify-write of a user file across processes: a lock file beside it
-// ("<path>.lock"). Null when the lock cannot be had within a few seconds.
+// ("<path>.lock"). Null when the lock cannot be had within a few seconds, and at once when
+// something other than a file (a folder, a FIFO) stands in the lock's place.
 std::unique_ptr<QLockFile> lockBeside(const QString &path);
 
 // For tests: the write steps, and a hook that makes a step fail as a full disk would.
-enum class Step { Create, Write, Sync, Close, Commit };
+// Link is the unnamed temporary file's link into the folder, which needs /proc.
+enum class Step { Create, Write, Sync, Close, Commit, Link };
 void setWriteFault(std::function<bool(Step)> fail);
 
 } // namespace SafeFile

@@ -1,6 +1,7 @@
 #include "TIniFile.h"
 
 #include "Cp1251.h"
+#include "FileWriteError.h"
 #include "HandbookError.h"
 #include "SafeFile.h"
 #include "TextHelpers.h"
@@ -467,8 +468,11 @@ QByteArray TIniFile::lineBreak() const
 
 void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    const auto lock = lockForWrite();
-    reloadForWrite();
+    std::unique_ptr<QLockFile> lock;
+    if (!m_updating) {
+        lock = lockForWrite();
+        reloadForWrite();
+    }
     const QByteArray eol = lineBreak();
     const Section *s = findSection(section);
     QByteArray content = m_data;
@@ -491,7 +495,7 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
         content += '[' + sanitizedBytes(TrimText(section)) + ']' + eol + sanitizedBytes(TrimText(key)) + '='
                    + valueBytes + eol;
     }
-    store(content);
+    commit(content);
 }
 
 void TIniFile::WriteInteger(const QString &section, const QString &key, int value)
@@ -507,14 +511,17 @@ void TIniFile::WriteBool(const QString &section, const QString &key, bool value)
 void TIniFile::EraseSection(const QString &section)
 {
     // A section that is not there needs no lock, nor a folder that can be written.
-    if (!m_inMemory) {
+    if (!m_inMemory && !m_updating) {
         m_loaded = false;
         load();
         if (!m_unreadable && !m_truncated && !findSection(section))
             return;
     }
-    const auto lock = lockForWrite();
-    reloadForWrite();
+    std::unique_ptr<QLockFile> lock;
+    if (!m_updating) {
+        lock = lockForWrite();
+        reloadForWrite();
+    }
     std::string folded;
     if (!foldName(section, folded))
         return;
@@ -534,7 +541,50 @@ void TIniFile::EraseSection(const QString &section)
     if (!found)
         return;
     content += m_data.mid(copied);
-    store(content);
+    commit(content);
+}
+
+void TIniFile::Update(const std::function<void()> &edit)
+{
+    if (m_updating) {
+        edit();
+        return;
+    }
+    const auto lock = lockForWrite();
+    reloadForWrite();
+    const QByteArray before = m_data;
+    const auto restore = [this, &before] {
+        m_data = before;
+        parse();
+    };
+    m_updating = true;
+    try {
+        edit();
+    } catch (...) {
+        m_updating = false;
+        restore();
+        throw;
+    }
+    m_updating = false;
+    if (m_data == before)
+        return;
+    const QByteArray content = m_data;
+    try {
+        store(content);
+    } catch (...) {
+        restore(); // reads show the file as it is
+        throw;
+    }
+}
+
+void TIniFile::commit(const QByteArray &content)
+{
+    if (!m_updating) {
+        store(content);
+        return;
+    }
+    m_data = content;
+    parse();
 }
 
 void TIniFile::replaceContents(const QByteArray &content)
@@ -553,7 +603,7 @@ void TIniFile::replaceContents(const QByteArray &content)
 
 void TIniFile::failWrite() const
 {
-    throw HandbookError(u"Unable to write to %1"_s.arg(m_fileName));
+    throw FileWriteError(m_fileName);
 }
 
 void TIniFile::store(const QByteArray &content)
@@ -567,6 +617,9 @@ void TIniFile::store(const QByteArray &content)
         failWrite();
     if (!SafeFile::writeAtomically(m_fileName, content))
         failWrite();
-    m_data = content;
-    parse();
+    ++m_successfulWrites;
+    if (m_data.constData() != content.constData()) {
+        m_data = content;
+        parse();
+    }
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@
 // occurrence of a section or key wins, values are trimmed and unquoted, at most 2047 characters.
 // A write keeps every other line of the file and replaces the file atomically, under a lock
 // file beside it and from the file as it is then, so writers in other processes lose nothing;
-// a failed write throws HandbookError "Unable to write to <path>" and leaves the file as it was.
+// a failed write throws FileWriteError "Unable to write to <path>" and leaves the file as it was.
 class QLockFile;
 
 class TIniFile
@@ -51,6 +52,14 @@ public:
     // Replaces the whole file with `content` through the same locked, atomic write; nothing is
     // written when the file already holds exactly that (a missing file holds nothing).
     void replaceContents(const QByteArray &content);
+
+    // Several changes in one read-modify-write: `edit` runs under the lock on the file as it is
+    // then; its reads see the file and the changes made so far, and what it writes lands in one
+    // atomic replace when it returns. Nothing is written when it or the write fails.
+    void Update(const std::function<void()> &edit);
+
+    // How many writes of this object reached the file.
+    quint64 successfulWrites() const { return m_successfulWrites; }
 
     // The integer rules of the data files: decimal with an optional sign, or hexadecimal
     // written "$1F", or "0x1F" when the whole text is longer than two characters.
@@ -90,11 +99,15 @@ private:
     const Section *findSection(const QString &name) const;
     const Entry *findEntry(const Section &section, const QString &key) const;
     void store(const QByteArray &content);
+    // Takes a write's new contents: into the file, or into memory during Update.
+    void commit(const QByteArray &content);
     QByteArray lineBreak() const;
     [[noreturn]] void failWrite() const;
 
     QString m_fileName;
     bool m_inMemory = false;
+    bool m_updating = false;
+    quint64 m_successfulWrites = 0;
     mutable bool m_loaded = false;
     mutable bool m_truncated = false;
     mutable bool m_unreadable = false; // present but could not be read: never overwrite it

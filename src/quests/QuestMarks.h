@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QHash>
+#include "data/WriteFailureNotice.h"
+
+#include <QList>
 #include <QString>
 
 #include <Qt>
@@ -9,14 +11,16 @@ class TIniFile;
 
 // The completion marks of the quest guide in the player's state file: section "Quest" holds
 // a flag per quest name, section "QuestLvl" the done count per level. Every change goes to
-// the file at once. When the file cannot be written, the change is kept here for the rest of
-// the run, and the first failure's message is handed out once.
+// the file at once, the mark and its level's count in one write, each step applied to the
+// count as the file has it then, so that two running copies keep it right. When the file
+// cannot be written, the changes are kept here and go with the next write that succeeds; the
+// failure's message is handed out once, and again for a failure after a success.
 class QuestMarks
 {
 public:
     // `file` may be null (after shut-down): nothing is read or stored on disk then.
-    explicit QuestMarks(TIniFile *file = nullptr) : m_file(file) {}
-    void setFile(TIniFile *file) { m_file = file; }
+    explicit QuestMarks(TIniFile *file = nullptr);
+    void setFile(TIniFile *file);
 
     bool isDone(const QString &name) const;
     int doneCount(const QString &level) const;
@@ -29,7 +33,7 @@ public:
     // new cell text and leaves the new done count in `doneCount`.
     QString toggle(const QString &level, const QString &cellText, int &doneCount);
 
-    // The message of the first write that failed, once; empty otherwise.
+    // The message of a write failure to show, once; empty otherwise.
     QString takeWriteFailure();
 
     static Qt::CheckState checkState(int questCount, int doneCount);
@@ -38,11 +42,26 @@ public:
     static constexpr auto kLevelSection = u"QuestLvl";
 
 private:
-    void write(const QString &section, const QString &key, int value);
+    // A change the file has not taken yet.
+    struct Mark
+    {
+        QString level, name;
+        bool done;
+    };
+    struct Cap
+    {
+        QString level;
+        int most;
+    };
+
+    void save();
+    bool storedDone(const QString &name) const;
+    int storedCount(const QString &level) const;
     static QString keyOf(const QString &section, const QString &key);
 
     TIniFile *m_file;
-    QHash<QString, int> m_unsaved; // values the file did not take, by folded section and key
+    QList<Mark> m_unsavedMarks;
+    QList<Cap> m_unsavedCaps;
+    WriteFailureNotice m_notice;
     QString m_failure;
-    bool m_failureReported = false;
 };

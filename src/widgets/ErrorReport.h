@@ -5,6 +5,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 class QWidget;
@@ -19,19 +20,26 @@ void show(QWidget *parent, const QString &message);
 // which would wait for a user. An empty function brings the boxes back.
 void setSink(std::function<void(const QString &message)> sink);
 
-// Runs an event handler's work and hands the text of an error it raises to `report`
-// instead of letting it escape into the event loop. Returns false when the work ended with
-// an error.
+// Runs an event handler's work and hands an error it raises to `report` (its text, or the
+// error itself when `report` takes a HandbookError, to tell the kinds apart) instead of
+// letting it escape into the event loop. Returns false when the work ended with an error.
 template <typename Report, typename Work>
 bool guardedWith(Report &&report, Work &&work)
 {
+    constexpr bool typed = std::is_invocable_v<Report, const HandbookError &>;
     try {
         work();
         return true;
     } catch (const HandbookError &e) {
-        report(e.message());
+        if constexpr (typed)
+            report(e);
+        else
+            report(e.message());
     } catch (const std::exception &e) {
-        report(QString::fromUtf8(e.what()));
+        if constexpr (typed)
+            report(HandbookError(QString::fromUtf8(e.what())));
+        else
+            report(QString::fromUtf8(e.what()));
     }
     return false;
 }

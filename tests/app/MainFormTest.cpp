@@ -14,12 +14,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -80,6 +82,7 @@ private Q_SLOTS:
     void savedPlacement();
     void placementSurvivesRestart();
     void failedSaveIsReportedAndWindowCloses();
+    void settingsLockThatIsNoFileIsReportedAtOnce();
     void startTakesOverOldQuestFile();
     void aboutClosesOnPanelNotOnLinks();
     void calculatorOpensWithoutBlocking();
@@ -96,6 +99,8 @@ private:
     void storeSetting(const QString &key, const QVariant &value);
     // Runs `inDialog` once the modal window opened by `open` is up.
     void whileModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inDialog);
+    // How many modal windows opened during `work`; each is closed at once.
+    int boxesWhile(const std::function<void()> &work);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     UrlRecorder m_urls;
@@ -157,6 +162,21 @@ void MainFormTest::whileModal(const std::function<void()> &open, const std::func
     open();
     poll.stop();
     QVERIFY2(ran, "no modal window opened");
+}
+
+int MainFormTest::boxesWhile(const std::function<void()> &work)
+{
+    int boxes = 0;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            ++boxes;
+            box->close();
+        }
+    });
+    poll.start(10);
+    work();
+    return boxes;
 }
 
 void MainFormTest::firstStartShowsFirstMastery()
@@ -305,6 +325,44 @@ void MainFormTest::failedSaveIsReportedAndWindowCloses()
     QVERIFY2(reported.contains(store), qPrintable(reported));
     QVERIFY(!form.isVisible());
     QVERIFY(!form.questStateFile());
+}
+
+void MainFormTest::settingsLockThatIsNoFileIsReportedAtOnce()
+{
+    // A folder in place of the settings' lock file: no writer will ever take it away.
+    const QString store = SettingsStore().fileName();
+    QVERIFY(QDir().mkpath(store + u".lock"_s));
+    const auto removed = qScopeGuard([&] { QDir(store + u".lock"_s).removeRecursively(); });
+
+    TMainForm form(m_dir->path());
+    QString said;
+    qint64 waited = -1;
+    QElapsedTimer clock;
+    clock.start();
+    whileModal(
+        [&] {
+            form.show();
+            (void)QTest::qWaitFor([&] { return !said.isEmpty(); }, 15000);
+        },
+        [&](QWidget *box) {
+            waited = clock.elapsed();
+            if (auto *message = qobject_cast<QMessageBox *>(box))
+                said = message->text();
+            box->close();
+        });
+    QVERIFY2(said.contains(store), qPrintable(said));
+    QVERIFY2(waited < 2000, qPrintable(QString::number(waited)));
+
+    // Said once: neither another category nor the close says it again.
+    clock.restart();
+    const int boxes = boxesWhile([&] {
+        child<CategoryTabBar>(form, u"tcType"_s)->selectCategory(10);
+        QTest::qWait(50);
+        form.close();
+    });
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(boxes, 0);
+    QVERIFY(!form.isVisible());
 }
 
 void MainFormTest::startTakesOverOldQuestFile()
@@ -528,12 +586,24 @@ void MainFormTest::specialFilesFreezeNothing()
     TMainForm form(m_dir->path());
     auto *calc = new TCalcForm(&form);
     form.setCalcForm(calc);
-    form.show();
+    // The settings cannot be saved into a FIFO, and the first category chosen says so.
+    QString said;
+    whileModal(
+        [&] {
+            form.show();
+            (void)QTest::qWaitFor([&] { return !said.isEmpty(); }, 5000);
+        },
+        [&](QWidget *box) {
+            if (auto *message = qobject_cast<QMessageBox *>(box))
+                said = message->text();
+            box->close();
+        });
+    QVERIFY2(said.contains(settings), qPrintable(said));
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY2(child<SkillPage>(form, u"tsMain"_s)->dataWarning().contains(u"не удаётся прочитать"_s), qPrintable(child<SkillPage>(form, u"tsMain"_s)->dataWarning()));
     QVERIFY(!QFileInfo::exists(m_dir->filePath(u"quests.doit"_s))); // the FIFO was not taken over
 
-    QString said;
+    said.clear();
     whileModal([&] { QTest::mouseClick(child<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton); },
                [&](QWidget *box) {
                    if (auto *message = qobject_cast<QMessageBox *>(box))
@@ -543,15 +613,9 @@ void MainFormTest::specialFilesFreezeNothing()
     QVERIFY2(said.contains(u"Sword.inf"_s), qPrintable(said));
     QVERIFY(calc->isVisible());
 
-    // Closing cannot save the settings into a FIFO, and says so.
-    said.clear();
-    whileModal([&] { form.close(); },
-               [&](QWidget *box) {
-                   if (auto *message = qobject_cast<QMessageBox *>(box))
-                       said = message->text();
-                   box->close();
-               });
-    QVERIFY2(said.contains(settings), qPrintable(said));
+    // Closing cannot save the settings either; that was said already.
+    QCOMPARE(boxesWhile([&] { form.close(); }), 0);
+    QVERIFY(!form.isVisible());
     QVERIFY(!QFileInfo(settings).isFile());
 }
 

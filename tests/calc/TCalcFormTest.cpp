@@ -86,6 +86,7 @@ private Q_SLOTS:
     void spinRefusalKeepsValue();
     void unwritablePlanReportedOnce_data();
     void unwritablePlanReportedOnce();
+    void planFailureAfterSuccessReportedAgain();
     void typedLoweringIsRestoredOnLeaving();
     void typedLevelRaisesBoundsOnLeaving();
     void switchingMasteryReloadsGridAndBoxes();
@@ -457,6 +458,30 @@ void TCalcFormTest::unwritablePlanReportedOnce()
     QTRY_VERIFY(box->hasFocus());
     QTest::keyClick(box, Qt::Key_Up);
     QCOMPARE(m_prompter.errors.size(), 2);
+}
+
+void TCalcFormTest::planFailureAfterSuccessReportedAgain()
+{
+    writePlan(u"[Now]\r\nLevel=20\r\n[Want]\r\nLevel=20\r\n"_s);
+    bool diskFull = true;
+    SafeFile::setWriteFault([&diskFull](SafeFile::Step step) { return diskFull && step == SafeFile::Step::Write; });
+    const auto noFault = qScopeGuard([] { SafeFile::setWriteFault({}); });
+    openWindow();
+    CalcSpinBox *box = spin(u"seCalcLevelWant"_s);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(m_prompter.errors.size(), 1);
+
+    // The disk has room again for a while, then fills up once more: that is news.
+    diskFull = false;
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(TIniFile(planPath()).ReadInteger(u"Want"_s, u"Level"_s, 0), 23);
+    diskFull = true;
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(m_prompter.errors, QStringList(2, u"Unable to write to "_s + planPath()));
 }
 
 void TCalcFormTest::typedLoweringIsRestoredOnLeaving()

@@ -61,6 +61,7 @@ QString faultName(SafeFile::Step step)
     case SafeFile::Step::Sync: return u"sync"_s;
     case SafeFile::Step::Close: return u"close"_s;
     case SafeFile::Step::Commit: return u"commit"_s;
+    case SafeFile::Step::Link: return u"link"_s;
     }
     return {};
 }
@@ -108,6 +109,10 @@ private Q_SLOTS:
     void permissionsCarryOver();
     void killedWriterLeavesNoTemporary();
     void ownerlessLockHoldsNoWriteUp();
+    void refusedLinkFallsBackToNamedFile_data();
+    void refusedLinkFallsBackToNamedFile();
+    void lockThatIsNoFileFailsAtOnce_data();
+    void lockThatIsNoFileFailsAtOnce();
 };
 
 void SafeFileTest::specialFilesReadAsUnreadable_data()
@@ -169,10 +174,13 @@ void SafeFileTest::failedStepKeepsOldFile_data()
 {
     QTest::addColumn<int>("step");
     QTest::addColumn<bool>("erase");
+    QTest::addColumn<bool>("refuseLink");
     for (const SafeFile::Step step : {SafeFile::Step::Create, SafeFile::Step::Write, SafeFile::Step::Sync,
                                       SafeFile::Step::Close, SafeFile::Step::Commit}) {
-        QTest::addRow("write, %s fails", qPrintable(faultName(step))) << int(step) << false;
-        QTest::addRow("erase, %s fails", qPrintable(faultName(step))) << int(step) << true;
+        QTest::addRow("write, %s fails", qPrintable(faultName(step))) << int(step) << false << false;
+        QTest::addRow("erase, %s fails", qPrintable(faultName(step))) << int(step) << true << false;
+        // Without /proc the write goes through a named temporary file instead.
+        QTest::addRow("no link, write, %s fails", qPrintable(faultName(step))) << int(step) << false << true;
     }
 }
 
@@ -180,11 +188,17 @@ void SafeFileTest::failedStepKeepsOldFile()
 {
     QFETCH(int, step);
     QFETCH(bool, erase);
+    QFETCH(bool, refuseLink);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"sp_calc.spc"_s);
     writeBytes(path, kOld);
 
-    SafeFile::setWriteFault([step](SafeFile::Step s) { return int(s) == step; });
+    // With the link refused, the step fails on the named file that comes after it.
+    SafeFile::setWriteFault([step, refuseLink, refused = false](SafeFile::Step s) mutable {
+        if (refuseLink && s == SafeFile::Step::Link)
+            return refused = true;
+        return int(s) == step && refused == refuseLink;
+    });
     const auto healed = qScopeGuard([] { SafeFile::setWriteFault({}); });
     TIniFile ini(path);
     try {
@@ -314,6 +328,83 @@ void SafeFileTest::ownerlessLockHoldsNoWriteUp()
     TIniFile(path).WriteInteger(u"Quest"_s, u"Сети"_s, 1);
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(TIniFile(path).ReadInteger(u"Quest"_s, u"Сети"_s, 0), 1);
+}
+
+void SafeFileTest::refusedLinkFallsBackToNamedFile_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file replaced") << true;
+}
+
+void SafeFileTest::refusedLinkFallsBackToNamedFile()
+{
+    // Where /proc is closed to the program, the unnamed file cannot be linked in.
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"quests.doit"_s);
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    if (exists) {
+        writeBytes(path, kOld);
+        QVERIFY(QFile::setPermissions(path, mode));
+    }
+    int links = 0;
+    SafeFile::setWriteFault([&links](SafeFile::Step s) {
+        links += s == SafeFile::Step::Link ? 1 : 0;
+        return s == SafeFile::Step::Link;
+    });
+    const auto healed = qScopeGuard([] { SafeFile::setWriteFault({}); });
+
+    const QDateTime stamp = QDateTime::fromString(u"2012-03-04T05:06:07"_s, Qt::ISODate);
+    QVERIFY(SafeFile::writeAtomically(path, "[a]\r\nb=1\r\n", stamp));
+    QCOMPARE(TestSupport::readBytes(path), QByteArray("[a]\r\nb=1\r\n"));
+    QCOMPARE(QFileInfo(path).lastModified(), stamp);
+    // An old file's permissions carry over; a new one gets those of any new file here.
+    const auto bits = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                      | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                      | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QString plain = dir.filePath(u"plain"_s);
+    writeBytes(plain, {});
+    QCOMPARE(QFile::permissions(path) & bits, exists ? mode : QFile::permissions(plain) & bits);
+    QVERIFY(QFile::remove(plain));
+    QCOMPARE(TestSupport::allEntries(dir.path()), QStringList{u"quests.doit"_s});
+
+    TIniFile ini(path);
+    ini.WriteInteger(u"Quest"_s, u"Сети"_s, 1);
+    QCOMPARE(TIniFile(path).ReadInteger(u"quest"_s, u"сети"_s, 0), 1);
+    QCOMPARE(TestSupport::allEntries(dir.path()), QStringList{u"quests.doit"_s});
+    if (links == 0)
+        QSKIP("this file system makes no unnamed files; the named file was the only way");
+}
+
+void SafeFileTest::lockThatIsNoFileFailsAtOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << u"folder"_s;
+    QTest::newRow("FIFO") << u"fifo"_s;
+    QTest::newRow("socket") << u"socket"_s;
+}
+
+void SafeFileTest::lockThatIsNoFileFailsAtOnce()
+{
+    // No writer makes such a lock, so none will ever take it away: waiting for it is in vain.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"quests.doit"_s);
+    writeBytes(path, kOld);
+    if (!makeSpecial(kind, path + u".lock"_s))
+        QSKIP("this system does not make that kind of file here");
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        TIniFile(path).WriteInteger(u"Quest"_s, u"Сети"_s, 1);
+        QFAIL("wrote past a lock that is no file");
+    } catch (const HandbookError &e) {
+        QCOMPARE(e.message(), u"Unable to write to "_s + path);
+    }
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(TestSupport::readBytes(path), kOld);
+    QVERIFY(!QFileInfo(path + u".lock"_s).isFile());
 }
 
 int main(int argc, char **argv)

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "data/SafeFile.h"
 #include "data/TIniFile.h"
 #include "quests/QuestData.h"
 #include "quests/QuestGridText.h"
@@ -6,6 +7,7 @@
 #include "quests/QuestMarkup.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +44,9 @@ private Q_SLOTS:
     void settleCountLowersStoredCount();
     void toggleWritesMarksAndCounts();
     void unwritableFileKeepsMarksAndReportsOnce();
+    void marksMadeDuringAFailureAreSavedLater();
+    void countFollowsTheFile_data();
+    void countFollowsTheFile();
 };
 
 void QuestLogicTest::countLevels_data()
@@ -334,6 +339,89 @@ void QuestLogicTest::unwritableFileKeepsMarksAndReportsOnce()
     QCOMPARE(done, 3);
     QVERIFY(marks.takeWriteFailure().isEmpty());
     QCOMPARE(TestSupport::readText(path), u"[QuestLvl]\r\n1=1\r\n"_s);
+}
+
+void QuestLogicTest::marksMadeDuringAFailureAreSavedLater()
+{
+    QTemporaryDir dir;
+    const QString old = u"[Quest]\r\nОхота=1\r\n[QuestLvl]\r\n4=1\r\n"_s;
+    const QString path = TestSupport::writeFile(dir.path(), u"quests.doit"_s, old);
+    TIniFile file(path);
+    QuestMarks marks(&file);
+    bool diskFull = true;
+    SafeFile::setWriteFault([&diskFull](SafeFile::Step step) { return diskFull && step == SafeFile::Step::Write; });
+    const auto healed = qScopeGuard([] { SafeFile::setWriteFault({}); });
+
+    int done = 0;
+    marks.toggle(u"4"_s, u"Сети"_s, done);
+    QCOMPARE(done, 2);
+    QVERIFY(marks.takeWriteFailure().contains(path));
+    marks.toggle(u"4"_s, u"Дрова"_s, done);
+    QCOMPARE(marks.toggle(u"4"_s, u"+Охота"_s, done), u"Охота"_s);
+    QCOMPARE(done, 2);
+    QVERIFY(marks.takeWriteFailure().isEmpty());
+    QCOMPARE(TestSupport::readText(path), old);
+
+    // The next write that goes through takes every mark made meanwhile along.
+    diskFull = false;
+    marks.toggle(u"5"_s, u"Мост"_s, done);
+    QCOMPARE(done, 1);
+    QVERIFY(marks.takeWriteFailure().isEmpty());
+    {
+        const TIniFile saved(path);
+        for (const auto &[quest, flag] : {std::pair{u"Сети"_s, 1}, {u"Дрова"_s, 1}, {u"Охота"_s, 0}, {u"Мост"_s, 1}})
+            QCOMPARE(saved.ReadInteger(u"Quest"_s, quest, -1), flag);
+        QCOMPARE(saved.ReadInteger(u"QuestLvl"_s, u"4"_s, -1), 2);
+        QCOMPARE(saved.ReadInteger(u"QuestLvl"_s, u"5"_s, -1), 1);
+    }
+
+    // A failure after that success is news again.
+    diskFull = true;
+    marks.toggle(u"5"_s, u"Ключ"_s, done);
+    QCOMPARE(done, 2);
+    QVERIFY(marks.takeWriteFailure().contains(path));
+    QVERIFY(marks.takeWriteFailure().isEmpty());
+}
+
+void QuestLogicTest::countFollowsTheFile_data()
+{
+    // Two running copies of the program on one file, each toggling as its own grid shows the
+    // marks: "a:Сети" is copy a toggling "Сети".
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("three marks by turns") << u"a:Сети b:Дрова a:Мост"_s << 3 << u"Сети Дрова Мост"_s;
+    // A copy sees the other's marks from its own next write on.
+    QTest::newRow("one copy unmarks the other's") << u"a:Сети b:Мост a:Дрова a:Мост"_s << 2 << u"Сети Дрова"_s;
+    QTest::newRow("both mark one quest") << u"a:Сети b:Сети b:Дрова"_s << 2 << u"Сети Дрова"_s;
+    QTest::newRow("both toggle one quest by turns") << u"a:Сети b:Сети a:Сети b:Сети"_s << 0 << QString();
+}
+
+void QuestLogicTest::countFollowsTheFile()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, count);
+    QFETCH(QString, marked);
+    QTemporaryDir dir;
+    const QString path = TestSupport::writeFile(dir.path(), u"quests.doit"_s, u"[QuestLvl]\r\n7=0\r\n"_s);
+    TIniFile fileA(path), fileB(path);
+    QuestMarks a(&fileA), b(&fileB);
+    // Both have read the file before either writes, as two copies started together would.
+    QCOMPARE(a.doneCount(u"7"_s) + b.doneCount(u"7"_s), 0);
+    for (const QString &step : steps.split(u' ')) {
+        QuestMarks &copy = step.startsWith(u'a') ? a : b;
+        const QString quest = step.mid(2);
+        int done = -1;
+        copy.toggle(u"7"_s, copy.isDone(quest) ? u'+' + quest : quest, done);
+        QCOMPARE(done, TIniFile(path).ReadInteger(u"QuestLvl"_s, u"7"_s, -1));
+    }
+    const TIniFile saved(path);
+    QCOMPARE(saved.ReadInteger(u"QuestLvl"_s, u"7"_s, -1), count);
+    QStringList done;
+    for (const QString &quest : {u"Сети"_s, u"Дрова"_s, u"Мост"_s})
+        if (saved.ReadBool(u"Quest"_s, quest, false))
+            done.append(quest);
+    QCOMPARE(done.join(u' '), marked);
 }
 
 QTEST_GUILESS_MAIN(QuestLogicTest)

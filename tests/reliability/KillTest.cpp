@@ -1,6 +1,6 @@
 // Kills a process that writes the player's files, at random instants, again and again. After
-// every kill the files must read back whole, hold every step the process finished but the
-// last one at most, and no stray file may lie beside them.
+// every kill the files must read back whole, hold every step the process finished and the one
+// in progress whole or not at all, and no stray file may lie beside them.
 //
 // HANDBOOK_KILLS sets the number of kills of each test (200 by default, split over the tests);
 // HANDBOOK_KILL_SEED repeats a run.
@@ -32,8 +32,8 @@ struct Marks
     int count = 0;
     bool operator==(const Marks &) const = default;
 
-    // A step of the child: the quest's mark first, then the level's count.
-    Marks toggled(qint64 step, bool withCount = true) const
+    // A step of the child: the quest's mark and the level's count, in one write.
+    Marks toggled(qint64 step) const
     {
         Marks next = *this;
         const int quest = int(step % KillSequence::kQuests);
@@ -42,8 +42,7 @@ struct Marks
             next.done.remove(quest);
         else
             next.done.insert(quest);
-        if (withCount)
-            next.count += wasDone ? -1 : 1;
+        next.count += wasDone ? -1 : 1;
         return next;
     }
     QString text() const
@@ -204,7 +203,6 @@ void KillTest::questMarksSurviveKills()
     Marks before;
     qint64 first = 0;
     qint64 finished = 0;
-    int halfSteps = 0;  // killed between a quest's mark and its level's count
     int unreported = 0; // killed after a write, before the step was reported
     for (int kill = 0; kill < m_kills; ++kill) {
         QProcess child;
@@ -220,23 +218,22 @@ void KillTest::questMarksSurviveKills()
         QString problem;
         const std::optional<Marks> found = readMarks(dir.path(), problem);
         QVERIFY2(found, qPrintable(u"kill %1: %2"_s.arg(kill).arg(problem)));
-        // The file holds every finished step, and of the next one all, its mark alone or nothing.
+        // The file holds every finished step, and the next one whole or not at all: never a mark
+        // without its level's count.
         const Marks whole = expected.toggled(last + 1);
-        const Marks half = expected.toggled(last + 1, false);
-        QVERIFY2(*found == expected || *found == whole || *found == half,
+        QVERIFY2(*found == expected || *found == whole,
                  qPrintable(u"kill %1 after step %2: found %3, expected %4"_s.arg(kill).arg(last)
                                 .arg(found->text(), expected.text())));
         const QString stray = strayEntry(dir.path(), {file});
         QVERIFY2(stray.isEmpty(), qPrintable(u"kill %1 left %2"_s.arg(kill).arg(stray)));
 
-        halfSteps += *found == half && !(half == expected) ? 1 : 0;
         unreported += *found == whole ? 1 : 0;
         // The next process goes on from what the file holds, as the player would.
         before = *found;
         first = *found == whole ? last + 2 : last + 1;
     }
-    qInfo("%d kills, %lld toggles finished, %d killed half-way through a toggle, %d after its last write; "
-          "%d hidden temporary files left", m_kills, finished, halfSteps, unreported, hiddenTemporaries(dir.path()));
+    qInfo("%d kills, %lld toggles finished, %d after the step's write; %d hidden temporary files left", m_kills,
+          finished, unreported, hiddenTemporaries(dir.path()));
 }
 
 void KillTest::planSurvivesKills()

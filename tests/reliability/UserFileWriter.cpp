@@ -7,10 +7,16 @@
 //   user_file_writer plan <plan file> <mastery> <first step>
 //       step j stores j in the mastery's box, the current one for an even j, the wanted one
 //       for an odd j
+//   user_file_writer marks <folder>
+//       a running copy of the quest page, driven by lines on its input: "toggle <level> <quest>"
+//       toggles as its own view shows the mark and answers "<done count> <1 when a failure is
+//       reported, else 0>"; "full" and "room" make its writes fail as on a full disk, or not,
+//       and answer "ok"
 
 #include "KillSequence.h"
 #include "calc/CalcLevelBoxRules.h"
 #include "data/HandbookError.h"
+#include "data/SafeFile.h"
 #include "data/TIniFile.h"
 #include "quests/QuestMarks.h"
 #include "quests/QuestStateFile.h"
@@ -18,6 +24,8 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +54,36 @@ int toggleQuests(const QString &folder, qint64 first)
     }
 }
 
+void answer(const QByteArray &line)
+{
+    const QByteArray text = line + '\n';
+    if (::write(1, text.constData(), size_t(text.size())) != text.size())
+        ::_exit(3);
+}
+
+int driveMarks(const QString &folder)
+{
+    QuestStateFile file(folder);
+    QuestMarks marks(&file);
+    bool diskFull = false;
+    SafeFile::setWriteFault([&diskFull](SafeFile::Step step) { return diskFull && step == SafeFile::Step::Write; });
+    for (std::string line; std::getline(std::cin, line);) {
+        const QStringList words = QString::fromStdString(line).split(u' ');
+        if (words.size() == 3 && words.at(0) == QLatin1String("toggle")) {
+            const QString &name = words.at(2);
+            int count = 0;
+            marks.toggle(words.at(1), marks.isDone(name) ? QChar(u'+') + name : name, count);
+            answer(QByteArray::number(count) + (marks.takeWriteFailure().isEmpty() ? " 0" : " 1"));
+        } else if (words.size() == 1 && (words.at(0) == QLatin1String("full") || words.at(0) == QLatin1String("room"))) {
+            diskFull = words.at(0) == QLatin1String("full");
+            answer("ok");
+        } else {
+            answer("?");
+        }
+    }
+    return 0;
+}
+
 int storePlan(const QString &path, const QString &mastery, qint64 first)
 {
     TIniFile plan(path);
@@ -64,12 +102,14 @@ int main(int argc, char **argv)
     try {
         if (args.size() == 4 && args.at(1) == QLatin1String("quests"))
             return toggleQuests(args.at(2), args.at(3).toLongLong());
+        if (args.size() == 3 && args.at(1) == QLatin1String("marks"))
+            return driveMarks(args.at(2));
         if (args.size() == 5 && args.at(1) == QLatin1String("plan"))
             return storePlan(args.at(2), args.at(3), args.at(4).toLongLong());
     } catch (const HandbookError &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
-    std::fprintf(stderr, "usage: user_file_writer quests <folder> <first> | plan <file> <mastery> <first>\n");
+    std::fprintf(stderr, "usage: user_file_writer quests <folder> <first> | plan <file> <mastery> <first> | marks <folder>\n");
     return 1;
 }
