@@ -556,3 +556,8 @@ void TIniFile::store(const QByteArray &content)
     m_data = content;
     parse();
 }
+
+QString ReadIniText(const TIniFile &reader, const QString &section, const QString &key)
+{
+    return ReplaceStr(TrimText(reader.ReadString(section, key, QString())), u"\\n"_s, u"\r\n"_s);
+}

@@ -106,3 +106,6 @@ private:
     // Holds indices only, so copies stay valid.
     mutable std::vector<qint32> m_sectionIndex;
 };
+
+// A text value for display: trimmed, then every "\n" escape turned into CR LF.
+QString ReadIniText(const TIniFile &reader, const QString &section, const QString &key);
