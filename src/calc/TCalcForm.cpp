@@ -15,6 +15,7 @@
 #include "LevelTables.h"
 #include "widgets/ErrorReport.h"
 #include "data/AppFolder.h"
+#include "data/DataFiles.h"
 #include "data/UserFolder.h"
 #include "data/Colors.h"
 #include "widgets/DrawingSuspender.h"
@@ -46,8 +47,7 @@ void colourBox(QWidget *box, const QColor &background, const QColor &text)
 }
 } // namespace
 
-TCalcForm::TCalcForm(QWidget *parent, Prompter *prompter)
-    : QDialog(parent), m_messagePrompter(this), m_prompter(prompter ? *prompter : m_messagePrompter)
+TCalcForm::TCalcForm(QWidget *parent) : QDialog(parent), m_messagePrompter(this), m_prompter(m_messagePrompter)
 {
     buildControls();
 }
@@ -254,7 +254,7 @@ void TCalcForm::FormShow()
 {
     m_dialogFolder = UserFolder::path();
     LoadIni(QString());
-    m_skillSpFile = std::make_unique<TIniFile>(AppFolder::file(u"info\\spcalcdata.inf"_s));
+    m_skillSpFile = std::make_unique<TIniFile>(AppFolder::file(DataFiles::kCalcCosts.toString()));
     m_grid.setSkillSpTable(m_skillSpFile.get());
     {
         // The grid is loaded once below, whichever tab was chosen before.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CalcGrid.h"
-#include "MessageBoxPrompter.h"
+#include "widgets/MessageBoxPrompter.h"
 #include "widgets/ErrorReport.h"
 
 #include <QDialog>
@@ -31,9 +31,8 @@ class TCalcForm : public QDialog, public CalcLevelBoxes
     Q_OBJECT
 
 public:
-    // Questions, messages and file choices go to `prompter`; none means message boxes and
-    // file dialogs over the window.
-    explicit TCalcForm(QWidget *parent = nullptr, Prompter *prompter = nullptr);
+    // Questions, messages and file choices are message boxes and file dialogs over the window.
+    explicit TCalcForm(QWidget *parent = nullptr);
     ~TCalcForm() override;
 
     void FormShow();

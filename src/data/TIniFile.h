@@ -49,10 +49,6 @@ public:
     void WriteBool(const QString &section, const QString &key, bool value);
     void EraseSection(const QString &section);
 
-    // The integer rules of the data files: decimal with an optional sign, or hexadecimal
-    // written "$1F", or "0x1F" when the whole text is longer than two characters.
-    static bool parseInteger(QStringView text, int &value);
-
     static constexpr int kMaxValueLength = 2047;
     static constexpr int kMaxListBytes = 16384;
     // Larger files are read only this far and are never written back.

@@ -1,5 +1,6 @@
 #include "QuestMarks.h"
 
+#include "data/DataValues.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
 
@@ -7,8 +8,8 @@ using namespace Qt::StringLiterals;
 
 QString QuestMarks::keyOf(const QString &section, const QString &key)
 {
-    // Names match without regard to case, as in the file.
-    return section.toCaseFolded() + u'\n' + key.trimmed().toCaseFolded();
+    // Names match as the file matches them.
+    return DataValues::foldName(section) + u'\n' + DataValues::foldName(key);
 }
 
 bool QuestMarks::isDone(const QString &name) const

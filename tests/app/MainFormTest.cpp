@@ -1,3 +1,4 @@
+#include "InstalledPrompter.h"
 #include "TestSupport.h"
 #include "app/CaptionLabel.h"
 #include "app/CategoryTabBar.h"
@@ -293,13 +294,9 @@ void MainFormTest::failedSaveIsReportedAndWindowCloses()
     QFile::remove(store);
     QVERIFY(QDir().mkpath(store));
 
-    QString reported;
-    whileModal([&] { form.close(); },
-               [&](QWidget *box) {
-                   if (auto *message = qobject_cast<QMessageBox *>(box))
-                       reported = message->text();
-                   box->close();
-               });
+    InstalledPrompter prompter;
+    form.close();
+    const QString reported = prompter.errors().join(u'\n');
     QDir(store).removeRecursively();
 
     QVERIFY2(reported.contains(store), qPrintable(reported));
@@ -533,24 +530,16 @@ void MainFormTest::specialFilesFreezeNothing()
     QVERIFY2(child<SkillPage>(form, u"tsMain"_s)->dataWarning().contains(u"не удаётся прочитать"_s), qPrintable(child<SkillPage>(form, u"tsMain"_s)->dataWarning()));
     QVERIFY(!QFileInfo::exists(m_dir->filePath(u"quests.doit"_s))); // the FIFO was not taken over
 
-    QString said;
-    whileModal([&] { QTest::mouseClick(child<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton); },
-               [&](QWidget *box) {
-                   if (auto *message = qobject_cast<QMessageBox *>(box))
-                       said = message->text();
-                   box->close();
-               });
+    InstalledPrompter prompter;
+    QTest::mouseClick(child<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton);
+    QString said = prompter.errors().join(u'\n');
     QVERIFY2(said.contains(u"Sword.inf"_s), qPrintable(said));
     QVERIFY(calc->isVisible());
 
     // Closing cannot save the settings into a FIFO, and says so.
-    said.clear();
-    whileModal([&] { form.close(); },
-               [&](QWidget *box) {
-                   if (auto *message = qobject_cast<QMessageBox *>(box))
-                       said = message->text();
-                   box->close();
-               });
+    prompter.shown.clear();
+    form.close();
+    said = prompter.errors().join(u'\n');
     QVERIFY2(said.contains(settings), qPrintable(said));
     QVERIFY(!QFileInfo(settings).isFile());
 }
