@@ -69,7 +69,7 @@ QString foldName(QStringView name)
     for (qsizetype i = start; i < end; ++i) {
         const QChar c = name[i];
         if (c.unicode() < 0x80) {
-            folded.append(QChar(Cp1251::fold(static_cast<unsigned char>(c.unicode()))));
+            folded.append(QChar(char16_t(Cp1251::fold(static_cast<unsigned char>(c.unicode())))));
             continue;
         }
         const int byte = Cp1251::toByte(c.unicode());

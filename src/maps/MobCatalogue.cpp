@@ -52,12 +52,12 @@ Band loadBand(const TIniFile &reader, int n)
             const int y = toInt(ExtractWord(2, point, u":"), okY);
             if (!okX || !okY || CountWords(point, u":") != 2) {
                 band.problems.append(u"%1: у монстра «%2» в разделе [%3] точка появления «%4» не из двух целых чисел через «:», она пропущена."_s
-                                         .arg(kMobsFile, key, xy, point.trimmed()));
+                                         .arg(kMobsFile, key, xy, TrimText(point)));
                 continue;
             }
             if (qAbs(qint64(x)) > kMaxSpawnCoordinate || qAbs(qint64(y)) > kMaxSpawnCoordinate) {
                 band.problems.append(u"%1: у монстра «%2» в разделе [%3] точка появления «%4» далеко за пределами карты, она пропущена."_s
-                                         .arg(kMobsFile, key, xy, point.trimmed()));
+                                         .arg(kMobsFile, key, xy, TrimText(point)));
                 continue;
             }
             band.SpawnPoints.push_back({x, y, row});

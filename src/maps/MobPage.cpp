@@ -7,6 +7,7 @@
 #include "data/DataValues.h"
 #include "data/JpegLoader.h"
 #include "data/TIniFile.h"
+#include "data/TextHelpers.h"
 #include "widgets/DataWarningLabel.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FocusFrame.h"
@@ -312,7 +313,7 @@ void MobPage::lvMOBsSelectItem()
 
         const TIniFile reader(AppFolder::file(kMobsFile));
         lMOBAggressive->setVisible(isAggressive(reader, name));
-        lMOBAttack->setText(attackText(reader, name).trimmed());
+        lMOBAttack->setText(TrimText(attackText(reader, name)));
         lMOBAttack->raise();
         lMOBAggressive->raise();
     });

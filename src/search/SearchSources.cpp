@@ -7,6 +7,7 @@
 #include "data/AppFolder.h"
 #include "data/DataFiles.h"
 #include "data/TIniFile.h"
+#include "data/TextHelpers.h"
 #include "maps/MobCatalogue.h"
 #include "maps/NpcMarkers.h"
 #include "quests/QuestData.h"
@@ -57,7 +58,7 @@ void collectWeapons(const SearchSources &sources, QList<SearchEntry> &out)
     for (int c = 0; c < classes.size(); ++c) {
         const int degrees = std::min(weapons.degreeCount(c), int(WeaponsFile::kMaxDegrees));
         for (int d = 0; d < degrees; ++d) {
-            const QString name = weapons.name(c, d).trimmed();
+            const QString name = TrimText(weapons.name(c, d));
             if (name.isEmpty() || name == kSourcesNone)
                 continue;
             SearchEntry entry;
@@ -191,7 +192,9 @@ QStringList searchSourceFolders(const SearchSources &sources)
     QStringList folders;
     if (QFileInfo(sources.folder).isDir())
         folders.append(sources.folder);
-    for (const QString &relative : {QFileInfo(DataFiles::kQuests.toString()).path(), QFileInfo(DataFiles::kMobs.toString()).path()}) {
+    // The folders of the data files; new files in them change the index too.
+    for (const QStringView file : {DataFiles::kQuests, DataFiles::kMobs}) {
+        const QString relative = file.left(file.indexOf(u'\\')).toString();
         const QString path = AppFolder::resolve(sources.folder, relative);
         if (!path.isEmpty() && QFileInfo(path).isDir())
             folders.append(path);

@@ -110,7 +110,7 @@ void DataValuesTest::sameNameIsTheReadersMatch()
 {
     QFETCH(QString, written);
     QFETCH(QString, asked);
-    const TIniFile file = TIniFile::fromBytes(Cp1251::encode(u"[s]\r\n"_s + written + u"=1\r\n"_s));
+    const TIniFile file = TIniFile::fromBytes(Cp1251::encode(QString(u"[s]\r\n"_s + written + u"=1\r\n"_s)));
     QCOMPARE(DataValues::sameName(written, asked), file.ValueExists(u"s"_s, asked));
     QCOMPARE(DataValues::sameName(asked, written), file.ValueExists(u"s"_s, asked));
 }
