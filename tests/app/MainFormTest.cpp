@@ -532,8 +532,9 @@ void MainFormTest::specialFilesFreezeNothing()
 
     InstalledPrompter prompter;
     QTest::mouseClick(child<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton);
-    QString said = prompter.errors().join(u'\n');
-    QVERIFY2(said.contains(u"Sword.inf"_s), qPrintable(said));
+    // The window reports once it is shown.
+    QTRY_VERIFY2(prompter.errors().join(u'\n').contains(u"Sword.inf"_s), qPrintable(prompter.shown.join(u'\n')));
+    QString said;
     QVERIFY(calc->isVisible());
 
     // Closing cannot save the settings into a FIFO, and says so.
