@@ -533,7 +533,7 @@ void MainFormTest::specialFilesFreezeNothing()
     InstalledPrompter prompter;
     QTest::mouseClick(child<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton);
     // The window reports once it is shown.
-    QTRY_VERIFY2(prompter.errors().join(u'\n').contains(u"Sword.inf"_s), qPrintable(prompter.shown.join(u'\n')));
+    QTRY_VERIFY2(prompter.shown.join(u'\n').contains(u"Sword.inf"_s), qPrintable(prompter.shown.join(u'\n')));
     QString said;
     QVERIFY(calc->isVisible());
 
