@@ -10,7 +10,7 @@
 #include "calc/CalcRules.h"
 #include "calc/CalcTotals.h"
 #include "calc/LevelTables.h"
-#include "calc/Prompter.h"
+#include "widgets/Prompter.h"
 #include "catalogue/MasteryFile.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"

@@ -1,5 +1,6 @@
 // Every read operation of the INI reader on arbitrary bytes, with the invariants between them.
 #include "data/Cp1251.h"
+#include "data/DataValues.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
 
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(value == ini.ReadString(otherCase(section, false), otherCase(key, true), {}));
             const int number = ini.ReadInteger(section, key, 12345);
             int parsed = 0;
-            check(TIniFile::parseInteger(value, parsed) ? number == parsed : number == 12345);
+            check(DataValues::parseInteger(value, parsed) ? number == parsed : number == 12345);
             check(ini.ReadBool(section, key, false) == (ini.ReadInteger(section, key, 0) != 0));
             ReadIniText(ini, section, key);
         }

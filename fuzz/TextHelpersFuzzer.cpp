@@ -2,6 +2,7 @@
 // arbitrary text, with the invariants that tie them together.
 #include "data/CellTextLayout.h"
 #include "data/Cp1251.h"
+#include "data/DataValues.h"
 #include "data/NumberFormat.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(trimmed.isEmpty() || (trimmed.front().unicode() > 32 && trimmed.back().unicode() > 32));
 
     int number = 0;
-    if (TIniFile::parseInteger(text, number)) {
+    if (DataValues::parseInteger(text, number)) {
         FormatNumber(number, NumberPattern::Totals);
         check(FormatNumber(number, NumberPattern::Table).remove(u' ').remove(u'-') == (number == 0 ? QString() : QString::number(qAbs(qint64(number)))));
         FormatNumber(number, NumberPattern::Rewards);

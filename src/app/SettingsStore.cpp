@@ -2,6 +2,8 @@
 
 #include "app/WindowPlacement.h"
 #include "data/FileWriteError.h"
+#include "data/DataValues.h"
+#include "data/HandbookError.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +45,7 @@ int SettingsStore::readInt(const QString &section, const QString &key, int defau
 {
     // Integers may also be stored as the text that spells them.
     int value = 0;
-    return TIniFile::parseInteger(read(section, key), value) ? value : defaultValue;
+    return DataValues::parseInteger(read(section, key), value) ? value : defaultValue;
 }
 
 bool SettingsStore::readBool(const QString &section, const QString &key, bool defaultValue) const

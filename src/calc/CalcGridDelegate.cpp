@@ -3,6 +3,7 @@
 #include "widgets/CellFocus.h"
 #include "widgets/ImageList.h"
 #include "data/Colors.h"
+#include "data/DataValues.h"
 #include "data/DrawCellText.h"
 
 #include <QPainter>
@@ -118,9 +119,8 @@ void CalcGridDelegate::paintSkillHeader(QPainter &p, const QRect &cell, const QM
     const QString name = textAt(index, row, nowCol + 1);
     if (picture.isEmpty() && name.isEmpty())
         return;
-    bool ok = false;
-    const int pictureIndex = picture.toInt(&ok);
-    if (ok)
+    int pictureIndex = 0;
+    if (DataValues::parseInteger(picture, pictureIndex))
         ImageList::list1().draw(p, r.left() + 2, r.top() + 2, pictureIndex);
     leftLine(p, r);
     topLine(p, r, r.left());

@@ -1,6 +1,7 @@
 #include "CalcLevelBoxRules.h"
 
 #include "CalcRules.h"
+#include "data/DataValues.h"
 #include "data/TIniFile.h"
 
 using namespace Qt::StringLiterals;
@@ -74,7 +75,7 @@ CalcLevelBoxRules::Exit CalcLevelBoxRules::exitDecision(bool loading, int value,
 int CalcLevelBoxRules::typedValue(const QString &text, const CalcBoxState &state)
 {
     int value = 0;
-    if (!TIniFile::parseInteger(text.trimmed(), value))
+    if (!DataValues::parseInteger(text.trimmed(), value))
         value = state.min;
     return state.bounded(value);
 }

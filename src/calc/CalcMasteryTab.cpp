@@ -1,5 +1,7 @@
 #include "CalcMasteryTab.h"
 
+#include "data/DataFiles.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -31,5 +33,5 @@ CalcMasteryTab CalcMasteryTab::at(int index)
 
 QString CalcMasteryTab::dataFile() const
 {
-    return u"info\\"_s % caption % u".inf"_s;
+    return DataFiles::infoFile(caption);
 }

@@ -2,7 +2,7 @@
 
 #include "CalcGrid.h"
 #include "CalcRules.h"
-#include "Prompter.h"
+#include "widgets/Prompter.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
 

@@ -1,6 +1,7 @@
 #include "CalcRules.h"
 
-#include "Prompter.h"
+#include "widgets/Prompter.h"
+#include "data/DataValues.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
@@ -92,7 +93,7 @@ QString CalcRules::skillSection(int row, int col)
 int CalcRules::toInt(const QString &text)
 {
     int value = 0;
-    if (!TIniFile::parseInteger(text, value))
+    if (!DataValues::parseInteger(text, value))
         throw HandbookError::invalidNumber(text);
     return value;
 }
@@ -109,7 +110,7 @@ int CalcRules::requiredMastery(const QString &section, const QString &level) con
     const QString row = m_masteryFile.ReadString(section, level, QString());
     const QString field = ExtractWord(CountWords(row, u";") - 1, row, u";");
     int value = 0;
-    if (!TIniFile::parseInteger(field, value))
+    if (!DataValues::parseInteger(field, value))
         throw HandbookError::invalidNumber(field, m_masteryFile.FileName(), section, level);
     return value;
 }
@@ -131,7 +132,7 @@ bool CalcRules::CheckCalcNeed(const QString &section, CalcSide side, int current
     const int headerRow = currentRow - 1;
     int col = 0;
     for (int c = 2; c <= kLastShownColumn; c += 2) {
-        if (QString::compare(m_grid.text(headerRow, c), requiredName, Qt::CaseInsensitive) == 0) {
+        if (DataValues::sameName(m_grid.text(headerRow, c), requiredName)) {
             col = c;
             break;
         }

@@ -2,8 +2,11 @@
 
 #include "CalcLevelBoxRules.h"
 #include "LevelTables.h"
+#include "data/DataValues.h"
 #include "data/NumberFormat.h"
 #include "data/TIniFile.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -32,11 +35,11 @@ CalcTotals::MasterySum CalcTotals::CalcMasterySP(const QString &section) const
 {
     MasterySum sum;
     for (const QString &key : m_planFile.ReadSection(section)) {
-        if (key.compare(u"Level"_s, Qt::CaseInsensitive) == 0)
+        if (DataValues::sameName(key, u"Level"))
             continue;
         // A hand-edited level counts as the level box shows it, within the box's bounds.
         int level = 0;
-        if (TIniFile::parseInteger(m_planFile.ReadString(section, key, QString()), level))
+        if (DataValues::parseInteger(m_planFile.ReadString(section, key, QString()), level))
             level = qBound(CalcLevelBoxRules::kLowest, level, CalcLevelBoxRules::kHighest);
         sum.mastery += level;
         if (level >= 1)
@@ -65,7 +68,7 @@ qint64 CalcTotals::CalcWantSkillsSP() const
 {
     QStringList keys = m_planFile.ReadSection(u"WantSkills"_s);
     for (const QString &key : m_planFile.ReadSection(u"NowSkills"_s)) {
-        if (!keys.contains(key, Qt::CaseInsensitive))
+        if (std::none_of(keys.cbegin(), keys.cend(), [&key](const QString &k) { return DataValues::sameName(k, key); }))
             keys.append(key);
     }
     qint64 sum = 0;

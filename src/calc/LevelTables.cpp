@@ -1,6 +1,8 @@
 #include "LevelTables.h"
 
 #include "data/AppFolder.h"
+#include "data/DataFiles.h"
+#include "data/DataValues.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
@@ -25,14 +27,16 @@ qint64 numberField(const TIniFile &table, int level, int n)
 
 qint64 LevelTables::toNumber(const QString &text)
 {
+    // Blanks around a field are the separators', as the reference page reads them.
+    const QString field = TrimText(text);
     int small = 0;
-    if (TIniFile::parseInteger(text, small))
+    if (DataValues::parseInteger(field, small))
         return small;
     // Wider figures than the tables hold today still add up rather than fail.
     // Beyond a quadrillion it is a broken table: sums and differences of such figures would
     // leave 64 bits.
-    bool ok = false;
-    const qint64 wide = text.toLongLong(&ok, 10);
+    qint64 wide = 0;
+    const bool ok = DataValues::parseInteger(field, wide);
     if (!ok || wide > kMaxFigure || wide < -kMaxFigure)
         throw HandbookError::invalidNumber(text);
     return wide;
@@ -53,12 +57,12 @@ qint64 LevelTables::masteryLevelCost(const TIniFile &masteryTable, int level)
 
 QString LevelTables::expTablePath()
 {
-    return AppFolder::file(u"info\\spexp.inf"_s);
+    return AppFolder::file(DataFiles::kExpTable.toString());
 }
 
 QString LevelTables::masteryTablePath()
 {
-    return AppFolder::file(u"info\\mastery.inf"_s);
+    return AppFolder::file(DataFiles::kMasteryTable.toString());
 }
 
 qint64 LevelTables::CalcLevelExp(int level)

@@ -19,6 +19,7 @@
 #include "widgets/ErrorReport.h"
 #include "data/AppFolder.h"
 #include "data/FileWriteError.h"
+#include "data/DataFiles.h"
 #include "data/UserFolder.h"
 #include "data/Colors.h"
 #include "widgets/DrawingSuspender.h"
@@ -75,8 +76,7 @@ const auto kLoadStep = u"загрузка плана";
 const auto kPasteStep = u"вставка плана";
 } // namespace
 
-TCalcForm::TCalcForm(QWidget *parent, Prompter *prompter)
-    : QDialog(parent), m_messagePrompter(this), m_prompter(prompter ? *prompter : m_messagePrompter)
+TCalcForm::TCalcForm(QWidget *parent) : QDialog(parent), m_messagePrompter(this), m_prompter(m_messagePrompter)
 {
     buildControls();
     buildPlanHistory();
@@ -287,7 +287,7 @@ void TCalcForm::FormShow()
     const auto taken = qScopeGuard([this] { m_history->release(QString()); });
     m_dialogFolder = UserFolder::path();
     LoadIni(QString());
-    m_skillSpFile = std::make_unique<TIniFile>(AppFolder::file(u"info\\spcalcdata.inf"_s));
+    m_skillSpFile = std::make_unique<TIniFile>(AppFolder::file(DataFiles::kCalcCosts.toString()));
     m_grid.setSkillSpTable(m_skillSpFile.get());
     {
         // The grid is loaded once below, whichever tab was chosen before.

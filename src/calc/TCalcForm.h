@@ -2,8 +2,8 @@
 
 #include "CalcGrid.h"
 #include "CalcPlanHistory.h"
-#include "MessageBoxPrompter.h"
 #include "data/WriteFailureNotice.h"
+#include "widgets/MessageBoxPrompter.h"
 #include "widgets/ErrorReport.h"
 
 #include <QDialog>
@@ -33,9 +33,8 @@ class TCalcForm : public QDialog, public CalcLevelBoxes
     Q_OBJECT
 
 public:
-    // Questions, messages and file choices go to `prompter`; none means message boxes and
-    // file dialogs over the window.
-    explicit TCalcForm(QWidget *parent = nullptr, Prompter *prompter = nullptr);
+    // Questions, messages and file choices are message boxes and file dialogs over the window.
+    explicit TCalcForm(QWidget *parent = nullptr);
     ~TCalcForm() override;
 
     void FormShow();

@@ -1,6 +1,7 @@
 #include "ArmourFile.h"
 
 #include "data/AppFolder.h"
+#include "data/DataFiles.h"
 #include "data/HandbookError.h"
 #include "data/JpegLoader.h"
 #include "data/TIniFile.h"
@@ -13,8 +14,7 @@ using namespace Qt::StringLiterals;
 
 const QStringList &ArmourFile::typeNames()
 {
-    static const QStringList names{u"Armor"_s, u"Protector"_s, u"Garment"_s};
-    return names;
+    return DataFiles::armourTypes();
 }
 
 const QStringList &ArmourFile::partNames()
@@ -84,17 +84,17 @@ QList<QStringList> ArmourFile::rows(int degree) const
 
 QString ArmourFile::dataFile(const QString &type)
 {
-    return u"info\\"_s + type + u".inf"_s;
+    return DataFiles::infoFile(type);
 }
 
 QString ArmourFile::largePicture(const QString &type, int degree)
 {
-    return u"info\\"_s + type + u'\\' + QString::number(degree) + u"-01.jpg"_s;
+    return DataFiles::armourPictures(type) + QString::number(degree) + u"-01.jpg"_s;
 }
 
 QString ArmourFile::smallPicture(const QString &type, int degree, const QString &code)
 {
-    return u"info\\"_s + type + u'\\' + QString::number(degree) + u'-' + code + u".jpg"_s;
+    return DataFiles::armourPictures(type) + QString::number(degree) + u'-' + code + u".jpg"_s;
 }
 
 QString ArmourFile::missingPictureText(const QString &shownPath)

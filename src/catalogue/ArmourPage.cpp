@@ -314,13 +314,7 @@ void ArmourPage::LoadDefence()
     std::optional<DrawingSuspender> suspend;
     if (updatesEnabled())
         suspend.emplace(this);
-    const auto report = [this](const QString &message) {
-        if (m_report)
-            m_report(message);
-        else
-            ErrorReport::show(this, message);
-    };
-    ErrorReport::guardedWith(report, [this] { load(); });
+    ErrorReport::guarded(this, [this] { load(); });
 }
 
 void ArmourPage::setPicture(QLabel *image, const QString &relativePath)

@@ -21,7 +21,6 @@ public:
     // Shows armour type `type` at degree `degree` (tab indexes), as clicks on the two strips would.
     void showSet(int type, int degree);
     // Where errors of a load go; a message box over the page unless set (tests record them).
-    void setErrorReporter(std::function<void(const QString &)> report) { m_report = std::move(report); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,5 +51,4 @@ private:
     QTableWidget *sgProt;
     QLabel *lProtDesc;
 
-    std::function<void(const QString &)> m_report;
 };

@@ -1,5 +1,7 @@
 #include "ItemsFile.h"
 
+#include "data/DataFiles.h"
+#include "data/DataValues.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
 
@@ -36,8 +38,8 @@ QList<ItemsFile::Column> ItemsFile::parseColumns(const QString &list, const QStr
         Column column{ExtractWord(1, entry, u"*"), kDefaultWidth};
         const QString widthText = ExtractWord(2, entry, u"*");
         if (i >= 2 && !widthText.isEmpty()) {
-            bool ok = false;
-            const int width = widthText.trimmed().toInt(&ok, 10);
+            int width = 0;
+            const bool ok = DataValues::parseInteger(TrimText(widthText), width);
             if (ok && width > 0 && width <= kMaxWidth) {
                 column.width = width;
             } else if (problems) {
@@ -89,7 +91,7 @@ ItemsFile::Group ItemsFile::group(const QString &groupKey) const
         Item item;
         item.name = name;
         const QString picture = m_reader.ReadString(u"IconReplace"_s, name, name);
-        item.picture = u"info\\items\\"_s + prefix + picture + u".jpg"_s;
+        item.picture = DataFiles::kItemPictures + prefix + picture + u".jpg"_s;
         item.cells = splitCells(m_reader.ReadString(groupKey, name, u"[none]"_s), int(group.columns.size()));
         group.items.append(item);
     }

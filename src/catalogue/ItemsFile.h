@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataFiles.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,7 +50,7 @@ public:
 
     explicit ItemsFile(const TIniFile &reader) : m_reader(reader) {}
 
-    static QString dataFile() { return QStringLiteral("info\\items.inf"); }
+    static QString dataFile() { return DataFiles::kItems.toString(); }
 
     QList<Tab> parts() const;
     QList<Tab> groups(const QString &partKey) const;

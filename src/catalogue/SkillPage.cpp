@@ -14,6 +14,7 @@
 #include "widgets/ElidingLabel.h"
 #include "widgets/FontSetup.h"
 #include "widgets/ZeroMargins.h"
+#include "data/DataFiles.h"
 #include "data/TIniFile.h"
 
 #include <QBoxLayout>
@@ -201,7 +202,7 @@ void SkillPage::loadSkillPage(int categoryIndex, const QString &tabCaption, cons
     });
 
     tsSeries->setImageList(isWeapons() ? &ImageList::list1() : &ImageList::list2());
-    const QString relative = u"info\\"_s + fileName + u".inf"_s;
+    const QString relative = DataFiles::infoFile(fileName);
     const QString path = AppFolder::file(relative);
     m_filePath = path.isEmpty() ? relative : QDir::toNativeSeparators(path);
     const TIniFile reader(path);

@@ -8,6 +8,8 @@
 #include "catalogue/WeaponsFile.h"
 #include "data/AppFolder.h"
 #include "data/Cp1251.h"
+#include "data/DataFiles.h"
+#include "data/DataValues.h"
 #include "data/HandbookError.h"
 #include "data/JpegLoader.h"
 #include "data/SafeFile.h"
@@ -201,7 +203,7 @@ int DataChecker::integer(const QString &relative, const QString &section, const 
         return defaultValue;
     const QString text = file->ReadString(section, key, QString());
     int value = 0;
-    if (TIniFile::parseInteger(text, value))
+    if (DataValues::parseInteger(text, value))
         return value;
     add(u"bad-number"_s, relative, file->LineOf(section, key),
         HandbookError::invalidNumber(text, shown(relative), section, key).message());
@@ -234,7 +236,7 @@ bool DataChecker::monsterExists(const QString &name) const
 {
     // As the monster page finds it: a band listing the name, then the row by its displayed name.
     return std::any_of(m_monsters.begin(), m_monsters.end(),
-                       [&](const QString &shownName) { return MobCatalogue::sameName(shownName, name); });
+                       [&](const QString &shownName) { return DataValues::sameName(shownName, name); });
 }
 
 bool DataChecker::npcExists(const QString &name) const
@@ -335,7 +337,7 @@ void DataChecker::checkSkillNeeds(const QString &relative, int series)
             continue;
         }
         int value = 0;
-        if (!TIniFile::parseInteger(level, value))
+        if (!DataValues::parseInteger(level, value))
             add(u"bad-number"_s, relative, line, HandbookError::invalidNumber(level, shown(relative), section, u"need"_s).message());
         for (int j = 0; j < count; ++j)
             if (QString::compare(skills[j].caption, name, Qt::CaseInsensitive) == 0) {
@@ -466,7 +468,7 @@ void DataChecker::checkMonsters()
         for (int row = 0; row < keys.size(); ++row) {
             int level = 0;
             const QString levelText = band.levels.value(row);
-            if (!TIniFile::parseInteger(levelText, level))
+            if (!DataValues::parseInteger(levelText, level))
                 add(u"bad-number"_s, relative, file->LineOf(mobs, keys[row]),
                     HandbookError::invalidNumber(levelText, shown(relative), mobs, keys[row]).message());
             picture(MobCatalogue::picturePath(levelText, band.names.value(row)), relative, file->LineOf(mobs, keys[row]),
@@ -517,7 +519,7 @@ void DataChecker::checkMonsters()
 
 void DataChecker::checkQuests()
 {
-    const QString relative = QString::fromUtf16(QuestData::kFileName);
+    const QString relative = DataFiles::kQuests.toString();
     if (!fileUsable(relative))
         return;
     const TIniFile *file = ini(relative);
@@ -533,7 +535,7 @@ void DataChecker::checkQuests()
             continue;
         const QString level = section.left(slash);
         int index = -1;
-        if (!TIniFile::parseInteger(section.mid(slash + 1), index))
+        if (!DataValues::parseInteger(section.mid(slash + 1), index))
             index = -1;
         if (!byLevel.contains(level))
             levelOrder.append(level);

@@ -2,6 +2,7 @@
 
 #include "Cp1251.h"
 #include "FileWriteError.h"
+#include "DataValues.h"
 #include "HandbookError.h"
 #include "SafeFile.h"
 #include "TextHelpers.h"
@@ -327,54 +328,10 @@ QString TIniFile::ReadString(const QString &section, const QString &key, const Q
     return Cp1251::decode(value, qMin<qsizetype>(length, kMaxValueLength));
 }
 
-bool TIniFile::parseInteger(QStringView text, int &value)
-{
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        negative = text[i++] == u'-';
-    int base = 10;
-    if (i < text.size() && text[i] == u'$') {
-        base = 16;
-        ++i;
-    } else if (i == 0 && text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X')) {
-        base = 16;
-        i = 2;
-    }
-    if (i >= text.size())
-        return false;
-    quint64 magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        int digit;
-        if (c >= u'0' && c <= u'9')
-            digit = c - u'0';
-        else if (base == 16 && c >= u'a' && c <= u'f')
-            digit = c - u'a' + 10;
-        else if (base == 16 && c >= u'A' && c <= u'F')
-            digit = c - u'A' + 10;
-        else
-            return false;
-        magnitude = magnitude * static_cast<quint64>(base) + static_cast<quint64>(digit);
-        if (magnitude > 0xFFFFFFFFull)
-            return false;
-    }
-    if (base == 10) {
-        if (magnitude > (negative ? 2147483648ull : 2147483647ull))
-            return false;
-        value = negative ? static_cast<int>(-static_cast<qint64>(magnitude)) : static_cast<int>(magnitude);
-    } else {
-        // Hexadecimal spans the whole 32 bits: $FFFFFFFF is -1.
-        const auto bits = static_cast<quint32>(magnitude);
-        value = static_cast<int>(negative ? 0u - bits : bits);
-    }
-    return true;
-}
-
 int TIniFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
 {
     int value = 0;
-    return parseInteger(ReadString(section, key, QString()), value) ? value : defaultValue;
+    return DataValues::parseInteger(ReadString(section, key, QString()), value) ? value : defaultValue;
 }
 
 bool TIniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const
@@ -622,4 +579,9 @@ void TIniFile::store(const QByteArray &content)
         m_data = content;
         parse();
     }
+}
+
+QString ReadIniText(const TIniFile &reader, const QString &section, const QString &key)
+{
+    return ReplaceStr(TrimText(reader.ReadString(section, key, QString())), u"\\n"_s, u"\r\n"_s);
 }

@@ -61,10 +61,6 @@ public:
     // How many writes of this object reached the file.
     quint64 successfulWrites() const { return m_successfulWrites; }
 
-    // The integer rules of the data files: decimal with an optional sign, or hexadecimal
-    // written "$1F", or "0x1F" when the whole text is longer than two characters.
-    static bool parseInteger(QStringView text, int &value);
-
     static constexpr int kMaxValueLength = 2047;
     static constexpr int kMaxListBytes = 16384;
     // Larger files are read only this far and are never written back.
@@ -122,3 +118,6 @@ private:
     // Holds indices only, so copies stay valid.
     mutable std::vector<qint32> m_sectionIndex;
 };
+
+// A text value for display: trimmed, then every "\n" escape turned into CR LF.
+QString ReadIniText(const TIniFile &reader, const QString &section, const QString &key);

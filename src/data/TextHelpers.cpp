@@ -1,7 +1,5 @@
 #include "TextHelpers.h"
 
-#include "TIniFile.h"
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -77,9 +75,4 @@ QString TrimText(QStringView s)
     while (end > start && s[end - 1].unicode() <= 32)
         --end;
     return s.mid(start, end - start).toString();
-}
-
-QString ReadIniText(const TIniFile &reader, const QString &section, const QString &key)
-{
-    return ReplaceStr(TrimText(reader.ReadString(section, key, QString())), u"\\n"_s, u"\r\n"_s);
 }

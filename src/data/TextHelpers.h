@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class TIniFile;
-
 // Word helpers of the data files: words are 1-based and split by a set of one-character
 // delimiters; a run of delimiters separates like one, so there are no empty words.
 
@@ -16,5 +14,3 @@ int CountWords(QStringView s, QStringView delimiters);
 QString ReplaceStr(const QString &s, const QString &find, const QString &replacement);
 // Removes the characters with codes 0 to 32 from both ends.
 QString TrimText(QStringView s);
-// A text value for display: trimmed, then every "\n" escape turned into CR LF.
-QString ReadIniText(const TIniFile &reader, const QString &section, const QString &key);

@@ -4,6 +4,7 @@
 #include "GuideViewLoader.h"
 #include "GuideViewModule.h"
 #include "data/AppFolder.h"
+#include "data/DataFiles.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
 #include "widgets/ZeroMargins.h"
@@ -29,7 +30,7 @@ constexpr int kFileNameRole = Qt::UserRole;
 
 QString guideFolder()
 {
-    return AppFolder::file(u"guide"_s);
+    return AppFolder::file(DataFiles::kGuides.toString());
 }
 } // namespace
 

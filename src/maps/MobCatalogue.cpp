@@ -1,5 +1,7 @@
 #include "MobCatalogue.h"
 
+#include "data/DataFiles.h"
+#include "data/DataValues.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
 
@@ -13,7 +15,7 @@ namespace {
 int toInt(const QString &text, bool &ok)
 {
     int value = 0;
-    ok = TIniFile::parseInteger(TrimText(text), value);
+    ok = DataValues::parseInteger(TrimText(text), value);
     return value;
 }
 
@@ -50,12 +52,12 @@ Band loadBand(const TIniFile &reader, int n)
             const int y = toInt(ExtractWord(2, point, u":"), okY);
             if (!okX || !okY || CountWords(point, u":") != 2) {
                 band.problems.append(u"%1: у монстра «%2» в разделе [%3] точка появления «%4» не из двух целых чисел через «:», она пропущена."_s
-                                         .arg(kMobsFile, key, xy, point.trimmed()));
+                                         .arg(kMobsFile, key, xy, TrimText(point)));
                 continue;
             }
             if (qAbs(qint64(x)) > kMaxSpawnCoordinate || qAbs(qint64(y)) > kMaxSpawnCoordinate) {
                 band.problems.append(u"%1: у монстра «%2» в разделе [%3] точка появления «%4» далеко за пределами карты, она пропущена."_s
-                                         .arg(kMobsFile, key, xy, point.trimmed()));
+                                         .arg(kMobsFile, key, xy, TrimText(point)));
                 continue;
             }
             band.SpawnPoints.push_back({x, y, row});
@@ -72,7 +74,7 @@ Band loadBand(const TIniFile &reader, int n)
 
 QString picturePath(const QString &level, const QString &displayedName)
 {
-    return ReplaceStr(u"MOBs\\"_s + level + u"-"_s + displayedName + u".jpg"_s, kUniqueSuffix, QString());
+    return ReplaceStr(DataFiles::kMobPictures + level + u"-"_s + displayedName + u".jpg"_s, kUniqueSuffix, QString());
 }
 
 QString attackText(const TIniFile &reader, const QString &displayedName)
@@ -109,22 +111,6 @@ int findBand(const TIniFile &reader, const QString &name)
             return n;
     }
     return 0;
-}
-
-bool sameName(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        QChar x = a.at(i), y = b.at(i);
-        if (x >= u'A' && x <= u'Z')
-            x = QChar(x.unicode() + 32);
-        if (y >= u'A' && y <= u'Z')
-            y = QChar(y.unicode() + 32);
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 Square square(int x, int y, int size, double scale)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataFiles.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -16,7 +18,7 @@ namespace MobCatalogue {
 
 constexpr int kBandCount = 4;
 inline const QString kUniqueSuffix = QStringLiteral(" (Уникальный)");
-inline const QString kMobsFile = QStringLiteral("MOBs\\mobs.ini");
+inline const QString kMobsFile = DataFiles::kMobs.toString();
 
 struct SpawnPoint
 {
@@ -57,8 +59,6 @@ QString attackLegend(const TIniFile &reader);
 
 // The first band (1 to 4) whose monster section holds name; 0 for none.
 int findBand(const TIniFile &reader, const QString &name);
-// Names equal when Latin A to Z are folded to lower case; other letters compare as they are.
-bool sameName(const QString &a, const QString &b);
 
 // The outer and inner rectangles of a spawn square at scale s, each coordinate rounded to
 // the nearest integer with halves to even; right and bottom exclusive.

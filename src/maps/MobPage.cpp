@@ -3,13 +3,17 @@
 #include "MarkerImage.h"
 #include "data/AppFolder.h"
 #include "data/Colors.h"
+#include "data/DataFiles.h"
+#include "data/DataValues.h"
 #include "data/JpegLoader.h"
 #include "data/TIniFile.h"
+#include "data/TextHelpers.h"
 #include "widgets/DataWarningLabel.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FocusFrame.h"
 #include "widgets/FontSetup.h"
 #include "widgets/GridLinesDelegate.h"
+#include "widgets/MessageBoxPrompter.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -19,7 +23,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -211,21 +214,11 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     rgMOBLvlBox->setFixedWidth(bandsWidth);
     lvMOBs->setFixedWidth(bandsWidth);
     m_dataWarning->setFixedWidth(bandsWidth);
-
-    m_presentLegend = [this](const QString &title, const QString &text) {
-        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, window());
-        box.exec();
-    };
 }
 
 QString MobPage::dataWarning() const
 {
     return m_dataWarning->isHidden() ? QString() : m_dataWarning->text();
-}
-
-void MobPage::setLegendPresenter(std::function<void(const QString &, const QString &)> presenter)
-{
-    m_presentLegend = std::move(presenter);
 }
 
 bool MobPage::mobMapStretch() const
@@ -261,7 +254,7 @@ void MobPage::LoadMobs(int Band)
             button->setChecked(true);
     }
 
-    const QString mapPath = band.mapFile.isEmpty() ? QString() : AppFolder::file(u"MOBs\\"_s + band.mapFile);
+    const QString mapPath = band.mapFile.isEmpty() ? QString() : AppFolder::file(DataFiles::kMobPictures + band.mapFile);
     bool mapLoaded = false;
     if (!mapPath.isEmpty() && QFileInfo(mapPath).isFile()) {
         imgMobMap->setPicture(LoadJpeg(mapPath));
@@ -320,7 +313,7 @@ void MobPage::lvMOBsSelectItem()
 
         const TIniFile reader(AppFolder::file(kMobsFile));
         lMOBAggressive->setVisible(isAggressive(reader, name));
-        lMOBAttack->setText(attackText(reader, name).trimmed());
+        lMOBAttack->setText(TrimText(attackText(reader, name)));
         lMOBAttack->raise();
         lMOBAggressive->raise();
     });
@@ -424,7 +417,7 @@ void MobPage::cbMOBMapStretchClick()
 
 bool MobPage::GetMOBMap(const QString &Name)
 {
-    const TIniFile reader(AppFolder::file(u"mobs\\mobs.ini"_s));
+    const TIniFile reader(AppFolder::file(kMobsFile));
     const int n = findBand(reader, Name);
     if (n == 0) {
         QApplication::beep();
@@ -435,7 +428,8 @@ bool MobPage::GetMOBMap(const QString &Name)
         LoadMobs(n);
     for (int row = 0; row < lvMOBs->topLevelItemCount(); ++row) {
         QTreeWidgetItem *item = lvMOBs->topLevelItem(row);
-        if (sameName(item->text(1), Name)) {
+        // As findBand matched it, or the band would change and the name not be found.
+        if (DataValues::sameName(item->text(1), Name)) {
             lvMOBs->setCurrentItem(item);
             return true;
         }
@@ -468,8 +462,7 @@ void MobPage::lMOBAttackClick()
     ErrorReport::guarded(this, [&] {
         const TIniFile reader(AppFolder::file(kMobsFile));
         const QString text = attackLegend(reader);
-        if (m_presentLegend)
-            m_presentLegend(u"Описание типов атак"_s, text);
+        MessageBoxPrompter(window()).inform(u"Описание типов атак"_s, text, Prompter::Icon::Information);
     });
 }
 

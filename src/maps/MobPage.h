@@ -45,9 +45,6 @@ public:
     const std::vector<MobCatalogue::SpawnPoint> &spawnPoints() const { return SpawnPoints; }
     QString dataWarning() const;
 
-    // Shows the attack legend; replaceable so that tests need not answer a modal box.
-    void setLegendPresenter(std::function<void(const QString &title, const QString &text)> presenter);
-
 Q_SIGNALS:
     // A jump by name wants this page on screen (the maps page shows it).
     void pageWanted();
@@ -84,5 +81,4 @@ private:
     int SpawnSize = 0;
     double MapScale = 0;
     int m_band = 0;
-    std::function<void(const QString &, const QString &)> m_presentLegend;
 };

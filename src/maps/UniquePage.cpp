@@ -2,6 +2,7 @@
 
 #include "MarkerImage.h"
 #include "data/AppFolder.h"
+#include "data/DataFiles.h"
 #include "data/JpegLoader.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
@@ -94,7 +95,7 @@ UniquePage::UniquePage(QWidget *parent) : QWidget(parent)
 
 QString UniquePage::mapPath(const QString &caption)
 {
-    return u"MOBs\\Map"_s + caption + u".jpg"_s;
+    return DataFiles::kMobPictures + u"Map"_s + caption + u".jpg"_s;
 }
 
 void UniquePage::showEvent(QShowEvent *event)

@@ -1,5 +1,6 @@
 #include "QuestData.h"
 
+#include "data/DataValues.h"
 #include "data/NumberFormat.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
@@ -85,10 +86,12 @@ std::optional<Target> findQuest(const TIniFile &file, const QString &name)
     for (const QString &section : sections) {
         if (file.ReadString(section, u"name"_s, QString()) != name)
             continue;
-        bool ok = false;
-        const int index = ExtractWord(2, section, u"/").toInt(&ok);
-        if (ok && index >= 0)
-            return Target{ExtractWord(1, section, u"/"), index};
+        // Only a section the level's grid reads as that row: "5/ 1" or "5/01" is none.
+        const QString level = ExtractWord(1, section, u"/");
+        int index = 0;
+        if (DataValues::parseInteger(ExtractWord(2, section, u"/"), index) && index >= 0
+            && DataValues::sameName(sectionName(level, index), section))
+            return Target{level, index};
     }
     return std::nullopt;
 }

@@ -12,8 +12,6 @@ class TIniFile;
 // the sections of a level together, its index-0 section first.
 namespace QuestData {
 
-inline constexpr auto kFileName = u"info\\quest.inf";
-
 struct Level
 {
     QString text;   // as the section names write it

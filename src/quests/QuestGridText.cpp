@@ -1,5 +1,7 @@
 #include "QuestGridText.h"
 
+#include "data/DataValues.h"
+
 using namespace Qt::StringLiterals;
 
 namespace QuestGridText {
@@ -8,8 +10,8 @@ QString repeatHint(const QString &text)
 {
     if (text == u"+")
         return u"Квест можно выполнять снова и снова любое кол-во раз. Он всегда доступен."_s;
-    bool whole = false;
-    const int count = text.toInt(&whole);
+    int count = 0;
+    const bool whole = DataValues::parseInteger(text, count);
     QString hint = u"Квест повторяется  "_s + text + u"  раз"_s;
     if (whole && count >= 2 && count <= 4)
         hint += u'а';

@@ -1,6 +1,8 @@
 #include "QuestMarks.h"
 
 #include "data/FileWriteError.h"
+#include "data/DataValues.h"
+#include "data/HandbookError.h"
 #include "data/TIniFile.h"
 
 #include <utility>
@@ -35,8 +37,8 @@ void QuestMarks::setFile(TIniFile *file)
 
 QString QuestMarks::keyOf(const QString &section, const QString &key)
 {
-    // Names match without regard to case, as in the file.
-    return section.toCaseFolded() + u'\n' + key.trimmed().toCaseFolded();
+    // Names match as the file matches them.
+    return DataValues::foldName(section) + u'\n' + DataValues::foldName(key);
 }
 
 bool QuestMarks::storedDone(const QString &name) const

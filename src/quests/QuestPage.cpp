@@ -2,6 +2,7 @@
 
 #include "data/AppFolder.h"
 #include "data/Colors.h"
+#include "data/DataFiles.h"
 #include "data/HandbookError.h"
 #include "data/JpegLoader.h"
 #include "data/TextHelpers.h"
@@ -10,6 +11,7 @@
 #include "quests/QuestGridText.h"
 #include "quests/QuestStateFile.h"
 #include "widgets/ErrorReport.h"
+#include "widgets/MessageBoxPrompter.h"
 #include "widgets/FontSetup.h"
 #include "widgets/PageLinks.h"
 #include "widgets/ZeroMargins.h"
@@ -22,7 +24,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -316,7 +317,7 @@ void QuestPage::resizeEvent(QResizeEvent *event)
 void QuestPage::tsQuestShow()
 {
     ErrorReport::guarded(this, [&] {
-        m_questFile.emplace(AppFolder::file(QString::fromUtf16(QuestData::kFileName)));
+        m_questFile.emplace(AppFolder::file(DataFiles::kQuests.toString()));
         if (lbQLvl->count() > 0)
             return;
         buildLevelList();
@@ -420,7 +421,7 @@ void QuestPage::showNoQuests()
     showRewards(u"-"_s, u"-"_s, u"-"_s, u"-"_s);
     m_spans.clear();
     m_linkPosition = -1;
-    const QString path = m_questFile ? m_questFile->FileName() : AppFolder::file(QString::fromUtf16(QuestData::kFileName));
+    const QString path = m_questFile ? m_questFile->FileName() : AppFolder::file(DataFiles::kQuests.toString());
     mQuest->setPlainText(lbQLvl->count() == 0
                              ? u"Квестов нет: файл \"%1\" отсутствует или не содержит ни одного квеста."_s.arg(path)
                              : QString());
@@ -467,7 +468,7 @@ void QuestPage::showNpc(const QString &name)
     m_npcName = name;
     RzPanel20->setAccessibleDescription(name);
     std::optional<HandbookError> photoError;
-    const QString path = AppFolder::file(u"npc\\"_s + name + u".jpg"_s);
+    const QString path = AppFolder::file(DataFiles::kNpcPhotos + name + u".jpg"_s);
     imgNPC->hide();
     imgNPC->clear();
     if (!name.isEmpty() && QFileInfo(path).isFile()) {
@@ -634,9 +635,7 @@ void QuestPage::btnNPCMapClick()
 
 void QuestPage::Label1Click()
 {
-    QMessageBox box(QMessageBox::Information, u"Подсказка..."_s, Label1->toolTip(), QMessageBox::Ok, window());
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    MessageBoxPrompter(window()).inform(u"Подсказка..."_s, Label1->toolTip(), Prompter::Icon::Information);
 }
 
 void QuestPage::beep()

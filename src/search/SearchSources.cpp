@@ -5,7 +5,9 @@
 #include "catalogue/MasteryFile.h"
 #include "catalogue/WeaponsFile.h"
 #include "data/AppFolder.h"
+#include "data/DataFiles.h"
 #include "data/TIniFile.h"
+#include "data/TextHelpers.h"
 #include "maps/MobCatalogue.h"
 #include "maps/NpcMarkers.h"
 #include "quests/QuestData.h"
@@ -27,7 +29,7 @@ QString file(const SearchSources &sources, const QString &relative)
 void collectSkills(const SearchSources &sources, QList<SearchEntry> &out)
 {
     for (const SearchSources::Category &category : sources.masteries) {
-        const TIniFile reader(file(sources, u"info\\"_s + category.file + u".inf"_s));
+        const TIniFile reader(file(sources, DataFiles::infoFile(category.file)));
         const MasteryFile mastery(reader);
         const QList<CatalogueTab> series = mastery.series(category.index);
         for (int s = 0; s < series.size(); ++s) {
@@ -50,13 +52,13 @@ void collectWeapons(const SearchSources &sources, QList<SearchEntry> &out)
 {
     if (sources.weapons.index < 0)
         return;
-    const TIniFile reader(file(sources, u"info\\"_s + sources.weapons.file + u".inf"_s));
+    const TIniFile reader(file(sources, DataFiles::infoFile(sources.weapons.file)));
     const WeaponsFile weapons(reader);
     const QList<CatalogueTab> classes = weapons.classes();
     for (int c = 0; c < classes.size(); ++c) {
         const int degrees = std::min(weapons.degreeCount(c), int(WeaponsFile::kMaxDegrees));
         for (int d = 0; d < degrees; ++d) {
-            const QString name = weapons.name(c, d).trimmed();
+            const QString name = TrimText(weapons.name(c, d));
             if (name.isEmpty() || name == kSourcesNone)
                 continue;
             SearchEntry entry;
@@ -116,7 +118,7 @@ void collectItems(const SearchSources &sources, QList<SearchEntry> &out)
 
 void collectQuests(const SearchSources &sources, QList<SearchEntry> &out)
 {
-    const TIniFile reader(file(sources, QString::fromUtf16(QuestData::kFileName)));
+    const TIniFile reader(file(sources, DataFiles::kQuests.toString()));
     QStringList sections;
     reader.ReadSections(sections);
     for (const QuestData::Level &level : QuestData::CountLevels(sections)) {
@@ -190,7 +192,9 @@ QStringList searchSourceFolders(const SearchSources &sources)
     QStringList folders;
     if (QFileInfo(sources.folder).isDir())
         folders.append(sources.folder);
-    for (const QString &relative : {u"info"_s, u"MOBs"_s}) {
+    // The folders of the data files; new files in them change the index too.
+    for (const QStringView file : {DataFiles::kQuests, DataFiles::kMobs}) {
+        const QString relative = file.left(file.indexOf(u'\\')).toString();
         const QString path = AppFolder::resolve(sources.folder, relative);
         if (!path.isEmpty() && QFileInfo(path).isDir())
             folders.append(path);
@@ -202,13 +206,13 @@ QStringList searchSourceFiles(const SearchSources &sources)
 {
     QStringList relative;
     for (const SearchSources::Category &category : sources.masteries)
-        relative.append(u"info\\"_s + category.file + u".inf"_s);
+        relative.append(DataFiles::infoFile(category.file));
     if (sources.weapons.index >= 0)
-        relative.append(u"info\\"_s + sources.weapons.file + u".inf"_s);
+        relative.append(DataFiles::infoFile(sources.weapons.file));
     for (const QString &type : ArmourFile::typeNames())
         relative.append(ArmourFile::dataFile(type));
     relative.append(ItemsFile::dataFile());
-    relative.append(QString::fromUtf16(QuestData::kFileName));
+    relative.append(DataFiles::kQuests.toString());
     relative.append(MobCatalogue::kMobsFile);
     QStringList files;
     for (const QString &name : std::as_const(relative)) {

@@ -5,6 +5,7 @@
 #include "VetoSelectionModel.h"
 
 #include "data/AppFolder.h"
+#include "data/DataFiles.h"
 #include "data/HandbookError.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/ErrorReport.h"
@@ -166,7 +167,7 @@ void DropPage::tsDropShow()
         return;
     ErrorReport::guarded(this, [&] {
         m_rules.reset();
-        const DropTable table = DropTable::read(AppFolder::file(u"info\\adrop.inf"_s));
+        const DropTable table = DropTable::read(AppFolder::file(DataFiles::kDrops.toString()));
         {
             DrawingSuspender suspend(sgDrop);
             const QFontMetrics names(sgDrop->font());

@@ -1,6 +1,7 @@
 #include "DropTable.h"
 
 #include "data/Cp1251.h"
+#include "data/DataValues.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
@@ -24,7 +25,7 @@ QStringList DropTable::splitLine(const QString &line)
 
 bool DropTable::elementLevel(const QString &cell, int &level)
 {
-    return TIniFile::parseInteger(ExtractWord(1, cell, u" "), level);
+    return DataValues::parseInteger(ExtractWord(1, cell, u" "), level);
 }
 
 DropTable DropTable::parse(const QByteArray &bytes, const QString &fileName)

@@ -3,6 +3,7 @@
 #include "FarmTable.h"
 
 #include "data/AppFolder.h"
+#include "data/DataFiles.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
 #include "widgets/DrawingSuspender.h"
@@ -69,7 +70,7 @@ void FarmPage::cxTabSheet1Show()
         DrawingSuspender suspend(sgFarm);
         sgFarm->setHorizontalHeaderLabels(FarmTable::headerTexts());
         sgFarm->setColumnWidth(0, 60);
-        const TIniFile file(AppFolder::file(u"Info\\farm.inf"_s));
+        const TIniFile file(AppFolder::file(DataFiles::kFarm.toString()));
         const QString section = u"Farm"_s;
         const QStringList keys = FarmTable::sortedKeys(file.ReadSection(section));
         const QString fallback = u"-;-;-;-;-;-;-;-;-;-"_s;

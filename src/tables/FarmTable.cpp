@@ -1,5 +1,6 @@
 #include "FarmTable.h"
 
+#include "data/DataValues.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
@@ -35,7 +36,7 @@ QString rowCaption(const QString &key)
     if (key == u"sum")
         return u"ИТОГО:"_s;
     int level = 0;
-    if (!TIniFile::parseInteger(key, level))
+    if (!DataValues::parseInteger(key, level))
         throw HandbookError::invalidNumber(key);
     return QString::number(level);
 }

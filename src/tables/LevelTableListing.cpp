@@ -1,5 +1,6 @@
 #include "LevelTableListing.h"
 
+#include "data/DataValues.h"
 #include "data/HandbookError.h"
 #include "data/NumberFormat.h"
 #include "data/TIniFile.h"
@@ -12,7 +13,7 @@ using namespace Qt::StringLiterals;
 QString LevelTableListing::formatField(const QString &text)
 {
     int value = 0;
-    if (!TIniFile::parseInteger(text, value))
+    if (!DataValues::parseInteger(text, value))
         throw HandbookError::invalidNumber(text);
     return FormatNumber(value, NumberPattern::Table);
 }

@@ -3,6 +3,7 @@
 #include "LevelTableListing.h"
 
 #include "data/AppFolder.h"
+#include "data/DataFiles.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
 #include "widgets/ErrorReport.h"
@@ -154,8 +155,8 @@ void MasterySpPage::tsMasterySPShow()
     if (lvMasterySP->topLevelItemCount() > 0)
         return;
     ErrorReport::guarded(this, [&] {
-        fillTable(lvExpSP, lExpSP_Title, lExpSP, u"info\\spexp.inf"_s, 4);
-        fillTable(lvMasterySP, lMasterySP_Title, lMasterySP, u"info\\mastery.inf"_s, 2);
+        fillTable(lvExpSP, lExpSP_Title, lExpSP, DataFiles::kExpTable.toString(), 4);
+        fillTable(lvMasterySP, lMasterySP_Title, lMasterySP, DataFiles::kMasteryTable.toString(), 2);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "TabletsTable.h"
 
 #include "data/AppFolder.h"
+#include "data/DataFiles.h"
 #include "data/TIniFile.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/ErrorReport.h"
@@ -27,7 +28,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kFile = u"info\\tablets.inf"_s;
+const QString kFile = DataFiles::kTablets.toString();
 constexpr int kRowHeight = 20;
 } // namespace
 

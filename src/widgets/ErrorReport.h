@@ -14,11 +14,8 @@ class QWidget;
 // handler filled before the error stays on screen.
 namespace ErrorReport {
 
+// As every box, through MessageBoxPrompter, which tests replace.
 void show(QWidget *parent, const QString &message);
-
-// For tests that drive the whole program: every error goes to `sink` instead of a message box,
-// which would wait for a user. An empty function brings the boxes back.
-void setSink(std::function<void(const QString &message)> sink);
 
 // Runs an event handler's work and hands an error it raises to `report` (its text, or the
 // error itself when `report` takes a HandbookError, to tell the kinds apart) instead of

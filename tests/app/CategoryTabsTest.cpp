@@ -1,4 +1,5 @@
 #include "app/CategoryTabs.h"
+#include "data/DataFiles.h"
 
 #include <QTest>
 
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void targets();
     void hintParts_data();
     void hintParts();
+    void dataFilesNamedByTabs();
 };
 
 void CategoryTabsTest::targets_data()
@@ -70,6 +72,22 @@ void CategoryTabsTest::hintParts()
     QFETCH(QString, longPart);
     QCOMPARE(CategoryTabs::popupHint(hint), popup);
     QCOMPARE(CategoryTabs::longHint(hint), longPart);
+}
+
+// The mastery tabs' captions and the weapons tab's hint name data files: they must be the names
+// the table of data files lists.
+void CategoryTabsTest::dataFilesNamedByTabs()
+{
+    QStringList masteries;
+    QString weapons;
+    for (const CategoryTab &tab : CategoryTabs::all()) {
+        if (tab.tag == 0)
+            masteries.append(tab.caption);
+        else if (tab.tag == 1)
+            weapons = CategoryTabs::longHint(tab.hint);
+    }
+    QCOMPARE(masteries, DataFiles::masteries());
+    QCOMPARE(weapons, DataFiles::kWeaponsName.toString());
 }
 
 QTEST_APPLESS_MAIN(CategoryTabsTest)

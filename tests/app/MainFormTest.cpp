@@ -1,3 +1,4 @@
+#include "InstalledPrompter.h"
 #include "TestSupport.h"
 #include "app/CaptionLabel.h"
 #include "app/CategoryTabBar.h"
@@ -100,7 +101,6 @@ private:
     // Runs `inDialog` once the modal window opened by `open` is up.
     void whileModal(const std::function<void()> &open, const std::function<void(QWidget *)> &inDialog);
     // How many modal windows opened during `work`; each is closed at once.
-    int boxesWhile(const std::function<void()> &work);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     UrlRecorder m_urls;
@@ -162,21 +162,6 @@ void MainFormTest::whileModal(const std::function<void()> &open, const std::func
     open();
     poll.stop();
     QVERIFY2(ran, "no modal window opened");
-}
-
-int MainFormTest::boxesWhile(const std::function<void()> &work)
-{
-    int boxes = 0;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (QWidget *box = QApplication::activeModalWidget()) {
-            ++boxes;
-            box->close();
-        }
-    });
-    poll.start(10);
-    work();
-    return boxes;
 }
 
 void MainFormTest::firstStartShowsFirstMastery()
@@ -313,13 +298,9 @@ void MainFormTest::failedSaveIsReportedAndWindowCloses()
     QFile::remove(store);
     QVERIFY(QDir().mkpath(store));
 
-    QString reported;
-    whileModal([&] { form.close(); },
-               [&](QWidget *box) {
-                   if (auto *message = qobject_cast<QMessageBox *>(box))
-                       reported = message->text();
-                   box->close();
-               });
+    InstalledPrompter prompter;
+    form.close();
+    const QString reported = prompter.errors().join(u'\n');
     QDir(store).removeRecursively();
 
     QVERIFY2(reported.contains(store), qPrintable(reported));
@@ -335,33 +316,23 @@ void MainFormTest::settingsLockThatIsNoFileIsReportedAtOnce()
     const auto removed = qScopeGuard([&] { QDir(store + u".lock"_s).removeRecursively(); });
 
     TMainForm form(m_dir->path());
-    QString said;
-    qint64 waited = -1;
+    InstalledPrompter prompter;
     QElapsedTimer clock;
     clock.start();
-    whileModal(
-        [&] {
-            form.show();
-            (void)QTest::qWaitFor([&] { return !said.isEmpty(); }, 15000);
-        },
-        [&](QWidget *box) {
-            waited = clock.elapsed();
-            if (auto *message = qobject_cast<QMessageBox *>(box))
-                said = message->text();
-            box->close();
-        });
+    form.show();
+    QTRY_VERIFY2_WITH_TIMEOUT(!prompter.errors().isEmpty(), "no report", 15000);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    const QString said = prompter.errors().join(u'\n');
     QVERIFY2(said.contains(store), qPrintable(said));
-    QVERIFY2(waited < 2000, qPrintable(QString::number(waited)));
 
     // Said once: neither another category nor the close says it again.
+    prompter.shown.clear();
     clock.restart();
-    const int boxes = boxesWhile([&] {
-        child<CategoryTabBar>(form, u"tcType"_s)->selectCategory(10);
-        QTest::qWait(50);
-        form.close();
-    });
+    child<CategoryTabBar>(form, u"tcType"_s)->selectCategory(10);
+    QTest::qWait(50);
+    form.close();
     QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(boxes, 0);
+    QCOMPARE(prompter.shown, QStringList());
     QVERIFY(!form.isVisible());
 }
 
@@ -586,35 +557,24 @@ void MainFormTest::specialFilesFreezeNothing()
     TMainForm form(m_dir->path());
     auto *calc = new TCalcForm(&form);
     form.setCalcForm(calc);
+    InstalledPrompter prompter;
     // The settings cannot be saved into a FIFO, and the first category chosen says so.
-    QString said;
-    whileModal(
-        [&] {
-            form.show();
-            (void)QTest::qWaitFor([&] { return !said.isEmpty(); }, 5000);
-        },
-        [&](QWidget *box) {
-            if (auto *message = qobject_cast<QMessageBox *>(box))
-                said = message->text();
-            box->close();
-        });
-    QVERIFY2(said.contains(settings), qPrintable(said));
+    form.show();
+    QTRY_VERIFY2(prompter.errors().join(u'\n').contains(settings), qPrintable(prompter.shown.join(u'\n')));
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY2(child<SkillPage>(form, u"tsMain"_s)->dataWarning().contains(u"не удаётся прочитать"_s), qPrintable(child<SkillPage>(form, u"tsMain"_s)->dataWarning()));
     QVERIFY(!QFileInfo::exists(m_dir->filePath(u"quests.doit"_s))); // the FIFO was not taken over
 
-    said.clear();
-    whileModal([&] { QTest::mouseClick(child<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton); },
-               [&](QWidget *box) {
-                   if (auto *message = qobject_cast<QMessageBox *>(box))
-                       said = message->text();
-                   box->close();
-               });
-    QVERIFY2(said.contains(u"Sword.inf"_s), qPrintable(said));
+    prompter.shown.clear();
+    QTest::mouseClick(child<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton);
+    // The window reports once it is shown.
+    QTRY_VERIFY2(prompter.shown.join(u'\n').contains(u"Sword.inf"_s), qPrintable(prompter.shown.join(u'\n')));
     QVERIFY(calc->isVisible());
 
     // Closing cannot save the settings either; that was said already.
-    QCOMPARE(boxesWhile([&] { form.close(); }), 0);
+    prompter.shown.clear();
+    form.close();
+    QCOMPARE(prompter.shown, QStringList());
     QVERIFY(!form.isVisible());
     QVERIFY(!QFileInfo(settings).isFile());
 }

@@ -7,6 +7,7 @@
 #include "data/AppFolder.h"
 #include "data/Colors.h"
 #include "data/SafeFile.h"
+#include "widgets/MessageBoxPrompter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,7 +139,8 @@ void TCalcFormTest::init()
     TestSupport::writeFile(m_dir->path(), u"info/spexp.inf"_s, kExpTable);
     AppFolder::set(m_dir->path());
     m_prompter = TestPrompter();
-    m_form = std::make_unique<TCalcForm>(nullptr, &m_prompter);
+    MessageBoxPrompter::install(&m_prompter);
+    m_form = std::make_unique<TCalcForm>();
 }
 
 void TCalcFormTest::cleanup()
@@ -148,6 +150,7 @@ void TCalcFormTest::cleanup()
         m_form->close();
     }
     m_form.reset();
+    MessageBoxPrompter::install(nullptr);
     m_dir.reset();
 }
 

@@ -1,3 +1,4 @@
+#include "InstalledPrompter.h"
 #include "TestSupport.h"
 #include "catalogue/ArmourPage.h"
 #include "data/AppFolder.h"
@@ -57,7 +58,8 @@ private:
 
     QTemporaryDir *m_dir = nullptr;
     ArmourPage *m_page = nullptr;
-    QStringList m_errors;
+    std::unique_ptr<InstalledPrompter> m_prompter;
+    QStringList errors() const { return m_prompter->errors(); }
 };
 
 void ArmourPageTest::initTestCase()
@@ -69,9 +71,8 @@ void ArmourPageTest::init()
 {
     m_dir = new QTemporaryDir;
     AppFolder::set(m_dir->path());
-    m_errors.clear();
+    m_prompter = std::make_unique<InstalledPrompter>();
     m_page = new ArmourPage;
-    m_page->setErrorReporter([this](const QString &message) { m_errors.append(message); });
     m_page->resize(763, 480);
 }
 
@@ -81,6 +82,7 @@ void ArmourPageTest::cleanup()
     m_page = nullptr;
     delete m_dir;
     m_dir = nullptr;
+    m_prompter.reset();
 }
 
 void ArmourPageTest::writeType(const QString &type, const QString &text, int degrees)
@@ -106,7 +108,7 @@ void ArmourPageTest::firstShowLoadsTheFirstDegree()
                           u"[1]\r\nname=Латы новичка\r\ndesc=Простые латы.\r\nhead1=1;2;3;4;5;6;7\r\n"
                           u"foot3=9;;8\r\n"_s);
     showPage();
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+    QVERIFY2(errors().isEmpty(), qPrintable(errors().join(u'\n')));
     QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Латы новичка"_s);
     QCOMPARE(child<QLabel>(u"lProtectorDesc"_s)->text(), u"Простые латы."_s);
     QCOMPARE(child<QLabel>(u"lProtDesc"_s)->text(), u"Первая\r\nвторая"_s);
@@ -184,7 +186,7 @@ void ArmourPageTest::typeAndDegreeTabsReload()
     QCOMPARE(types->currentIndex(), 2);
     QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Мантия"_s);
     QCOMPARE(child<QTableWidget>(u"sgProt"_s)->item(0, 0)->text(), u"-"_s);
-    QVERIFY(m_errors.isEmpty());
+    QVERIFY(errors().isEmpty());
 
     // Leaving the page and coming back keeps what it showed.
     m_page->hide();
@@ -197,8 +199,8 @@ void ArmourPageTest::shortMaleListReportsTheMissingPicture()
 {
     writeType(u"Armor"_s, u"[main]\r\nmale=02;03;04;05\r\n[1]\r\nname=Латы\r\nhead1=5\r\n"_s);
     showPage();
-    QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors[0].contains(u"1-.jpg"_s), qPrintable(m_errors[0]));
+    QCOMPARE(errors().size(), 1);
+    QVERIFY2(errors()[0].contains(u"1-.jpg"_s), qPrintable(errors()[0]));
     // The load stopped at that picture: what came before stays, the table was not reached.
     QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Латы"_s);
     QVERIFY(!child<QLabel>(u"imgMProtLegs"_s)->pixmap().isNull());
@@ -209,7 +211,7 @@ void ArmourPageTest::missingTypeFileShowsDefaults()
 {
     writeJpeg(m_dir->path(), u"info/Armor/1-01.jpg"_s, QSize(142, 172), Qt::gray);
     showPage();
-    QVERIFY(m_errors.isEmpty());
+    QVERIFY(errors().isEmpty());
     QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"???"_s);
     QCOMPARE(child<QLabel>(u"lProtectorDesc"_s)->text(), u"(без описания)"_s);
     auto *grid = child<QTableWidget>(u"sgProt"_s);
@@ -223,8 +225,8 @@ void ArmourPageTest::missingTypeFileShowsDefaults()
     // Without even the set's picture the load stops at once and names the picture.
     auto *types = child<QTabBar>(u"tcProt"_s);
     QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(1).center());
-    QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors[0].contains(u"1-01.jpg"_s) && m_errors[0].contains(u"Protector"_s), qPrintable(m_errors[0]));
+    QCOMPARE(errors().size(), 1);
+    QVERIFY2(errors()[0].contains(u"1-01.jpg"_s) && errors()[0].contains(u"Protector"_s), qPrintable(errors()[0]));
 }
 
 void ArmourPageTest::bundledContentLoadsEveryTypeAndDegree()
@@ -242,7 +244,7 @@ void ArmourPageTest::bundledContentLoadsEveryTypeAndDegree()
         for (int d = 0; d < degrees->count(); ++d) {
             degrees->setCurrentIndex(d);
             const QString where = types->tabText(t) + u' ' + degrees->tabText(d);
-            QVERIFY2(m_errors.isEmpty(), qPrintable(where + u": "_s + m_errors.join(u'\n')));
+            QVERIFY2(errors().isEmpty(), qPrintable(where + u": "_s + errors().join(u'\n')));
             QVERIFY2(child<QLabel>(u"lProtectorName"_s)->text() != u"???"_s, qPrintable(where));
             QVERIFY2(child<QLabel>(u"lProtectorDesc"_s)->text() != u"(без описания)"_s, qPrintable(where));
             QVERIFY(!child<QLabel>(u"lProtDesc"_s)->text().isEmpty());

@@ -182,7 +182,9 @@ void EquipmentFilesTest::columnList_data()
     QTest::newRow("blanks around the width") << u"A|B* 75 "_s << Columns{{u"A"_s, 60}, {u"B"_s, 75}} << 0;
     QTest::newRow("not a number") << u"A|B*широко|C*80"_s << Columns{{u"A"_s, 60}, {u"B"_s, 60}, {u"C"_s, 80}} << 1;
     QTest::newRow("not positive") << u"A|B*0|C*-20"_s << Columns{{u"A"_s, 60}, {u"B"_s, 60}, {u"C"_s, 60}} << 2;
-    QTest::newRow("hexadecimal is not decimal") << u"A|B*$40"_s << Columns{{u"A"_s, 60}, {u"B"_s, 60}} << 1;
+    // Widths are read as every number of the data files is.
+    QTest::newRow("hexadecimal as in every data file") << u"A|B*$40|C*0x50"_s << Columns{{u"A"_s, 60}, {u"B"_s, 64}, {u"C"_s, 80}} << 0;
+    QTest::newRow("blank inside the number") << u"A|B*7 5"_s << Columns{{u"A"_s, 60}, {u"B"_s, 60}} << 1;
 }
 
 void EquipmentFilesTest::columnList()

@@ -2,6 +2,7 @@
 // SP calculator rely on. Reads the real files of content/info.
 
 #include "calc/LevelTables.h"
+#include "data/DataValues.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
 
@@ -21,11 +22,10 @@ const QString kNeedMarker = u" уровень скилла "_s;
 constexpr int kMaxMastery = 70;
 constexpr int kSeriesPictures = 52;
 
+// As the program reads the data files' numbers.
 bool toNumber(QStringView text, int &value)
 {
-    bool ok = false;
-    value = text.toInt(&ok);
-    return ok;
+    return DataValues::parseInteger(text, value);
 }
 
 struct Skill

@@ -1,8 +1,12 @@
 #include "data/Cp1251.h"
+#include "data/DataValues.h"
 #include "data/TIniFile.h"
 #include "maps/MobCatalogue.h"
 #include "maps/NpcMarkers.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +37,7 @@ private Q_SLOTS:
     void npcFrame_data();
     void npcFrame();
     void listsMatchTheirMarkerTables();
+    void listsMatchTheContentGenerator();
     void findNpc_data();
     void findNpc();
 
@@ -125,6 +130,35 @@ void MapsLogicTest::listsMatchTheirMarkerTables()
         if (map < 3)
             QVERIFY(rows.last().endsWith(u"\tместо появления квестового NPC во время ивентов"_s));
     }
+}
+
+// The data files name these NPCs (quest givers, quest texts), so the program's lists and the
+// content generator's must not drift apart.
+void MapsLogicTest::listsMatchTheContentGenerator()
+{
+#if !defined(HANDBOOK_SYSTEM_PYTHON3)
+    QSKIP("no Python to run the content generator's world table");
+#else
+    QProcess python;
+    python.start(QStringLiteral(HANDBOOK_SYSTEM_PYTHON3),
+                 {u"-c"_s, u"import json, sys; sys.path.insert(0, sys.argv[1]); import world; "
+                           "print(json.dumps(world.NPC_LISTS))"_s,
+                  QStringLiteral(HANDBOOK_CONTENT_TOOLS)});
+    QVERIFY(python.waitForFinished(60000));
+    QCOMPARE(python.exitCode(), 0);
+    const QJsonArray maps = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    QCOMPARE(maps.size(), NpcMaps::kMapCount);
+    for (int map = 0; map < NpcMaps::kMapCount; ++map) {
+        QStringList generated;
+        for (const QJsonValue &row : maps.at(map).toArray()) {
+            const QJsonArray fields = row.toArray();
+            // The events row has no number printed on the map.
+            const QString label = fields.at(0).isNull() ? QString() : fields.at(0).toString() + u'\t';
+            generated.append(label + fields.at(1).toString() + u'\t' + fields.at(2).toString());
+        }
+        QCOMPARE(NpcMaps::rows(map), generated);
+    }
+#endif
 }
 
 void MapsLogicTest::findNpc_data()
@@ -251,9 +285,11 @@ void MapsLogicTest::findBandAndNames()
     QCOMPARE(MobCatalogue::findBand(ini, u"wolf"_s), 1);
     QCOMPARE(MobCatalogue::findBand(ini, u"Troll"_s), 3);
     QCOMPARE(MobCatalogue::findBand(ini, u"Nobody"_s), 0);
-    QVERIFY(MobCatalogue::sameName(u"Wolf"_s, u"wOLF"_s));
-    QVERIFY(!MobCatalogue::sameName(u"Кабан"_s, u"кабан"_s)); // only Latin letters fold
-    QVERIFY(!MobCatalogue::sameName(u"Dragon (Уникальный)"_s, u"Dragon"_s));
+    QVERIFY(DataValues::sameName(u"Wolf"_s, u"wOLF"_s));
+    // The band is found by a lookup that folds Cyrillic too; the row must then be found as well.
+    QCOMPARE(MobCatalogue::findBand(ini, u"кабан"_s), 1);
+    QVERIFY(DataValues::sameName(u"Кабан"_s, u"кабан"_s));
+    QVERIFY(!DataValues::sameName(u"Dragon (Уникальный)"_s, u"Dragon"_s));
 }
 
 void MapsLogicTest::spawnSquare_data()

@@ -1,3 +1,4 @@
+#include "InstalledPrompter.h"
 #include "TestSupport.h"
 #include "data/AppFolder.h"
 #include "maps/MapsPage.h"
@@ -308,15 +309,14 @@ void MapsPageTest::getMobMapSwitchesBand()
 void MapsPageTest::attackLegendFromPictureAndLabels()
 {
     MobPage *page = showMobPage();
-    QStringList shown;
-    page->setLegendPresenter([&](const QString &title, const QString &text) { shown << title << text; });
+    InstalledPrompter prompter;
     const QString expected = u"[Melee] - вблизи\r\n[Range] - издали\r\n\r\nP.S. Если монстр агрессивный [Aggressive], "
                              "то он нападает сам, иначе только в ответ на вашу атаку"_s;
     for (const QString &name : {u"imgMOB"_s, u"lMOBAttack"_s, u"lMOBAggressive"_s}) {
-        shown.clear();
+        prompter.shown.clear();
         auto *label = page->findChild<QLabel *>(name);
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, 3));
-        QCOMPARE(shown, (QStringList{u"Описание типов атак"_s, expected}));
+        QCOMPARE(prompter.shown, QStringList{u"Описание типов атак|"_s + expected});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "data/SafeFile.h"
+#include "data/Cp1251.h"
 #include "data/TIniFile.h"
 #include "quests/QuestData.h"
 #include "quests/QuestGridText.h"
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void marksMadeDuringAFailureAreSavedLater();
     void countFollowsTheFile_data();
     void countFollowsTheFile();
+    void unsavedMarksMatchNamesAsTheFileDoes_data();
+    void unsavedMarksMatchNamesAsTheFileDoes();
 };
 
 void QuestLogicTest::countLevels_data()
@@ -105,6 +108,15 @@ void QuestLogicTest::findQuest()
     QCOMPARE(QuestData::findQuest(file, u"Сети"_s), (QuestData::Target{u"3"_s, 0}));
     QCOMPARE(QuestData::findQuest(file, u"Дрова"_s), (QuestData::Target{u"1"_s, 0}));
     QVERIFY(!QuestData::findQuest(file, u"Лодка"_s));
+
+    // Only a section the level's grid shows as that row is a target: "6/ 1" and "6/01" are
+    // not the grid's row 1 of level 6, which holds another quest.
+    const TIniFile odd = TIniFile::fromBytes(Cp1251::encode(
+        u"[6/0]\r\nname=Мост\r\n[6/1]\r\nname=Брод\r\n[6/ 1]\r\nname=Лес\r\n[6/01]\r\nname=Лес\r\n"
+        "[6/+1]\r\nname=Лес\r\n[6/$1]\r\nname=Лес\r\n[7/2]\r\nname=Лес\r\n[8/0]\r\nname=Поле\r\n[8/ 1]\r\nname=Луг\r\n"_s));
+    QCOMPARE(QuestData::findQuest(odd, u"Лес"_s), (QuestData::Target{u"7"_s, 2}));
+    QVERIFY(!QuestData::findQuest(odd, u"Луг"_s));
+    QCOMPARE(QuestData::findQuest(odd, u"Брод"_s), (QuestData::Target{u"6"_s, 1}));
 }
 
 void QuestLogicTest::rewardText_data()
@@ -422,6 +434,41 @@ void QuestLogicTest::countFollowsTheFile()
         if (saved.ReadBool(u"Quest"_s, quest, false))
             done.append(quest);
     QCOMPARE(done.join(u' '), marked);
+}
+
+void QuestLogicTest::unsavedMarksMatchNamesAsTheFileDoes_data()
+{
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("Cyrillic case") << u"Дрова"_s << u"ДРОВА"_s << true;
+    QTest::newRow("yo") << u"Ёжик"_s << u"ёжик"_s << true;
+    QTest::newRow("Latin case") << u"Old Oak"_s << u"old OAK"_s << true;
+    QTest::newRow("control character at the end") << u"Дрова"_s << u"Дрова\x01"_s << true;
+    QTest::newRow("no-break space is no blank") << u"Дрова"_s << u"Дрова\u00A0"_s << false;
+    QTest::newRow("micro sign is not mu") << u"Пыль \u00B5"_s << u"Пыль \u03BC"_s << false;
+}
+
+// A mark the file would not take is kept in memory; looking it up must find what the file
+// would have found.
+void QuestLogicTest::unsavedMarksMatchNamesAsTheFileDoes()
+{
+    QFETCH(QString, marked);
+    QFETCH(QString, asked);
+    QFETCH(bool, same);
+    for (const bool writable : {true, false}) {
+        QTemporaryDir dir;
+        const QString path = TestSupport::writeFile(dir.path(), u"quests.doit"_s, u"[QuestLvl]\r\n1=0\r\n"_s);
+        if (!writable)
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        TIniFile file(path);
+        QuestMarks marks(&file);
+        int done = 0;
+        marks.toggle(u"1"_s, marked, done);
+        QCOMPARE(marks.takeWriteFailure().isEmpty(), writable);
+        QVERIFY(marks.isDone(marked));
+        QVERIFY2(marks.isDone(asked) == same, writable ? "in the file" : "in memory");
+    }
 }
 
 QTEST_GUILESS_MAIN(QuestLogicTest)

@@ -1,3 +1,4 @@
+#include "InstalledPrompter.h"
 #include "TestSupport.h"
 #include "data/AppFolder.h"
 #include "quests/QuestPage.h"
@@ -446,23 +447,12 @@ void QuestPageTest::unwritableStateFileReportedOnce()
     const QString path = TestSupport::writeFile(m_dir->path(), u"quests.doit"_s, u"[QuestLvl]\r\n"_s);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     start();
-    int boxes = 0;
-    QString message;
-    QTimer watcher;
-    connect(&watcher, &QTimer::timeout, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            ++boxes;
-            message = box->text();
-            box->accept();
-        }
-    });
-    watcher.start(20);
+    InstalledPrompter prompter;
     doubleClickCell(0, 0);
     doubleClickCell(1, 0);
-    QTRY_COMPARE(boxes, 1);
-    QTest::qWait(100);
-    QCOMPARE(boxes, 1);
-    QVERIFY(message.contains(path));
+    QCOMPARE(prompter.shown.size(), 1);
+    QCOMPARE(prompter.errors().size(), 1);
+    QVERIFY(prompter.errors().constFirst().contains(path));
     // The marks stay on screen and in the level's box for this run.
     QCOMPARE(m_grid->item(1, 0)->text(), u"+Сети"_s);
     QCOMPARE(m_levels->item(0)->checkState(), Qt::PartiallyChecked);
@@ -476,16 +466,10 @@ void QuestPageTest::helpLabel()
     start();
     auto *label = m_page->findChild<QLabel *>(u"Label1"_s);
     QCOMPARE(label->text(), u"[?]"_s);
-    QString shown;
-    QTimer::singleShot(0, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = box->windowTitle() + u'|' + box->text();
-            box->accept();
-        }
-    });
+    InstalledPrompter prompter;
     QTest::mouseClick(label, Qt::LeftButton);
-    QCOMPARE(shown, u"Подсказка...|Если вы хотите очистить историю прохождений квестов, то просто удалите файл "
-                    u"\"quests.doit\" из папки с программой"_s);
+    QCOMPARE(prompter.shown, QStringList{u"Подсказка...|Если вы хотите очистить историю прохождений квестов, то просто удалите файл "
+                    u"\"quests.doit\" из папки с программой"_s});
 }
 
 void QuestPageTest::missingFileAndOddLevels()

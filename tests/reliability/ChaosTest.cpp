@@ -9,7 +9,7 @@
 #include "app/SettingsStore.h"
 #include "app/TMainForm.h"
 #include "calc/CalcMasteryTabBar.h"
-#include "calc/Prompter.h"
+#include "widgets/MessageBoxPrompter.h"
 #include "calc/TCalcForm.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/PictureTabBar.h"
@@ -133,11 +133,16 @@ private:
     std::thread m_thread;
 };
 
-// Answers the calculator's questions at random and records what it was told.
+// Answers every window's questions at random and records what it was told, errors apart.
 class RandomPrompter : public Prompter
 {
 public:
-    explicit RandomPrompter(std::mt19937_64 &rng, QStringList &log) : m_rng(rng), m_log(log) {}
+    RandomPrompter(std::mt19937_64 &rng, QStringList &log, QStringList &errors)
+        : m_rng(rng), m_log(log), m_errors(errors)
+    {
+        MessageBoxPrompter::install(this);
+    }
+    ~RandomPrompter() override { MessageBoxPrompter::install(nullptr); }
     bool askYesNo(const QString &caption, const QString &text, Icon) override
     {
         const bool yes = (m_rng() & 1) != 0;
@@ -148,12 +153,13 @@ public:
     {
         m_log.append(u"message %1|%2"_s.arg(caption, text.simplified().left(160)));
     }
-    void showError(const QString &message) override { m_log.append(u"error "_s + message); }
+    void showError(const QString &message) override { m_errors.append(message); }
     QString chooseFile(const FileChoice &) override { return {}; }
 
 private:
     std::mt19937_64 &m_rng;
     QStringList &m_log;
+    QStringList &m_errors;
 };
 
 // ---- spoiling the content ----
@@ -409,7 +415,6 @@ private:
 void ChaosTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    ErrorReport::setSink([this](const QString &message) { m_errors.append(message); });
     // Any other window that would wait for a user is read and closed.
     m_modalCloser.setInterval(20);
     connect(&m_modalCloser, &QTimer::timeout, this, [this] {
@@ -424,7 +429,6 @@ void ChaosTest::initTestCase()
 
 void ChaosTest::cleanupTestCase()
 {
-    ErrorReport::setSink({});
 }
 
 template <typename Work>
@@ -492,12 +496,12 @@ void ChaosTest::runRound(int round, quint64 seed)
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf16(SettingsStore::kOrganisation)).clear();
     m_errors.clear();
     QStringList calcLog;
-    RandomPrompter prompter(rng, calcLog);
+    RandomPrompter prompter(rng, calcLog, m_errors);
     {
         std::unique_ptr<TMainForm> form;
         step(u"start"_s, [&] {
             form = std::make_unique<TMainForm>(dir.path());
-            form->setCalcForm(new TCalcForm(form.get(), &prompter));
+            form->setCalcForm(new TCalcForm(form.get()));
             form->show();
         });
         auto *bar = TestSupport::control<CategoryTabBar>(*form, u"tcType"_s);
@@ -525,7 +529,7 @@ void ChaosTest::runRound(int round, quint64 seed)
     if (!m_errors.isEmpty())
         qInfo().noquote() << u"round %1, errors shown:\n  %2"_s.arg(round).arg(m_errors.join(u"\n  "_s));
     if (!calcLog.isEmpty())
-        qInfo().noquote() << u"round %1, calculator said:\n  %2"_s.arg(round).arg(calcLog.join(u"\n  "_s));
+        qInfo().noquote() << u"round %1, questions and messages:\n  %2"_s.arg(round).arg(calcLog.join(u"\n  "_s));
 }
 
 void ChaosTest::programSurvivesSpoiledContent()

@@ -1,3 +1,4 @@
+#include "InstalledPrompter.h"
 #include "TestSupport.h"
 
 #include "data/AppFolder.h"
@@ -162,19 +163,10 @@ void ReferencePageTest::reshow(QWidget *page)
 
 QString ReferencePageTest::messageOf(const std::function<void()> &action)
 {
-    QString text;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->close();
-        }
-    });
-    poll.start();
+    InstalledPrompter prompter;
     action();
     QCoreApplication::processEvents();
-    return text;
+    return prompter.errors().join(u'\n');
 }
 
 void ReferencePageTest::masteryTablesReadOnce()

@@ -5,6 +5,7 @@ Regenerate after changing a drawing (needs Python 3 and Pillow; Debian: python3-
 
     /usr/bin/python3 tools/assets/make_assets.py                      # writes assets/
     /usr/bin/python3 tools/assets/make_assets.py --sheet /tmp/s.png   # plus a contact sheet, x2
+    /usr/bin/python3 tools/assets/make_assets.py --check              # exit 1 if assets/ differs
 
 The output depends only on this file (no randomness, no fonts, no timestamps), so running
 it again gives the same files. The build compiles the committed files in; it never runs this.
@@ -17,6 +18,8 @@ contact sheet shows them.
 import argparse
 import colorsys
 import math
+import sys
+import tempfile
 from pathlib import Path
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
@@ -1254,13 +1257,8 @@ def contact_sheet(images, path):
     sheet.save(path)
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--sheet", help="also write a contact sheet of every picture to this file")
-    ap.add_argument("--out", default=str(OUT), help="output folder (default: the repository's assets/)")
-    args = ap.parse_args()
+def generate(out):
     images = build()
-    out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
     for name, img in images.items():
         (out / name).parent.mkdir(parents=True, exist_ok=True)
@@ -1271,9 +1269,43 @@ def main():
     # The map pictures are JPEGs, as the program stores them.
     for town_plan in NPC_MAPS:
         npc_map(town_plan).save(out / town_plan["file"], "JPEG", quality=92, optimize=False, progressive=False)
+    return images
+
+
+def check(folder):
+    """Regenerates into a temporary folder and lists every committed picture that differs,
+    is missing or is no longer written. Files of kinds the generator never writes (the
+    folder's CMakeLists.txt) are not its business."""
+    with tempfile.TemporaryDirectory() as tmp:
+        fresh = Path(tmp)
+        generate(fresh)
+        written = {p.relative_to(fresh) for p in fresh.rglob("*") if p.is_file()}
+        kinds = {p.suffix for p in written}
+        committed = {p.relative_to(folder) for p in folder.rglob("*") if p.is_file() and p.suffix in kinds}
+        bad = [f"{folder / n}: differs from what {Path(__file__).name} draws"
+               for n in sorted(written & committed) if (folder / n).read_bytes() != (fresh / n).read_bytes()]
+        bad += [f"{folder / n}: missing, {Path(__file__).name} draws it" for n in sorted(written - committed)]
+        bad += [f"{folder / n}: {Path(__file__).name} no longer draws it" for n in sorted(committed - written)]
+    for line in bad:
+        print(line)
+    print(f"assets: {len(written)} pictures, {len(bad)} problems")
+    return 1 if bad else 0
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--sheet", help="also write a contact sheet of every picture to this file")
+    ap.add_argument("--out", default=str(OUT), help="output folder (default: the repository's assets/)")
+    ap.add_argument("--check", action="store_true",
+                    help="write nothing; exit 1 when the pictures in the output folder are not what this draws")
+    args = ap.parse_args()
+    if args.check:
+        return check(Path(args.out))
+    images = generate(Path(args.out))
     if args.sheet:
         contact_sheet(images, args.sheet)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

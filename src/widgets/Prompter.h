@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// How the calculator asks the user: the rules' questions in the middle of their work, the plan
-// commands' questions, messages, errors and file choices. The window answers with message
-// boxes and file dialogs; tests answer from a script.
+// How the program asks and tells the user: the calculator rules' questions in the middle of
+// their work, the plan commands' questions, the pages' messages and errors, file choices.
+// Logic is handed one; windows use MessageBoxPrompter, which a test replaces for every window
+// at once, so that every box is answered the same way.
 class Prompter
 {
 public:

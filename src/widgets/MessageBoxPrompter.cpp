@@ -1,8 +1,8 @@
 #include "MessageBoxPrompter.h"
 
-#include "widgets/ErrorReport.h"
-#include "widgets/FileTypeIconProvider.h"
+#include "FileTypeIconProvider.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -17,6 +17,8 @@ QString MessageBoxPrompter::displayText(const QString &text)
 }
 
 namespace {
+Prompter *installed = nullptr;
+
 int runBox(QWidget *parent, Prompter::Icon icon, const QString &caption, const QString &text,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
@@ -30,24 +32,37 @@ int runBox(QWidget *parent, Prompter::Icon icon, const QString &caption, const Q
 }
 } // namespace
 
+void MessageBoxPrompter::install(Prompter *prompter)
+{
+    installed = prompter;
+}
+
 bool MessageBoxPrompter::askYesNo(const QString &caption, const QString &text, Icon icon)
 {
+    if (installed)
+        return installed->askYesNo(caption, text, icon);
     return runBox(m_parent, icon, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 
 void MessageBoxPrompter::inform(const QString &caption, const QString &text, Icon icon)
 {
+    if (installed)
+        return installed->inform(caption, text, icon);
     runBox(m_parent, icon, caption, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MessageBoxPrompter::showError(const QString &message)
 {
-    ErrorReport::show(m_parent, message);
+    if (installed)
+        return installed->showError(message);
+    QMessageBox::critical(m_parent, QApplication::applicationDisplayName(), message);
 }
 
 QString MessageBoxPrompter::chooseFile(const FileChoice &choice)
 {
+    if (installed)
+        return installed->chooseFile(choice);
     QFileDialog dialog(m_parent, choice.title, choice.folder, choice.filter);
     dialog.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

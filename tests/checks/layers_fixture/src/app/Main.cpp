@@ -1,0 +1,3 @@
+#include "Main.h"
+#include "calc/Form.h"
+#include "maps/Map.h"

@@ -1,0 +1,2 @@
+#include "Form.h"
+#include <maps/Map.h>

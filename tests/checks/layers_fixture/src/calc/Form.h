@@ -1,0 +1,4 @@
+#pragma once
+#include "Rules.h"
+#include "widgets/Kit.h"
+#include <QWidget>

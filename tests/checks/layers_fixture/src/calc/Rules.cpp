@@ -1,0 +1,2 @@
+#include "Rules.h"
+#include <QWidget>

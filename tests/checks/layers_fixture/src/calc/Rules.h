@@ -1,0 +1,4 @@
+#pragma once
+#include "data/Reader.h"
+#include <vector>
+#include <sys/stat.h>

@@ -1,0 +1,2 @@
+#include "Ini.h"
+#include "Text.h"

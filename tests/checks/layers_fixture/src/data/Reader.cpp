@@ -1,0 +1,2 @@
+#include "Reader.h"
+#include "widgets/Plain.h"

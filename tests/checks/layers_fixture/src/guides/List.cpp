@@ -1,0 +1,2 @@
+#include "Missing.h"
+#include "../../outside.h"

@@ -1,0 +1,2 @@
+#include "Map.h"
+#include "../app/Shell.h"

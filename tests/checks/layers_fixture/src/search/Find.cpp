@@ -1,0 +1,2 @@
+#include "calc/Rules.h"
+#include "calc/Form.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "data/Reader.h"
+#include <data/Reader.h>
