@@ -9,6 +9,7 @@
 #include "data/Cp1251.h"
 #include "data/TIniFile.h"
 #include "widgets/FontSetup.h"
+#include "widgets/MessageBoxPrompter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -111,7 +112,8 @@ int main(int argc, char **argv)
 
     // One step to walk back and forth: the whole plan pasted over a plan of character levels.
     YesPrompter prompter;
-    TCalcForm form(nullptr, &prompter);
+    MessageBoxPrompter::install(&prompter);
+    TCalcForm form(nullptr);
     form.show();
     QApplication::processEvents();
     g_form = &form;

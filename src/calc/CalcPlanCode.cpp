@@ -3,6 +3,7 @@
 #include "CalcMasteryTab.h"
 #include "CalcSkillTable.h"
 #include "data/Cp1251.h"
+#include "data/DataValues.h"
 #include "data/TIniFile.h"
 
 #include <QCryptographicHash>
@@ -137,7 +138,7 @@ QString CalcPlanCode::encode(const QByteArray &planBytes, const CalcSkillTable &
         for (const QString &key : plan.ReadSection(section)) {
             const QString value = plan.ReadString(section, key, QString());
             int number = 0;
-            const bool isNumber = TIniFile::parseInteger(value, number) && number >= 0 && number <= kMaxLevel;
+            const bool isNumber = DataValues::parseInteger(value, number) && number >= 0 && number <= kMaxLevel;
             quint32 keyId = 0;
             quint32 valueId = 0;
             if (isSkillSection(*id)) {

@@ -9,6 +9,7 @@
 #include "data/AppFolder.h"
 #include "data/Cp1251.h"
 #include "data/SafeFile.h"
+#include "widgets/MessageBoxPrompter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,7 +156,8 @@ void TCalcFormPlanTest::init()
     TestSupport::writeFile(m_dir->path(), u"sp_calc.spc"_s, kPlan);
     AppFolder::set(m_dir->path());
     m_prompter = TestPrompter();
-    m_form = std::make_unique<TCalcForm>(nullptr, &m_prompter);
+    MessageBoxPrompter::install(&m_prompter);
+    m_form = std::make_unique<TCalcForm>(nullptr);
 }
 
 void TCalcFormPlanTest::cleanup()
@@ -165,6 +167,7 @@ void TCalcFormPlanTest::cleanup()
         m_form->close();
     }
     m_form.reset();
+    MessageBoxPrompter::install(nullptr);
     m_dir.reset();
 }
 
