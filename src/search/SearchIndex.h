@@ -33,6 +33,7 @@ struct SearchTarget
 struct SearchEntry
 {
     QString name;
+    QString title;       // a second name searched with it: an NPC's trade ("кузнец")
     QString place;       // "Sword / Стойка клинка", "уровень 12", "Тарнхольм, кузнец"
     QString description; // searched after names
     SearchTarget target;

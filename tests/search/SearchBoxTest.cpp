@@ -36,6 +36,43 @@ void type(QWidget *widget, const QString &text)
     }
 }
 
+// What the skill page shows: caption, skill strip, table, label row and memo.
+QStringList skillPageView(const TMainForm &form)
+{
+    QStringList view{control<QLabel>(form, u"pCaption"_s)->text()};
+    auto *strip = control<PictureTabBar>(form, u"tsSkills"_s);
+    for (int i = 0; i < strip->count(); ++i)
+        view.append(u"tab "_s + strip->tabText(i) + u" | "_s + strip->tabToolTip(i));
+    view.append(u"current "_s + QString::number(strip->currentIndex()));
+    auto *table = control<QTreeWidget>(form, u"lvSkills"_s);
+    QStringList head;
+    for (int k = 0; k < table->columnCount(); ++k)
+        head.append(table->headerItem()->text(k));
+    view.append(u"head "_s + head.join(u';'));
+    for (int r = 0; r < table->topLevelItemCount(); ++r) {
+        QStringList cells;
+        for (int k = 0; k < table->columnCount(); ++k)
+            cells.append(table->topLevelItem(r)->text(k));
+        view.append(u"row "_s + cells.join(u';'));
+    }
+    for (const char *name : {"lInfo1Cap", "lInfo1Text", "lInfo2Cap", "lInfo2Text", "lInfoSep"})
+        view.append(QString::fromLatin1(name) + u' ' + control<QLabel>(form, QString::fromLatin1(name))->text());
+    view.append(control<QWidget>(form, u"mInfo"_s)->property("plainText").toString());
+    return view;
+}
+
+// Chooses a category, a series and a skill as the clicks on their tabs do.
+void clickTabs(const TMainForm &form, int category, int series, int skill)
+{
+    control<CategoryTabBar>(form, u"tcType"_s)->selectCategory(category);
+    auto *seriesStrip = control<PictureTabBar>(form, u"tsSeries"_s);
+    QTest::mouseClick(seriesStrip, Qt::LeftButton, {}, seriesStrip->tabRect(series).center());
+    auto *skills = control<PictureTabBar>(form, u"tsSkills"_s);
+    QTest::mouseClick(skills, Qt::LeftButton, {}, skills->tabRect(skill).center());
+    QCOMPARE(seriesStrip->currentIndex(), series);
+    QCOMPARE(skills->currentIndex(), skill);
+}
+
 QString currentPage(const TMainForm &form)
 {
     return control<QStackedWidget>(form, u"cxPageControl1"_s)->currentWidget()->objectName();
@@ -52,6 +89,8 @@ private Q_SLOTS:
     void cleanup();
     void choosingAHitSelectsIt_data();
     void choosingAHitSelectsIt();
+    void jumpLoadsWhatTheTabsLoad_data();
+    void jumpLoadsWhatTheTabsLoad();
     void resultsReadAsKindNamePlace();
     void letterTypedAnywhereStartsASearch();
     void ctrlFAndEscape();
@@ -167,6 +206,43 @@ void SearchBoxTest::choosingAHitSelectsIt()
     // The settings hold the category, as after a click on its tab.
     m_form->close();
     QCOMPARE(SettingsStore().param1(), control<CategoryTabBar>(*m_form, u"tcType"_s)->selectedCategory());
+}
+
+void SearchBoxTest::jumpLoadsWhatTheTabsLoad_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<int>>("from"); // category, series, skill
+    // Weapons are category 7 (Меч, Сабля, ...), Sword 0, Cold 3.
+    QTest::newRow("weapon of another class") << u"Изогнутый клинок"_s << QList<int>{7, 0, 2};
+    QTest::newRow("weapon of the same class") << u"Кованый меч"_s << QList<int>{7, 0, 5};
+    QTest::newRow("skill of another series") << u"Глухая оборона"_s << QList<int>{0, 0, 3};
+    QTest::newRow("skill of the same series") << u"Двойной выпад"_s << QList<int>{0, 0, 3};
+    QTest::newRow("skill of another mastery") << u"Глухая оборона"_s << QList<int>{3, 1, 0};
+    QTest::newRow("skill from the weapons") << u"Глухая оборона"_s << QList<int>{7, 1, 0};
+    QTest::newRow("weapon from a mastery") << u"Изогнутый клинок"_s << QList<int>{0, 1, 0};
+}
+
+void SearchBoxTest::jumpLoadsWhatTheTabsLoad()
+{
+    QFETCH(QString, query);
+    QFETCH(QList<int>, from);
+    showForm();
+    clickTabs(*m_form, from[0], from[1], from[2]);
+    search(query);
+    auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
+    QCOMPARE(box->results()->currentItem()->data(SearchBox::NameRole).toString(), query);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(currentPage(*m_form), u"tsMain"_s);
+    const QStringList jumped = skillPageView(*m_form);
+    QVERIFY2(jumped.first().contains(query), qPrintable(jumped.first()));
+    const int category = control<CategoryTabBar>(*m_form, u"tcType"_s)->selectedCategory();
+    const int series = control<PictureTabBar>(*m_form, u"tsSeries"_s)->currentIndex();
+    const int skill = control<PictureTabBar>(*m_form, u"tsSkills"_s)->currentIndex();
+
+    // The same place by its tabs, starting from the same page.
+    clickTabs(*m_form, from[0], from[1], from[2]);
+    clickTabs(*m_form, category, series, skill);
+    QCOMPARE(jumped, skillPageView(*m_form));
 }
 
 void SearchBoxTest::resultsReadAsKindNamePlace()
