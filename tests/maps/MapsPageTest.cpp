@@ -290,8 +290,8 @@ void MapsPageTest::fitScaleIsTheFinalViewsScale()
     auto *map = page->findChild<MarkerImage *>(u"imgMobMap"_s);
     auto *scroll = page->findChild<QScrollArea *>(u"scMOB"_s);
     // At natural size the 1000 x 800 map needs scroll bars, which fit mode drops.
-    QVERIFY(scroll->horizontalScrollBar()->isVisible());
-    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
     const auto check = [&](const char *when) {
         const double scale = MobCatalogue::fitScale(scroll->viewport()->size(), QSize(1000, 800));
         // Mob0's far square at (700, 100): squares, picture and hit test all at the view's scale.

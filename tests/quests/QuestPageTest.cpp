@@ -462,17 +462,17 @@ void QuestPageTest::descriptionFontInsideAWindow()
     QWidget window;
     window.setFont(pixelFont(u"MS Sans Serif"_s, 11));
     auto *layout = new QVBoxLayout(&window);
-    m_page = new QuestPage(m_links);
-    layout->addWidget(m_page);
+    // The window owns the page, as the main window does.
+    auto *page = new QuestPage(m_links);
+    layout->addWidget(page);
     window.resize(800, 480);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    m_memo = m_page->findChild<QTextEdit *>(u"mQuest"_s);
-    const CharLook plain = charLooks(m_memo).at(0);
+    const auto *memo = page->findChild<QTextEdit *>(u"mQuest"_s);
+    const CharLook plain = charLooks(memo).at(0);
     QCOMPARE(plain.family, u"Arial"_s);
     QCOMPARE(plain.pixelSize, 13);
-    QCOMPARE(QFontInfo(m_memo->document()->defaultFont()).pixelSize(), 13);
-    m_page->setParent(nullptr);
+    QCOMPARE(QFontInfo(memo->document()->defaultFont()).pixelSize(), 13);
 }
 
 void QuestPageTest::linksByKeyboard()
@@ -513,6 +513,7 @@ void QuestPageTest::linksByKeyboard()
 
     // A description without links says so.
     clickCell(1, 0);
+    m_links->calls.clear();
     QTest::keyClick(m_grid, Qt::Key_L, Qt::ControlModifier);
     menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
@@ -521,7 +522,7 @@ void QuestPageTest::linksByKeyboard()
     QCOMPARE(menu->actions().first()->text(), u"В описании нет ссылок"_s);
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(m_links->calls.size(), 2);
+    QCOMPARE(m_links->calls, QStringList());
 }
 
 void QuestPageTest::repeatHints()

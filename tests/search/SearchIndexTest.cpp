@@ -221,7 +221,7 @@ void SearchIndexTest::nameHitsComeBeforeDescriptionHits_data()
                                    << QStringList();
     QTest::newRow("bundled: кузнец") << QList<SearchEntry>() << u"кузнец"_s
                                       << QStringList{u"Жихарь Подкова"_s, u"Гордей Молотобой"_s, u"Горазд Наковальня"_s,
-                                                     u"Кузнечный уголь"_s}
+                                                     u"Кузнечный уголь"_s, u"Огонь в кузнице"_s, u"Огонь в кузнице (часть 2)"_s}
                                       << QStringList();
 }
 
@@ -240,7 +240,7 @@ void SearchIndexTest::nameHitsComeBeforeDescriptionHits()
         QVERIFY2(!named || descriptionHits.isEmpty(), qPrintable(names(index, hits)));
         (named ? nameHits : descriptionHits).append(index.entry(hit.entry).name);
     }
-    QCOMPARE(nameHits, byName);
+    QVERIFY2(nameHits == byName, qPrintable(nameHits.join(u'|')));
     QCOMPARE(descriptionHits.mid(0, descriptionsFirst.size()), descriptionsFirst);
     if (entries.isEmpty())
         QVERIFY2(descriptionHits.size() >= 3, qPrintable(descriptionHits.join(u'|')));
