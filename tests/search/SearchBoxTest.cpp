@@ -92,6 +92,7 @@ private Q_SLOTS:
     void jumpLoadsWhatTheTabsLoad_data();
     void jumpLoadsWhatTheTabsLoad();
     void resultsReadAsKindNamePlace();
+    void nameHitsOnTheFirstScreen();
     void letterTypedAnywhereStartsASearch();
     void ctrlFAndEscape();
     void searchTypedWhileIndexIsBuilt();
@@ -261,6 +262,35 @@ void SearchBoxTest::resultsReadAsKindNamePlace()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(currentPage(*m_form), u"tsMaps"_s);
     QCOMPARE(control<QTreeWidget>(*m_form, u"lvMOBs"_s)->currentItem()->text(1), list->item(1)->data(SearchBox::NameRole).toString());
+}
+
+void SearchBoxTest::nameHitsOnTheFirstScreen()
+{
+    // Many quests mention these only in their descriptions; the names still come first.
+    showForm();
+    auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
+    QListWidget *list = box->results();
+    const QList<std::pair<QString, QStringList>> cases = {
+        {u"лис"_s, {u"Лисья нора"_s, u"Черноухий лис"_s}},
+        {u"кузнец"_s, {u"Гордей Молотобой"_s, u"Жихарь Подкова"_s, u"Горазд Наковальня"_s}},
+    };
+    for (const auto &[query, names] : cases) {
+        search(query);
+        QVERIFY(box->resultsShown());
+        int firstDescriptionHeader = -1;
+        for (int row = 0; row < list->count() && firstDescriptionHeader < 0; ++row) {
+            if (list->item(row)->data(SearchBox::HeaderRole).toBool() && list->item(row)->text().endsWith(u"(в описании)"_s))
+                firstDescriptionHeader = row;
+        }
+        QVERIFY2(firstDescriptionHeader > 0, qPrintable(query));
+        for (const QString &name : names) {
+            int row = 0;
+            while (row < list->count() && list->item(row)->data(SearchBox::NameRole).toString() != name)
+                ++row;
+            QVERIFY2(row < firstDescriptionHeader, qPrintable(query + u": "_s + name));
+            QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(row))), qPrintable(query + u": "_s + name));
+        }
+    }
 }
 
 void SearchBoxTest::letterTypedAnywhereStartsASearch()
