@@ -416,8 +416,10 @@ void TMainForm::showSearchTarget(const SearchTarget &target)
     case SearchKind::Weapon:
         if (target.category < 0 || target.category >= tcType->count())
             return;
-        // The category tab, then the series and skill tabs.
+        // The category tab, then the series and skill tabs, each loading what its click loads:
+        // the series' own skill strip and columns before the skill.
         tcType->selectCategory(target.category);
+        LoadSkill(target.category, target.major, -1);
         LoadSkill(target.category, target.major, target.minor);
         return;
     case SearchKind::Armour:

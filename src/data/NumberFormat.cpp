@@ -6,7 +6,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString layDigits(qint64 value, QStringView pattern)
+// Where the minus of a negative number goes: before its first digit, or before the whole
+// laid-out text, blanks of the pattern included.
+enum class Minus { BeforeDigits, InFront };
+
+QString layDigits(qint64 value, QStringView pattern, Minus minus = Minus::BeforeDigits)
 {
     const bool negative = value < 0;
     // Negate through the unsigned type so that the smallest qint64 keeps its digits.
@@ -31,6 +35,8 @@ QString layDigits(qint64 value, QStringView pattern)
             out.prepend(c);
         }
     }
+    if (negative && minus == Minus::InFront)
+        return u'-' + out;
     if (negative) {
         qsizetype first = 0;
         while (first < out.size() && !out.at(first).isDigit())
@@ -50,7 +56,7 @@ QString FormatNumber(qint64 value, NumberPattern pattern)
     case NumberPattern::Rewards:
         return layDigits(value, u"# ### ##0");
     case NumberPattern::Table:
-        return value == 0 ? u"-"_s : layDigits(value, u"# ### ### ###");
+        return value == 0 ? u"-"_s : layDigits(value, u"# ### ### ###", Minus::InFront);
     }
     return {};
 }

@@ -20,6 +20,8 @@ public:
     // Fit mode: the picture is drawn at scale from the top-left corner and the image no longer
     // asks for the picture's size. Off: natural size.
     void setFitScale(bool fit, double scale);
+    // The factor the picture is drawn at: 1 at natural size.
+    double scale() const { return m_scale; }
     // Draws the picture centred in the widget (the unique-monster map).
     void setCentred(bool centred);
     void setBorder(bool border);

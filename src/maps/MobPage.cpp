@@ -374,11 +374,17 @@ void MobPage::SetMOBz()
     if (SpawnSize == 0)
         return;
     const bool fit = cbMOBMapStretch->isChecked();
+    // A fitted map never scrolls: without its bars the view has its final size at once, so
+    // the scale is taken from that size, not from the one the bars still take away.
+    const Qt::ScrollBarPolicy bars = fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    scMOB->setHorizontalScrollBarPolicy(bars);
+    scMOB->setVerticalScrollBarPolicy(bars);
     scMOB->setWidgetResizable(fit);
     if (fit) {
-        MapScale = fitScale(scMOB->viewport()->size(), imgMobMap->picture().size());
+        const QSize view = scMOB->maximumViewportSize();
+        MapScale = fitScale(view, imgMobMap->picture().size());
         imgMobMap->setFitScale(true, MapScale);
-        imgMobMap->resize(scMOB->viewport()->size());
+        imgMobMap->resize(view);
     } else {
         MapScale = 1.0;
         imgMobMap->setFitScale(false, 1.0);
@@ -469,8 +475,14 @@ void MobPage::lMOBAttackClick()
 bool MobPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == scMOB->viewport() && event->type() == QEvent::Resize) {
-        if (cbMOBMapStretch->isChecked())
+        if (cbMOBMapStretch->isChecked()) {
+            const double before = MapScale;
             SetMOBz();
+            // The squares follow the picture to its new scale.
+            const int row = selectedRow();
+            if (MapScale != before && row >= 0 && imgMobMap->outlineCount() > 0)
+                drawSquaresOf(row);
+        }
     } else if ((watched == imgMOB || watched == lMOBAttack || watched == lMOBAggressive)) {
         if (event->type() == QEvent::MouseButtonRelease
             && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {

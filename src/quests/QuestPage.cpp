@@ -18,15 +18,18 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextBlock>
@@ -43,8 +46,18 @@ constexpr quint32 kBonusBackground = 0xC0E0E0;
 constexpr quint32 kQuestButtonColour = 0x48CEF7;
 constexpr quint32 kQuestButtonHot = 0x7DBEFF;
 
-const QString kHelpText = u"Если вы хотите очистить историю прохождений квестов, то просто удалите файл "
-                          u"\"quests.doit\" из папки с программой"_s;
+const QString kHelpStart = u"Если вы хотите очистить историю прохождений квестов, то просто удалите файл "_s;
+const QString kHelpText = kHelpStart + u"\"quests.doit\" из папки с программой"_s;
+const QString kLinksTitle = u"Ссылки описания"_s;
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    const QString canonicalA = QDir(a).canonicalPath();
+    const QString canonicalB = QDir(b).canonicalPath();
+    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
+        return canonicalA == canonicalB;
+    return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath());
+}
 
 QLabel *rewardPanel(QWidget *parent, const QString &name, quint32 colour, const QString &accessible)
 {
@@ -214,7 +227,10 @@ void QuestPage::buildControls()
     mQuest->setFocusPolicy(Qt::ClickFocus);
     mQuest->setUndoRedoEnabled(false);
     mQuest->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mQuest->document()->setDefaultFont(pixelFont(u"Arial"_s, 13));
+    // The widget's own font, so that the window's font does not become the description's.
+    mQuest->setFont(pixelFont(u"Arial"_s, 13));
+    mQuest->document()->setDefaultFont(mQuest->font());
+    mQuest->setAccessibleDescription(kLinksTitle + u": Ctrl+L"_s);
     QPalette memoPalette = mQuest->palette();
     memoPalette.setColor(QPalette::Base, QuestMarkup::background());
     memoPalette.setColor(QPalette::Text, Qt::black);
@@ -281,6 +297,11 @@ void QuestPage::buildControls()
     });
     connect(sgQuest, &QuestGrid::currentCellActivated, this, [this] { sgQuestDblClick(); });
     connect(btnNPCMap, &QPushButton::clicked, this, [this] { btnNPCMapClick(); });
+
+    // The description never takes the keyboard; its links are listed from here instead.
+    auto *links = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
+    links->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(links, &QShortcut::activated, this, [this] { showLinkMenu(); });
 }
 
 QuestMarks &QuestPage::marks()
@@ -316,6 +337,7 @@ void QuestPage::resizeEvent(QResizeEvent *event)
 
 void QuestPage::tsQuestShow()
 {
+    updateHelpText();
     ErrorReport::guarded(this, [&] {
         m_questFile.emplace(AppFolder::file(DataFiles::kQuests.toString()));
         if (lbQLvl->count() > 0)
@@ -422,9 +444,9 @@ void QuestPage::showNoQuests()
     m_spans.clear();
     m_linkPosition = -1;
     const QString path = m_questFile ? m_questFile->FileName() : AppFolder::file(DataFiles::kQuests.toString());
-    mQuest->setPlainText(lbQLvl->count() == 0
-                             ? u"Квестов нет: файл \"%1\" отсутствует или не содержит ни одного квеста."_s.arg(path)
-                             : QString());
+    setDescription(lbQLvl->count() == 0
+                       ? u"Квестов нет: файл \"%1\" отсутствует или не содержит ни одного квеста."_s.arg(path)
+                       : QString());
     m_npcName.clear();
     RzPanel20->setAccessibleDescription(QString());
     imgNPC->hide();
@@ -449,11 +471,10 @@ void QuestPage::LoadQuestsInfo(const QString &Level, int Index)
         return;
     if (!m_questFile)
         return;
-    mQuest->clear();
     const QuestData::Details details = QuestData::readDetails(*m_questFile, QuestData::sectionName(Level, Index));
     showRewards(QuestData::rewardText(details.exp), QuestData::rewardText(details.sp),
                 QuestData::rewardText(details.gold), details.bonus);
-    mQuest->setPlainText(details.description);
+    setDescription(details.description);
     ColorQuest();
     m_shownQuest = std::pair(Level, Index);
     m_linkPosition = -1;
@@ -461,6 +482,14 @@ void QuestPage::LoadQuestsInfo(const QString &Level, int Index)
 
     const QTableWidgetItem *npc = Index >= 0 && Index < sgQuest->rowCount() ? sgQuest->item(Index, 3) : nullptr;
     showNpc(QuestData::leadingName(npc ? npc->text() : QString()));
+}
+
+void QuestPage::setDescription(const QString &text)
+{
+    // A plain text takes the cursor's format, which may be a hidden bracket's or a clicked
+    // link's: every description starts from the view's plain format.
+    mQuest->setCurrentCharFormat(QTextCharFormat());
+    mQuest->setPlainText(text);
 }
 
 void QuestPage::showNpc(const QString &name)
@@ -611,7 +640,12 @@ void QuestPage::mQuestMouseDown()
 {
     if (m_linkPosition < 0)
         return;
-    const QuestMarkup::Link link = QuestMarkup::linkAt(mQuest->document()->toPlainText(), m_linkPosition);
+    followLink(m_linkPosition);
+}
+
+void QuestPage::followLink(qsizetype position)
+{
+    const QuestMarkup::Link link = QuestMarkup::linkAt(mQuest->document()->toPlainText(), position);
     switch (link.kind) {
     case QuestMarkup::Kind::Npc:
         if (m_links)
@@ -625,6 +659,47 @@ void QuestPage::mQuestMouseDown()
         beep();
         break;
     }
+}
+
+void QuestPage::showLinkMenu()
+{
+    if (!m_linkMenu) {
+        m_linkMenu = new QMenu(this);
+        m_linkMenu->setObjectName(u"mQuestLinks"_s);
+        m_linkMenu->setTitle(kLinksTitle);
+        m_linkMenu->setAccessibleName(kLinksTitle);
+        m_linkMenu->setToolTipsVisible(true);
+    }
+    m_linkMenu->clear();
+    const QString text = mQuest->document()->toPlainText();
+    for (const QuestMarkup::Span &span : std::as_const(m_spans)) {
+        const bool link = span.kind == QuestMarkup::Kind::Npc || span.kind == QuestMarkup::Kind::Monster;
+        // An empty span has no character a pointer could rest on.
+        if (!link || span.close <= span.open + 1)
+            continue;
+        const qsizetype position = span.open + 1;
+        QString name = QuestMarkup::linkAt(text, position).text;
+        QAction *action = m_linkMenu->addAction(name.replace(u'&', u"&&"_s));
+        action->setToolTip(span.kind == QuestMarkup::Kind::Npc ? u"NPC: показать на карте"_s
+                                                               : u"Монстр: показать на карте"_s);
+        connect(action, &QAction::triggered, this,
+                [this, position] { ErrorReport::guarded(this, [&] { followLink(position); }); });
+    }
+    if (m_linkMenu->isEmpty())
+        m_linkMenu->addAction(u"В описании нет ссылок"_s)->setEnabled(false);
+    m_linkMenu->popup(mQuest->mapToGlobal(QPoint(mQuest->frameWidth(), mQuest->frameWidth())));
+}
+
+void QuestPage::updateHelpText()
+{
+    // Beside the program the file is simply "quests.doit"; anywhere else it is named in full.
+    const QuestStateFile *state = m_links ? m_links->questStateFile() : nullptr;
+    const QString path = state ? state->FileName() : QString();
+    const QString text = path.isEmpty() || sameFolder(QFileInfo(path).absolutePath(), AppFolder::path())
+                             ? kHelpText
+                             : kHelpStart + u'"' + QDir::toNativeSeparators(path) + u'"';
+    Label1->setToolTip(text);
+    Label1->setAccessibleDescription(text);
 }
 
 void QuestPage::btnNPCMapClick()

@@ -12,6 +12,7 @@ class PageLinks;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTextEdit;
 class QuestGrid;
@@ -59,6 +60,11 @@ private:
     void ColorQuest();
     void mQuestMouseMove(const QPoint &pos);
     void mQuestMouseDown();
+    void followLink(qsizetype position);
+    // Ctrl+L: the description's links in a menu, followed as a click follows them.
+    void showLinkMenu();
+    void setDescription(const QString &text);
+    void updateHelpText();
     void Label1Click();
     void btnNPCMapClick();
     void FormResize();
@@ -94,4 +100,5 @@ private:
     QLabel *pQGold;
     QLabel *lQOther;
     QTextEdit *mQuest;
+    QMenu *m_linkMenu = nullptr;
 };

@@ -172,13 +172,15 @@ void SearchBox::runQuery()
     if (hits.isEmpty())
         addNote(m_indexer && m_indexer->isBuilding() ? u"Ничего не найдено (индекс обновляется…)"_s
                                                     : u"Ничего не найдено"_s);
-    int lastKind = -1;
+    int lastGroup = -1;
     for (const SearchHit &hit : hits) {
         const SearchEntry &entry = m_index->entry(hit.entry);
-        const int kind = int(entry.target.kind);
-        if (kind != lastKind) {
-            lastKind = kind;
-            auto *header = new QListWidgetItem(searchKindTitle(entry.target.kind), lbSearch);
+        const bool byDescription = isDescriptionRank(hit.rank);
+        const int group = int(entry.target.kind) * 2 + (byDescription ? 1 : 0);
+        if (group != lastGroup) {
+            lastGroup = group;
+            const QString title = searchKindTitle(entry.target.kind);
+            auto *header = new QListWidgetItem(byDescription ? title + u" (в описании)"_s : title, lbSearch);
             header->setFlags(Qt::ItemIsEnabled);
             header->setData(HeaderRole, true);
         }

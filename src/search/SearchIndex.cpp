@@ -54,9 +54,12 @@ SearchIndex::SearchIndex(QList<SearchEntry> entries) : m_entries(std::move(entri
         }
     };
     m_names.reserve(m_entries.size());
+    m_titles.reserve(m_entries.size());
     for (int e = 0; e < m_entries.size(); ++e) {
         m_names.push_back(SearchText::normalise(m_entries[e].name));
+        m_titles.push_back(SearchText::normalise(m_entries[e].title));
         add(m_names.back(), e, true);
+        add(m_titles.back(), e, true);
         add(SearchText::normalise(m_entries[e].description), e, false);
     }
 }
@@ -103,9 +106,10 @@ QList<SearchHit> SearchIndex::find(const QString &query, int limit) const
         SearchRank rank;
         if (nameAny[e] == all) {
             const QString &name = m_names[e];
-            if (name == wanted)
+            const QString &title = m_titles[e];
+            if (name == wanted || title == wanted)
                 rank = SearchRank::Exact;
-            else if (name.startsWith(wanted))
+            else if (name.startsWith(wanted) || (!title.isEmpty() && title.startsWith(wanted)))
                 rank = SearchRank::Prefix;
             else if (nameExact[e] == all)
                 rank = SearchRank::WordInside;
@@ -130,20 +134,23 @@ QList<SearchHit> SearchIndex::find(const QString &query, int limit) const
         return a.entry < b.entry;
     });
 
-    // The best hits, then grouped by kind in the order of each kind's best hit.
+    // The best hits; the name hits of every kind, then the description hits, each tier
+    // grouped by kind in the order of each kind's best hit in it.
     if (hits.size() > limit)
         hits.resize(limit);
     constexpr int kKinds = int(SearchKind::Monster) + 1;
-    std::array<int, kKinds> groupOrder;
+    std::array<int, 2 * kKinds> groupOrder;
     groupOrder.fill(-1);
+    const auto group = [&](const SearchHit &hit) {
+        return size_t(isDescriptionRank(hit.rank) ? kKinds : 0) + size_t(m_entries[hit.entry].target.kind);
+    };
     int groups = 0;
     for (const SearchHit &hit : std::as_const(hits)) {
-        int &order = groupOrder[size_t(m_entries[hit.entry].target.kind)];
+        int &order = groupOrder[group(hit)];
         if (order < 0)
             order = groups++;
     }
-    std::stable_sort(hits.begin(), hits.end(), [&](const SearchHit &a, const SearchHit &b) {
-        return groupOrder[size_t(m_entries[a.entry].target.kind)] < groupOrder[size_t(m_entries[b.entry].target.kind)];
-    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [&](const SearchHit &a, const SearchHit &b) { return groupOrder[group(a)] < groupOrder[group(b)]; });
     return hits;
 }

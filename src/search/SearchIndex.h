@@ -33,6 +33,7 @@ struct SearchTarget
 struct SearchEntry
 {
     QString name;
+    QString title;       // a second name searched with it: an NPC's trade ("кузнец")
     QString place;       // "Sword / Стойка клинка", "уровень 12", "Тарнхольм, кузнец"
     QString description; // searched after names
     SearchTarget target;
@@ -40,6 +41,11 @@ struct SearchEntry
 
 // How well a hit matches, best first. Description matches rank below every name match.
 enum class SearchRank { Exact, Prefix, WordInside, Typo, Description, DescriptionTypo };
+
+inline bool isDescriptionRank(SearchRank rank)
+{
+    return rank >= SearchRank::Description;
+}
 
 struct SearchHit
 {
@@ -62,9 +68,10 @@ public:
     const SearchEntry &entry(int index) const { return m_entries.at(index); }
     int size() const { return int(m_entries.size()); }
 
-    // Hits for what was typed: every typed word must be found in the name (or, as a second
-    // tier, in the name and description together). Grouped by kind, the group with the best
-    // hit first; inside a group best rank first, then shorter names. At most `limit` hits.
+    // Hits for what was typed: every typed word must be found in the name and title (or, as a
+    // second tier, in them and the description together). Name hits of every kind come before
+    // description hits; within each tier grouped by kind, the group with the best hit first;
+    // inside a group best rank first, then shorter names. At most `limit` hits.
     QList<SearchHit> find(const QString &query, int limit = 200) const;
 
 private:
@@ -77,5 +84,6 @@ private:
 
     QList<SearchEntry> m_entries;
     std::vector<QString> m_names; // normalised names
+    std::vector<QString> m_titles; // normalised titles
     std::vector<Word> m_words;
 };

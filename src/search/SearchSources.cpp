@@ -149,7 +149,8 @@ void collectNpcs(QList<SearchEntry> &out)
             SearchEntry entry;
             entry.name = name;
             entry.place = NpcMaps::placeName(map) + (role.isEmpty() ? QString() : u", "_s + role);
-            entry.description = role;
+            // The trade names the NPC as well as the name does: "кузнец" finds the smiths.
+            entry.title = role;
             entry.target = {SearchKind::Npc, -1, map, row, -1, QString()};
             out.append(entry);
         }

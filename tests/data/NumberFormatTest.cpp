@@ -34,10 +34,15 @@ void NumberFormatTest::formats_data()
     QTest::newRow("rewards negative") << NumberPattern::Rewards << qint64(-500) << u"  -500"_s;
     QTest::newRow("table zero is a dash") << NumberPattern::Table << qint64(0) << u"-"_s;
     QTest::newRow("table one digit") << NumberPattern::Table << qint64(5) << u"   5"_s;
+    QTest::newRow("table thousand") << NumberPattern::Table << qint64(1000) << u"  1 000"_s;
     QTest::newRow("table thousands") << NumberPattern::Table << qint64(1234) << u"  1 234"_s;
     QTest::newRow("table millions") << NumberPattern::Table << qint64(1234567) << u" 1 234 567"_s;
     QTest::newRow("table largest int") << NumberPattern::Table << qint64(2147483647) << u"2 147 483 647"_s;
-    QTest::newRow("table negative") << NumberPattern::Table << qint64(-1234) << u"  -1 234"_s;
+    // The minus stands in front of the laid-out digits, blanks of the pattern included.
+    QTest::newRow("table negative one digit") << NumberPattern::Table << qint64(-5) << u"-   5"_s;
+    QTest::newRow("table negative thousands") << NumberPattern::Table << qint64(-1234) << u"-  1 234"_s;
+    QTest::newRow("table negative millions") << NumberPattern::Table << qint64(-1234567) << u"- 1 234 567"_s;
+    QTest::newRow("table smallest int") << NumberPattern::Table << qint64(-2147483648LL) << u"-2 147 483 648"_s;
     QTest::newRow("smallest qint64") << NumberPattern::Totals << std::numeric_limits<qint64>::min()
                                      << u"-9223372036 854 775 808"_s;
 }

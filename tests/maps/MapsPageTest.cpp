@@ -68,6 +68,7 @@ private Q_SLOTS:
     void monsterPageLoadsTheFirstBand();
     void clickingASquareSelectsItsMonster();
     void fitModeDrawsAtTheFitScale();
+    void fitScaleIsTheFinalViewsScale();
     void getMobMapSwitchesBand();
     void attackLegendFromPictureAndLabels();
     void uniquePageSelectsTheFirstAgain();
@@ -282,6 +283,36 @@ void MapsPageTest::fitModeDrawsAtTheFitScale()
     page->setMobMapStretch(false);
     QCOMPARE(page->mapScale(), 1.0);
     QCOMPARE(map->outlineRects().value(2), QRect(700, 100, 50, 50));
+}
+
+void MapsPageTest::fitScaleIsTheFinalViewsScale()
+{
+    MobPage *page = showMobPage();
+    auto *map = page->findChild<MarkerImage *>(u"imgMobMap"_s);
+    auto *scroll = page->findChild<QScrollArea *>(u"scMOB"_s);
+    // At natural size the 1000 x 800 map needs scroll bars, which fit mode drops.
+    QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+    const auto check = [&](const char *when) {
+        const double scale = MobCatalogue::fitScale(scroll->viewport()->size(), QSize(1000, 800));
+        // Mob0's far square at (700, 100): squares, picture and hit test all at the view's scale.
+        QVERIFY2(page->mapScale() == scale, when);
+        QVERIFY2(map->scale() == scale, when);
+        QVERIFY2(map->outlineRects().value(2) == MobCatalogue::square(700, 100, 50, scale).outer, when);
+        QVERIFY2(map->outlineRects().value(3) == MobCatalogue::square(700, 100, 50, scale).inner, when);
+        const QRect far = MobCatalogue::square(700, 100, 50, scale).outer;
+        QTest::mouseMove(map, far.bottomRight() - QPoint(1, 1));
+        QVERIFY2(map->tag() == 1, when);
+    };
+    page->setMobMapStretch(true);
+    QTest::qWait(50);
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    check("after ticking");
+    // The window grows: picture and squares go on sharing one scale.
+    m_page->resize(900, 600);
+    QTest::qWait(50);
+    check("after a resize");
 }
 
 void MapsPageTest::getMobMapSwitchesBand()

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -75,6 +77,51 @@ QStringList column(const QTableWidget *grid, int c)
     return texts;
 }
 
+// Descriptions whose first character is each kind of span, and one that starts plain.
+const QString kFirstKinds =
+    u"[1/0]\r\nname=Простой\r\nnpc=Мирон Сыч\r\n"
+    u"memo0=Обычный текст, потом [Мирон Сыч], {Серый волк} и <важно>.\r\nmemo1=Второй абзац\r\n"
+    u"[1/1]\r\nname=Первым NPC\r\nmemo0=[Мирон Сыч] ждёт у ворот.\r\n"
+    u"[1/2]\r\nname=Первым монстр\r\nmemo0={Серый волк} бродит рядом.\\nИ ещё строка\r\n"
+    u"[1/3]\r\nname=Первым выделение\r\nmemo0=<Осторожно> в лесу.\r\n"_s;
+
+// How a character of the description is drawn: its font as the view resolves it and its colour.
+struct CharLook
+{
+    QString family;
+    int pixelSize;
+    qreal pointSize;
+    int weight;
+    QRgb colour;
+    bool operator==(const CharLook &) const = default;
+};
+
+QList<CharLook> charLooks(const QTextEdit *memo)
+{
+    QList<CharLook> looks;
+    const QTextDocument *document = memo->document();
+    const QColor text = memo->palette().color(QPalette::Text);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const QFont font = format.font().resolve(document->defaultFont());
+            const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : text;
+            for (int i = 0; i < fragment.length(); ++i)
+                looks.append({font.family(), font.pixelSize(), font.pointSizeF(), font.weight(), colour.rgb()});
+        }
+    }
+    return looks;
+}
+
+QString describe(const QList<CharLook> &looks)
+{
+    QStringList out;
+    for (const CharLook &look : looks)
+        out.append(u"%1/%2px/%3pt/%4/%5"_s.arg(look.family).arg(look.pixelSize).arg(look.pointSize).arg(look.weight).arg(look.colour, 0, 16));
+    return out.join(u' ');
+}
+
 QList<int> checkStates(const QListWidget *list)
 {
     QList<int> states;
@@ -101,6 +148,9 @@ private Q_SLOTS:
     void gapStopsTheGridAndBoxesCannotBeClicked();
     void markupColours();
     void descriptionLinks();
+    void descriptionsReadAsOnAFreshStart();
+    void descriptionFontInsideAWindow();
+    void linksByKeyboard();
     void repeatHints();
     void requirementJump();
     void marksThroughALevelOfThree();
@@ -108,6 +158,7 @@ private Q_SLOTS:
     void headerDoubleClickTogglesCurrent();
     void unwritableStateFileReportedOnce();
     void helpLabel();
+    void helpLabelNamesTheUserFolder();
     void missingFileAndOddLevels();
     void columnsFitOnFirstShow();
     void hideAndShowKeepState();
@@ -118,6 +169,7 @@ private:
     void start(const QString &state = QString(), const QString &quests = kQuests);
     void selectLevel(const QString &level);
     void doubleClickCell(int row, int column);
+    void clickCell(int row, int column);
     QPoint charPoint(int position) const;
 
     QTemporaryDir *m_dir = nullptr;
@@ -184,6 +236,12 @@ void QuestPageTest::doubleClickCell(int row, int column)
     const QPoint at = m_grid->visualRect(m_grid->model()->index(row, column)).center();
     QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(m_grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+void QuestPageTest::clickCell(int row, int column)
+{
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(row, column)).center());
+    QCOMPARE(m_grid->currentRow(), row);
 }
 
 QPoint QuestPageTest::charPoint(int position) const
@@ -351,6 +409,123 @@ void QuestPageTest::descriptionLinks()
     QCOMPARE(QApplication::focusWidget(), m_page->findChild<QLabel *>(u"Label1"_s));
 }
 
+void QuestPageTest::descriptionsReadAsOnAFreshStart()
+{
+    // Each quest's description as the first one a new page shows after the plain quest 0.
+    QList<QList<CharLook>> fresh;
+    for (int quest = 0; quest < 4; ++quest) {
+        delete m_page;
+        m_page = nullptr;
+        start(QString(), kFirstKinds);
+        if (quest > 0)
+            clickCell(quest, 0);
+        fresh.append(charLooks(m_memo));
+    }
+    const CharLook plain = fresh.at(0).at(0);
+    QCOMPARE(plain.family, u"Arial"_s);
+    QCOMPARE(plain.pixelSize, 13);
+    QCOMPARE(plain.weight, int(QFont::Normal));
+    QCOMPARE(plain.colour, qRgb(0, 0, 0));
+
+    // Every description after every other reads the same.
+    for (int before = 0; before < 4; ++before) {
+        for (int after = 0; after < 4; ++after) {
+            if (before == after)
+                continue;
+            clickCell(before, 0);
+            clickCell(after, 0);
+            QVERIFY2(charLooks(m_memo) == fresh.at(after),
+                     qPrintable(u"quest %1 after quest %2:\n%3\nfresh:\n%4"_s.arg(after).arg(before).arg(
+                         describe(charLooks(m_memo)), describe(fresh.at(after)))));
+        }
+    }
+
+    // A click on each kind of span leaves nothing behind for the next description.
+    clickCell(0, 0);
+    const QString text = m_memo->toPlainText();
+    for (const QString &span : {u"Сыч"_s, u"волк"_s, u"важно"_s, u"текст"_s}) {
+        const QPoint at = charPoint(int(text.indexOf(span)) + 1);
+        QTest::mouseMove(m_memo->viewport(), at);
+        QTest::mouseClick(m_memo->viewport(), Qt::LeftButton, {}, at);
+        for (int next : {1, 3, 0}) {
+            clickCell(next, 0);
+            QVERIFY2(charLooks(m_memo) == fresh.at(next),
+                     qPrintable(u"quest %1 after a click on \"%2\""_s.arg(next).arg(span)));
+        }
+    }
+}
+
+void QuestPageTest::descriptionFontInsideAWindow()
+{
+    // The main window has a font of its own; the description keeps Arial 10 point.
+    TestSupport::writeFile(m_dir->path(), u"Info/Quest.inf"_s, kQuests);
+    m_links = new FakeLinks(m_dir->path());
+    QWidget window;
+    window.setFont(pixelFont(u"MS Sans Serif"_s, 11));
+    auto *layout = new QVBoxLayout(&window);
+    // The window owns the page, as the main window does.
+    auto *page = new QuestPage(m_links);
+    layout->addWidget(page);
+    window.resize(800, 480);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto *memo = page->findChild<QTextEdit *>(u"mQuest"_s);
+    const CharLook plain = charLooks(memo).at(0);
+    QCOMPARE(plain.family, u"Arial"_s);
+    QCOMPARE(plain.pixelSize, 13);
+    QCOMPARE(QFontInfo(memo->document()->defaultFont()).pixelSize(), 13);
+}
+
+void QuestPageTest::linksByKeyboard()
+{
+    start();
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page));
+    m_grid->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), m_grid);
+    m_links->calls.clear();
+    QSignalSpy beeps(m_page, &QuestPage::beeped);
+
+    // Ctrl+L lists the description's NPC and monster links, as written, in text order.
+    QTest::keyClick(m_grid, Qt::Key_L, Qt::ControlModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts.append(action->text());
+    QCOMPARE(texts, (QStringList{u"Мирон Сыч"_s, u"Серый волк"_s}));
+    QVERIFY(!menu->accessibleName().isEmpty());
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(m_links->calls, (QStringList{u"mob Серый волк"_s}));
+
+    QTest::keyClick(m_grid, Qt::Key_L, Qt::ControlModifier);
+    menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(m_links->calls, (QStringList{u"mob Серый волк"_s, u"npc show Мирон Сыч"_s}));
+    QCOMPARE(beeps.count(), 0);
+    // The keyboard is back with the grid; the description never had it.
+    QTRY_COMPARE(QApplication::focusWidget(), m_grid);
+
+    // A description without links says so.
+    clickCell(1, 0);
+    m_links->calls.clear();
+    QTest::keyClick(m_grid, Qt::Key_L, Qt::ControlModifier);
+    menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QVERIFY(!menu->actions().first()->isEnabled());
+    QCOMPARE(menu->actions().first()->text(), u"В описании нет ссылок"_s);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(m_links->calls, QStringList());
+}
+
 void QuestPageTest::repeatHints()
 {
     start();
@@ -470,6 +645,28 @@ void QuestPageTest::helpLabel()
     QTest::mouseClick(label, Qt::LeftButton);
     QCOMPARE(prompter.shown, QStringList{u"Подсказка...|Если вы хотите очистить историю прохождений квестов, то просто удалите файл "
                     u"\"quests.doit\" из папки с программой"_s});
+}
+
+void QuestPageTest::helpLabelNamesTheUserFolder()
+{
+    // Installed: the marks lie in the user's folder, not beside the program.
+    QTemporaryDir userFolder;
+    m_links = new FakeLinks(userFolder.path());
+    start();
+    const QString path = QDir::toNativeSeparators(QDir(userFolder.path()).filePath(u"quests.doit"_s));
+    const QString expected = u"Если вы хотите очистить историю прохождений квестов, то просто удалите файл \""_s + path + u"\""_s;
+    auto *label = m_page->findChild<QLabel *>(u"Label1"_s);
+    QCOMPARE(label->toolTip(), expected);
+    QCOMPARE(label->accessibleDescription(), expected);
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(shown, expected);
 }
 
 void QuestPageTest::missingFileAndOddLevels()

@@ -36,6 +36,43 @@ void type(QWidget *widget, const QString &text)
     }
 }
 
+// What the skill page shows: caption, skill strip, table, label row and memo.
+QStringList skillPageView(const TMainForm &form)
+{
+    QStringList view{control<QLabel>(form, u"pCaption"_s)->text()};
+    auto *strip = control<PictureTabBar>(form, u"tsSkills"_s);
+    for (int i = 0; i < strip->count(); ++i)
+        view.append(u"tab "_s + strip->tabText(i) + u" | "_s + strip->tabToolTip(i));
+    view.append(u"current "_s + QString::number(strip->currentIndex()));
+    auto *table = control<QTreeWidget>(form, u"lvSkills"_s);
+    QStringList head;
+    for (int k = 0; k < table->columnCount(); ++k)
+        head.append(table->headerItem()->text(k));
+    view.append(u"head "_s + head.join(u';'));
+    for (int r = 0; r < table->topLevelItemCount(); ++r) {
+        QStringList cells;
+        for (int k = 0; k < table->columnCount(); ++k)
+            cells.append(table->topLevelItem(r)->text(k));
+        view.append(u"row "_s + cells.join(u';'));
+    }
+    for (const char *name : {"lInfo1Cap", "lInfo1Text", "lInfo2Cap", "lInfo2Text", "lInfoSep"})
+        view.append(QString::fromLatin1(name) + u' ' + control<QLabel>(form, QString::fromLatin1(name))->text());
+    view.append(control<QWidget>(form, u"mInfo"_s)->property("plainText").toString());
+    return view;
+}
+
+// Chooses a category, a series and a skill as the clicks on their tabs do.
+void clickTabs(const TMainForm &form, int category, int series, int skill)
+{
+    control<CategoryTabBar>(form, u"tcType"_s)->selectCategory(category);
+    auto *seriesStrip = control<PictureTabBar>(form, u"tsSeries"_s);
+    QTest::mouseClick(seriesStrip, Qt::LeftButton, {}, seriesStrip->tabRect(series).center());
+    auto *skills = control<PictureTabBar>(form, u"tsSkills"_s);
+    QTest::mouseClick(skills, Qt::LeftButton, {}, skills->tabRect(skill).center());
+    QCOMPARE(seriesStrip->currentIndex(), series);
+    QCOMPARE(skills->currentIndex(), skill);
+}
+
 QString currentPage(const TMainForm &form)
 {
     return control<QStackedWidget>(form, u"cxPageControl1"_s)->currentWidget()->objectName();
@@ -52,7 +89,10 @@ private Q_SLOTS:
     void cleanup();
     void choosingAHitSelectsIt_data();
     void choosingAHitSelectsIt();
+    void jumpLoadsWhatTheTabsLoad_data();
+    void jumpLoadsWhatTheTabsLoad();
     void resultsReadAsKindNamePlace();
+    void nameHitsOnTheFirstScreen();
     void letterTypedAnywhereStartsASearch();
     void ctrlFAndEscape();
     void searchTypedWhileIndexIsBuilt();
@@ -169,6 +209,43 @@ void SearchBoxTest::choosingAHitSelectsIt()
     QCOMPARE(SettingsStore().param1(), control<CategoryTabBar>(*m_form, u"tcType"_s)->selectedCategory());
 }
 
+void SearchBoxTest::jumpLoadsWhatTheTabsLoad_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<int>>("from"); // category, series, skill
+    // Weapons are category 7 (Меч, Сабля, ...), Sword 0, Cold 3.
+    QTest::newRow("weapon of another class") << u"Изогнутый клинок"_s << QList<int>{7, 0, 2};
+    QTest::newRow("weapon of the same class") << u"Кованый меч"_s << QList<int>{7, 0, 5};
+    QTest::newRow("skill of another series") << u"Глухая оборона"_s << QList<int>{0, 0, 3};
+    QTest::newRow("skill of the same series") << u"Двойной выпад"_s << QList<int>{0, 0, 3};
+    QTest::newRow("skill of another mastery") << u"Глухая оборона"_s << QList<int>{3, 1, 0};
+    QTest::newRow("skill from the weapons") << u"Глухая оборона"_s << QList<int>{7, 1, 0};
+    QTest::newRow("weapon from a mastery") << u"Изогнутый клинок"_s << QList<int>{0, 1, 0};
+}
+
+void SearchBoxTest::jumpLoadsWhatTheTabsLoad()
+{
+    QFETCH(QString, query);
+    QFETCH(QList<int>, from);
+    showForm();
+    clickTabs(*m_form, from[0], from[1], from[2]);
+    search(query);
+    auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
+    QCOMPARE(box->results()->currentItem()->data(SearchBox::NameRole).toString(), query);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(currentPage(*m_form), u"tsMain"_s);
+    const QStringList jumped = skillPageView(*m_form);
+    QVERIFY2(jumped.first().contains(query), qPrintable(jumped.first()));
+    const int category = control<CategoryTabBar>(*m_form, u"tcType"_s)->selectedCategory();
+    const int series = control<PictureTabBar>(*m_form, u"tsSeries"_s)->currentIndex();
+    const int skill = control<PictureTabBar>(*m_form, u"tsSkills"_s)->currentIndex();
+
+    // The same place by its tabs, starting from the same page.
+    clickTabs(*m_form, from[0], from[1], from[2]);
+    clickTabs(*m_form, category, series, skill);
+    QCOMPARE(jumped, skillPageView(*m_form));
+}
+
 void SearchBoxTest::resultsReadAsKindNamePlace()
 {
     showForm();
@@ -185,6 +262,35 @@ void SearchBoxTest::resultsReadAsKindNamePlace()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(currentPage(*m_form), u"tsMaps"_s);
     QCOMPARE(control<QTreeWidget>(*m_form, u"lvMOBs"_s)->currentItem()->text(1), list->item(1)->data(SearchBox::NameRole).toString());
+}
+
+void SearchBoxTest::nameHitsOnTheFirstScreen()
+{
+    // Many quests mention these only in their descriptions; the names still come first.
+    showForm();
+    auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
+    QListWidget *list = box->results();
+    const QList<std::pair<QString, QStringList>> cases = {
+        {u"лис"_s, {u"Лисья нора"_s, u"Черноухий лис"_s}},
+        {u"кузнец"_s, {u"Гордей Молотобой"_s, u"Жихарь Подкова"_s, u"Горазд Наковальня"_s}},
+    };
+    for (const auto &[query, names] : cases) {
+        search(query);
+        QVERIFY(box->resultsShown());
+        int firstDescriptionHeader = -1;
+        for (int row = 0; row < list->count() && firstDescriptionHeader < 0; ++row) {
+            if (list->item(row)->data(SearchBox::HeaderRole).toBool() && list->item(row)->text().endsWith(u"(в описании)"_s))
+                firstDescriptionHeader = row;
+        }
+        QVERIFY2(firstDescriptionHeader > 0, qPrintable(query));
+        for (const QString &name : names) {
+            int row = 0;
+            while (row < list->count() && list->item(row)->data(SearchBox::NameRole).toString() != name)
+                ++row;
+            QVERIFY2(row < firstDescriptionHeader, qPrintable(query + u": "_s + name));
+            QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(row))), qPrintable(query + u": "_s + name));
+        }
+    }
 }
 
 void SearchBoxTest::letterTypedAnywhereStartsASearch()

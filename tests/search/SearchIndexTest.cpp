@@ -11,12 +11,15 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(SearchRank)
+Q_DECLARE_METATYPE(QList<SearchEntry>)
 
 namespace {
-SearchEntry entry(SearchKind kind, const QString &name, const QString &description = QString())
+SearchEntry entry(SearchKind kind, const QString &name, const QString &description = QString(),
+                  const QString &title = QString())
 {
     SearchEntry e;
     e.name = name;
+    e.title = title;
     e.place = u"где-то"_s;
     e.description = description;
     e.target.kind = kind;
@@ -74,6 +77,8 @@ private Q_SLOTS:
     void find_data();
     void find();
     void hitsComeGroupedByKind();
+    void nameHitsComeBeforeDescriptionHits_data();
+    void nameHitsComeBeforeDescriptionHits();
     void bundledContentHasEveryKind();
     void indexFollowsAChangedDataFile();
 };
@@ -181,6 +186,64 @@ void SearchIndexTest::hitsComeGroupedByKind()
                              entry(SearchKind::Npc, u"Серый волк стражи"_s)});
     QCOMPARE(names(mixed, mixed.find(u"волк"_s)), u"Волк|Серый волк стражи|Волкодав"_s);
     QCOMPARE(mixed.find(u"в"_s, 1).size(), 1);
+}
+
+void SearchIndexTest::nameHitsComeBeforeDescriptionHits_data()
+{
+    QTest::addColumn<QList<SearchEntry>>("entries"); // empty: the bundled content
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("byName"); // the name hits in order
+    QTest::addColumn<QStringList>("descriptionsFirst"); // the first description hits in order
+
+    const QList<SearchEntry> world = {
+        entry(SearchKind::Quest, u"Тропа"_s, u"Там бродит {Серый волк}."_s),
+        entry(SearchKind::Quest, u"Волки у мельницы"_s, u"Волк."_s),
+        entry(SearchKind::Weapon, u"Клык"_s, u"Клык старого волка"_s),
+        entry(SearchKind::Monster, u"Серый волк"_s),
+        entry(SearchKind::Quest, u"Мост"_s, u"волк"_s),
+        entry(SearchKind::Npc, u"Ждан"_s, QString(), u"волкодав"_s),
+        entry(SearchKind::Npc, u"Вольга"_s, u"Знает, где волк"_s, u"травник"_s),
+    };
+    QTest::newRow("own: every kind's names first") << world << u"волк"_s
+                                                   << QStringList{u"Ждан"_s, u"Волки у мельницы"_s, u"Серый волк"_s}
+                                                   << QStringList{u"Клык"_s, u"Мост"_s, u"Тропа"_s, u"Вольга"_s};
+    QTest::newRow("own: a trade counts as a name") << world << u"травник"_s << QStringList{u"Вольга"_s} << QStringList();
+    QTest::newRow("own: name and trade together") << world << u"ждан волкодав"_s << QStringList{u"Ждан"_s}
+                                                  << QStringList();
+    // A typo in a name still ranks above a description that holds the word as written.
+    QTest::newRow("own: typo above description")
+        << QList<SearchEntry>{entry(SearchKind::Item, u"Кузнечный уголь"_s), entry(SearchKind::Weapon, u"Топор"_s, u"Работа кузнеца"_s)}
+        << u"кузнец"_s << QStringList{u"Кузнечный уголь"_s} << QStringList{u"Топор"_s};
+
+    QTest::newRow("bundled: лис") << QList<SearchEntry>() << u"лис"_s
+                                   << QStringList{u"Лисья нора"_s, u"Лисья нора (часть 2)"_s, u"Лисья нора (часть 3)"_s,
+                                                  u"Черноухий лис"_s}
+                                   << QStringList();
+    QTest::newRow("bundled: кузнец") << QList<SearchEntry>() << u"кузнец"_s
+                                      << QStringList{u"Жихарь Подкова"_s, u"Гордей Молотобой"_s, u"Горазд Наковальня"_s,
+                                                     u"Кузнечный уголь"_s, u"Огонь в кузнице"_s, u"Огонь в кузнице (часть 2)"_s}
+                                      << QStringList();
+}
+
+void SearchIndexTest::nameHitsComeBeforeDescriptionHits()
+{
+    QFETCH(QList<SearchEntry>, entries);
+    QFETCH(QString, query);
+    QFETCH(QStringList, byName);
+    QFETCH(QStringList, descriptionsFirst);
+    const SearchIndex index(entries.isEmpty() ? collectSearchEntries(bundledSources(contentFolder())) : entries);
+    const QList<SearchHit> hits = index.find(query);
+    QStringList nameHits, descriptionHits;
+    for (const SearchHit &hit : hits) {
+        const bool named = hit.rank < SearchRank::Description;
+        // Nothing found by its name after a description hit.
+        QVERIFY2(!named || descriptionHits.isEmpty(), qPrintable(names(index, hits)));
+        (named ? nameHits : descriptionHits).append(index.entry(hit.entry).name);
+    }
+    QVERIFY2(nameHits == byName, qPrintable(nameHits.join(u'|')));
+    QCOMPARE(descriptionHits.mid(0, descriptionsFirst.size()), descriptionsFirst);
+    if (entries.isEmpty())
+        QVERIFY2(descriptionHits.size() >= 3, qPrintable(descriptionHits.join(u'|')));
 }
 
 void SearchIndexTest::bundledContentHasEveryKind()

@@ -81,7 +81,7 @@ void TablesLogicTest::levelField_data()
     QTest::newRow("zero is a dash") << u"0"_s << u"-"_s;
     QTest::newRow("thousand") << u"1000"_s << u"  1 000"_s;
     QTest::newRow("largest") << u"2147483647"_s << u"2 147 483 647"_s;
-    QTest::newRow("negative") << u"-1000"_s << u"  -1 000"_s;
+    QTest::newRow("negative") << u"-1000"_s << u"-  1 000"_s;
     QTest::newRow("beyond 32 bits") << u"2147483648"_s << QString();
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("trailing letters") << u"12a"_s << QString();
@@ -104,7 +104,7 @@ void TablesLogicTest::levelListingInFileOrder()
     QCOMPARE(listing.error, QString());
     const QList<QStringList> rows{{u"3"_s, u"   30"_s, u"   300"_s},
                                   {u"01"_s, u"   10"_s, u"   100"_s},
-                                  {u"2"_s, u"-"_s, u"   -5"_s}};
+                                  {u"2"_s, u"-"_s, u"-   5"_s}};
     QCOMPARE(listing.rows, rows);
     QCOMPARE(listing.captions, (QStringList{u"Ур."_s, u"?"_s, u"?"_s}));
     QCOMPARE(listing.title, u"Мастерство"_s);
