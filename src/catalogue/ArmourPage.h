@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -53,4 +54,5 @@ private:
     QLabel *lProtDesc;
 
     std::function<void(const QString &)> m_report;
+    QStringList m_notes; // pictures of the degree being loaded that came shrunk
 };
