@@ -297,6 +297,9 @@ private:
         return u"%1 is no JPEG (%2 bytes)"_s.arg(relative(path)).arg(bytes.size());
     }
 public:
+    // An 8192 x 8192 picture and a line of megabytes, somewhere: in every round, not by chance.
+    QStringList spoilHuge() { return {hugePicture(picture()), hugeLine(textFile())}; }
+
     // Every file but the pictures, or every picture: each with a FIFO, a folder or an unreadable
     // file in its place, the kind going round with the file's place in the list from `first`.
     QStringList spoilEvery(bool pictures, int first)
@@ -580,6 +583,7 @@ void ChaosTest::runRound(int round, quint64 seed, const std::function<QStringLis
     if (spoil) {
         done = spoil(spoiler);
     } else {
+        done = spoiler.spoilHuge();
         const int spoilings = 4 + int(rng() % 12);
         for (int i = 0; i < spoilings; ++i)
             done.append(spoiler.spoilOnce());
