@@ -11,6 +11,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <turbojpeg.h>
+#include <unistd.h>
+
 // Small Windows-1251 fixture files written by the tests themselves.
 namespace TestSupport {
 
@@ -100,5 +110,62 @@ private:
     QString m_folder;
     bool m_mounted = false;
 };
+
+// A FIFO in place of a file, with a rescue: should the program block on it, after `seconds` a
+// writer comes and goes, so the blocked open returns and the test can fail on the time taken
+// instead of hanging.
+class Fifo
+{
+public:
+    explicit Fifo(const QString &path, int seconds = 10) : m_path(QFile::encodeName(path))
+    {
+        QFile::remove(path);
+        m_made = ::mkfifo(m_path.constData(), 0644) == 0;
+        if (m_made)
+            m_rescue = std::thread([this, seconds] {
+                const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+                while (!m_done && std::chrono::steady_clock::now() < end)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                while (!m_done) {
+                    const int fd = ::open(m_path.constData(), O_RDWR | O_NONBLOCK);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    if (fd >= 0)
+                        ::close(fd);
+                }
+            });
+    }
+    ~Fifo()
+    {
+        m_done = true;
+        if (m_rescue.joinable())
+            m_rescue.join();
+    }
+    bool made() const { return m_made; }
+
+private:
+    QByteArray m_path;
+    bool m_made = false;
+    std::atomic<bool> m_done{false};
+    std::thread m_rescue;
+};
+
+// A grey JPEG of `width` x `height` pixels with a gradient, far larger than any slot of the program.
+inline QByteArray hugeJpeg(int width, int height)
+{
+    std::vector<unsigned char> grey(size_t(width) * size_t(height));
+    for (size_t y = 0; y < size_t(height); ++y)
+        for (size_t x = 0; x < size_t(width); x += 64)
+            grey[y * size_t(width) + x] = static_cast<unsigned char>((x ^ y) & 0xFF);
+    tjhandle handle = tjInitCompress();
+    unsigned char *out = nullptr;
+    unsigned long size = 0;
+    QByteArray bytes;
+    if (handle && tjCompress2(handle, grey.data(), width, 0, height, TJPF_GRAY, &out, &size, TJSAMP_GRAY, 50, 0) == 0)
+        bytes = QByteArray(reinterpret_cast<const char *>(out), qsizetype(size));
+    tjFree(out);
+    if (handle)
+        tjDestroy(handle);
+    return bytes;
+}
 
 } // namespace TestSupport

@@ -107,14 +107,14 @@ QString ArmourFile::unreadablePictureText(const QString &shownPath, const QStrin
     return u"Не удалось прочитать картинку «%1».\n%2"_s.arg(shownPath, reason);
 }
 
-QImage ArmourFile::loadPicture(const QString &relativePath)
+QImage ArmourFile::loadPicture(const QString &relativePath, QSize slot, QString *note)
 {
     const QString path = AppFolder::file(relativePath);
     const QString shown = path.isEmpty() ? relativePath : QDir::toNativeSeparators(path);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         throw HandbookError(missingPictureText(shown));
     try {
-        return LoadJpeg(path);
+        return LoadJpeg(path, {slot}, note);
     } catch (const HandbookError &e) {
         throw HandbookError(unreadablePictureText(shown, e.message()));
     }

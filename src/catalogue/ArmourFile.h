@@ -46,8 +46,8 @@ public:
     static QString smallPicture(const QString &type, int degree, const QString &code);
     static QString dataFile(const QString &type);
     // Loads a picture below the program's folder; a missing or unreadable file is an error
-    // naming the file.
-    static QImage loadPicture(const QString &relativePath);
+    // naming the file. One far larger than `slot` comes shrunk into it, with `note` saying so.
+    static QImage loadPicture(const QString &relativePath, QSize slot = {}, QString *note = nullptr);
     // Its error texts, also the data checker's.
     static QString missingPictureText(const QString &shownPath);
     static QString unreadablePictureText(const QString &shownPath, const QString &reason);

@@ -3,6 +3,7 @@
 #include "ArmourFile.h"
 #include "data/AppFolder.h"
 #include "data/Colors.h"
+#include "data/HandbookError.h"
 #include "data/TIniFile.h"
 #include "widgets/CellFocus.h"
 #include "widgets/DrawingSuspender.h"
@@ -33,6 +34,8 @@ constexpr int kArmourGridLine = 1;
 constexpr int kArmourRowHeight = 16;
 constexpr int kBandHeight = 51;
 constexpr int kPictureSize = 36;
+// The large picture's place in the design.
+constexpr QSize kLargePicture(142, 172);
 constexpr int kMenColumnWidth = 55;
 
 const QStringList kPartHints{u"Шлем"_s, u"Наплечники"_s, u"Броня"_s, u"Штаны"_s, u"Наручи"_s, u"Обувь"_s};
@@ -319,7 +322,10 @@ void ArmourPage::LoadDefence()
 
 void ArmourPage::setPicture(QLabel *image, const QString &relativePath)
 {
-    image->setPixmap(QPixmap::fromImage(ArmourFile::loadPicture(relativePath)));
+    QString note;
+    image->setPixmap(QPixmap::fromImage(ArmourFile::loadPicture(relativePath, image->size(), &note)));
+    if (!note.isEmpty())
+        m_notes.append(note);
 }
 
 void ArmourPage::setPictures(const QList<QLabel *> &images, const QStringList &codes, const QString &type, int degree)
@@ -339,7 +345,11 @@ void ArmourPage::load()
     const int d = tcProtDegree->currentIndex() + 1;
     const QString type = tcProt->tabText(tcProt->currentIndex());
 
-    const QImage large = ArmourFile::loadPicture(ArmourFile::largePicture(type, d));
+    m_notes.clear();
+    QString note;
+    const QImage large = ArmourFile::loadPicture(ArmourFile::largePicture(type, d), kLargePicture, &note);
+    if (!note.isEmpty())
+        m_notes.append(note);
     imgProtector->setPixmap(QPixmap::fromImage(large));
     imgProtector->resize(large.size());
 
@@ -363,4 +373,7 @@ void ArmourPage::load()
         for (int column = 0; column < ArmourFile::kColumns; ++column)
             sgProt->item(row, column)->setText(rows[row].value(column));
     }
+    // Pictures shown shrunk are told once the page is complete.
+    if (!m_notes.isEmpty())
+        throw HandbookError(m_notes.join(u'\n'));
 }

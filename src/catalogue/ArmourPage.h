@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -51,4 +52,5 @@ private:
     QTableWidget *sgProt;
     QLabel *lProtDesc;
 
+    QStringList m_notes; // pictures of the degree being loaded that came shrunk
 };

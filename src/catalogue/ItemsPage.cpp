@@ -354,7 +354,12 @@ void ItemsPage::LoadItems()
         const ItemsFile::Item &item = group.items[r];
         // The picture cell: the item's name for assistive tools, the path for the painting.
         auto *picture = new QTableWidgetItem(item.name);
-        picture->setData(Qt::UserRole, AppFolder::file(item.picture));
+        const QString picturePath = AppFolder::file(item.picture);
+        picture->setData(Qt::UserRole, picturePath);
+        QString note;
+        m_pictures->picture(picturePath, &note);
+        if (!note.isEmpty())
+            warnings.append(note);
         sgItems->setVerticalHeaderItem(r, picture);
         sgItems->setItem(r, 0, new QTableWidgetItem(item.name));
         for (int k = 0; k < item.cells.size(); ++k)

@@ -97,6 +97,18 @@ QString resolve(const QString &base, const QString &relativePath)
     return current;
 }
 
+QString entry(const QString &folder, const QString &fileName)
+{
+    if (folder.isEmpty() || fileName.isEmpty() || fileName == u"."_s || fileName == u".."_s || fileName.contains(u'/')
+        || fileName.contains(QChar(0)))
+        return {};
+    const QString path = (folder.endsWith(u'/') ? folder : folder + u'/') + fileName;
+    const QFileInfo info(path);
+    if (info.isSymLink() && !staysInside(folder, path))
+        return {};
+    return path;
+}
+
 QString file(const QString &relativePath)
 {
     return resolve(g_folder, relativePath);

@@ -17,6 +17,12 @@ void set(const QString &folder);
 // `base` or to nothing) gives an empty string, which no file operation finds.
 QString resolve(const QString &base, const QString &relativePath);
 
+// The entry `fileName` of `folder` (a folder already resolved): a name read from a folder
+// listing, so a "\\" in it is part of the name, never a separator. Empty for a name no entry of
+// the folder can have ("", ".", "..", one holding "/"), and for an entry that is a symbolic
+// link leading out of `folder` or to nothing.
+QString entry(const QString &folder, const QString &fileName);
+
 // resolve() below the program's folder.
 QString file(const QString &relativePath);
 

@@ -3,6 +3,7 @@
 #include "HandbookError.h"
 #include "SafeFile.h"
 
+#include <QDir>
 #include <QScopeGuard>
 
 #include <turbojpeg.h>
@@ -41,7 +42,7 @@ QString reason(tjhandle handle)
 
 } // namespace
 
-QImage LoadJpeg(const QString &fileName)
+QImage LoadJpeg(const QString &fileName, const JpegFit &fit, QString *note)
 {
     const SafeFile::Contents file = SafeFile::read(fileName, kMaxFileBytes);
     if (file.state == SafeFile::State::Missing)
@@ -50,11 +51,13 @@ QImage LoadJpeg(const QString &fileName)
         throw HandbookError(u"Cannot read file \"%1\". It is not a readable file"_s.arg(fileName));
     if (file.truncated)
         throw HandbookError(u"\"%1\" is too large a picture file"_s.arg(fileName));
-    return DecodeJpeg(file.data, fileName);
+    return DecodeJpeg(file.data, fileName, fit, note);
 }
 
-QImage DecodeJpeg(const QByteArray &data, const QString &name)
+QImage DecodeJpeg(const QByteArray &data, const QString &name, const JpegFit &fit, QString *note)
 {
+    if (note)
+        note->clear();
     std::unique_ptr<void, HandleDeleter> &kept = decompressor();
     tjhandle handle = kept.get();
     if (!handle)
@@ -70,16 +73,53 @@ QImage DecodeJpeg(const QByteArray &data, const QString &name)
     if (qint64(width) * height > kMaxPixels)
         throw HandbookError(u"\"%1\" is too large a picture (%2 x %3)"_s.arg(name).arg(width).arg(height));
 
+    const bool slotted = fit.slot.isValid() && !fit.slot.isEmpty();
+    if (slotted && fit.refuseLarger && (width > fit.slot.width() || height > fit.slot.height()))
+        throw HandbookError(u"\"%1\" is too large a picture (%2 x %3; at most %4 x %5)"_s.arg(name)
+                                .arg(width)
+                                .arg(height)
+                                .arg(fit.slot.width())
+                                .arg(fit.slot.height()));
+
+    // Far larger than its slot: the decoder's own scaling (down to 1/8, skipping most of the
+    // work) to the smallest size still covering the fitted picture, then a smooth fit.
+    QSize fitted;
+    int decodedWidth = width, decodedHeight = height;
+    if (slotted && (width > JpegFit::kTolerance * fit.slot.width() || height > JpegFit::kTolerance * fit.slot.height())) {
+        fitted = QSize(width, height).scaled(fit.slot, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        int count = 0;
+        const tjscalingfactor *factors = tjGetScalingFactors(&count);
+        for (int i = 0; factors && i < count; ++i) {
+            const int w = TJSCALED(width, factors[i]);
+            const int h = TJSCALED(height, factors[i]);
+            if (w >= fitted.width() && h >= fitted.height() && w <= decodedWidth && h <= decodedHeight) {
+                decodedWidth = w;
+                decodedHeight = h;
+            }
+        }
+    }
+
     // Decoded straight into the format the pages paint; the X byte is filled with 0xFF.
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(decodedWidth, decodedHeight, QImage::Format_RGB32);
     if (image.isNull())
         throw HandbookError(u"Not enough memory for the picture \"%1\" (%2 x %3)"_s.arg(name).arg(width).arg(height));
     constexpr int format = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? TJPF_BGRX : TJPF_XRGB;
-    if (tjDecompress2(handle, bytes, size, image.bits(), width, int(image.bytesPerLine()), height, format, 0) != 0) {
-        if (tjGetErrorCode(handle) != TJERR_WARNING) // a damaged but decodable picture still shows
-            throw HandbookError(u"\"%1\" is not a readable JPEG picture (%2)"_s.arg(name, reason(handle)));
-        return image;
+    const bool decoded = tjDecompress2(handle, bytes, size, image.bits(), decodedWidth, int(image.bytesPerLine()),
+                                       decodedHeight, format, 0) == 0;
+    // A damaged but decodable picture still shows.
+    if (!decoded && tjGetErrorCode(handle) != TJERR_WARNING)
+        throw HandbookError(u"\"%1\" is not a readable JPEG picture (%2)"_s.arg(name, reason(handle)));
+    if (decoded)
+        renew.dismiss();
+    if (fitted.isValid()) {
+        image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        if (note)
+            *note = u"Картинка «%1» (%2 × %3) намного больше своего места (%4 × %5) и показана уменьшенной."_s
+                        .arg(QDir::toNativeSeparators(name))
+                        .arg(width)
+                        .arg(height)
+                        .arg(fit.slot.width())
+                        .arg(fit.slot.height());
     }
-    renew.dismiss();
     return image;
 }

@@ -69,31 +69,54 @@ QString writeTarget(const QString &path)
 
 namespace SafeFile {
 
-Contents read(const QString &path, qint64 maxBytes)
+namespace {
+
+// Opens a regular file for reading without blocking; -1 with the state and errno otherwise.
+int openRegular(const QString &path, State &state, int &error, qint64 &size)
 {
-    Contents result;
+    state = State::Missing;
+    error = ENOENT;
     if (path.isEmpty())
-        return result;
+        return -1;
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
-        result.state = errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable;
-        return result;
+        error = errno;
+        state = errno == ENOENT || errno == ENOTDIR ? State::Missing : State::Unreadable;
+        return -1;
     }
-    result.state = State::Unreadable;
+    state = State::Unreadable;
     // Anything but a regular file may block on open or read, or never end.
+    error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     if (!S_ISREG(st.st_mode))
-        return result;
+        return -1;
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return result;
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
     // It may have been swapped between the two looks.
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return result;
+        return -1;
     }
-    const qint64 size = qMin<qint64>(st.st_size, maxBytes);
-    result.truncated = st.st_size > maxBytes;
+    error = 0;
+    size = st.st_size;
+    return fd;
+}
+
+} // namespace
+
+Contents read(const QString &path, qint64 maxBytes)
+{
+    Contents result;
+    int error = 0;
+    qint64 fileSize = 0;
+    const int fd = openRegular(path, result.state, error, fileSize);
+    if (fd < 0)
+        return result;
+    const qint64 size = qMin<qint64>(fileSize, maxBytes);
+    result.truncated = fileSize > maxBytes;
     result.data.resize(size);
     qint64 done = 0;
     bool failed = false;
@@ -114,6 +137,47 @@ Contents read(const QString &path, qint64 maxBytes)
     }
     result.data.truncate(done); // it shrank while being read
     result.state = State::Read;
+    return result;
+}
+
+Streamed readBlocks(const QString &path, qint64 maxBytes, const std::function<bool(const char *, qsizetype)> &take,
+                    qsizetype blockSize)
+{
+    Streamed result;
+    qint64 fileSize = 0;
+    const int fd = openRegular(path, result.state, result.error, fileSize);
+    if (fd < 0)
+        return result;
+    QByteArray buffer(qMax<qsizetype>(1, blockSize), Qt::Uninitialized);
+    bool failed = false;
+    for (;;) {
+        const qint64 room = maxBytes - result.bytes;
+        if (room <= 0) {
+            // Only a byte beyond the limit tells a file cut short from one that ends there.
+            char probe = 0;
+            ssize_t n = 0;
+            do
+                n = ::read(fd, &probe, 1);
+            while (n < 0 && errno == EINTR);
+            result.truncated = n > 0;
+            break;
+        }
+        const ssize_t n = ::read(fd, buffer.data(), static_cast<size_t>(qMin<qint64>(room, buffer.size())));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            result.error = errno;
+            failed = true;
+            break;
+        }
+        if (n == 0)
+            break;
+        result.bytes += n;
+        if (!take(buffer.constData(), qsizetype(n)))
+            break;
+    }
+    ::close(fd);
+    result.state = failed ? State::Unreadable : State::Read;
     return result;
 }
 

@@ -31,6 +31,19 @@ struct Contents
 // Reads at most `maxBytes` of the file.
 Contents read(const QString &path, qint64 maxBytes);
 
+// Reads the file in blocks of at most `blockSize` bytes, handing each to `take`, which returns
+// false once it has what it needs; at most `maxBytes` in all. `truncated` is set when the limit
+// cut the file short. For files far too large to hold, or of which only the start matters.
+struct Streamed
+{
+    State state = State::Missing;
+    qint64 bytes = 0;       // bytes handed over
+    bool truncated = false;
+    int error = 0;          // the system's error number when the file could not be read
+};
+Streamed readBlocks(const QString &path, qint64 maxBytes, const std::function<bool(const char *, qsizetype)> &take,
+                    qsizetype blockSize = 32768);
+
 // What read() would find, without reading.
 State probe(const QString &path);
 

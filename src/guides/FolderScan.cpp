@@ -1,18 +1,19 @@
 #include "FolderScan.h"
 
 #include "data/Cp1251.h"
+#include "data/SafeFile.h"
 #include "data/TextHelpers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMetaProperty>
 
 #include <array>
-#include <vector>
+#include <cerrno>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -151,24 +152,17 @@ Crc32Result FileCrc32(const QString &Path)
 {
     Crc32Result result;
     quint32 crc = 0xFFFFFFFFu;
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = int(file.error());
-    } else {
-        result.bytes = 0;
-        std::vector<char> buffer(kCrcBlock);
-        for (;;) {
-            const qint64 read = file.read(buffer.data(), kCrcBlock);
-            if (read < 0) {
-                result.error = int(file.error());
-                break;
-            }
-            if (read == 0)
-                break;
-            crc = crc32Update(crc, buffer.data(), read);
-            result.bytes += read;
-        }
-    }
+    // Through the safe reader: a FIFO or device in place of a guide must not block the scan.
+    const SafeFile::Streamed read = SafeFile::readBlocks(
+        Path, std::numeric_limits<qint64>::max(),
+        [&crc](const char *data, qsizetype size) {
+            crc = crc32Update(crc, data, size);
+            return true;
+        },
+        kCrcBlock);
+    if (read.state == SafeFile::State::Read || read.bytes > 0)
+        result.bytes = read.bytes;
+    result.error = read.state == SafeFile::State::Read ? 0 : (read.error ? read.error : EIO);
     result.crc = ~crc;
     return result;
 }

@@ -4,6 +4,7 @@
 #include "data/AppFolder.h"
 #include "data/Cp1251.h"
 #include "data/HandbookError.h"
+#include "data/SafeFile.h"
 
 #include <QCollator>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -22,30 +25,99 @@ QString untitled()
     return u"(гайд без заголовка)"_s;
 }
 
+namespace {
+
+// Finds the title line in a guide fed block by block, keeping only what the search needs: a
+// line of any length costs no more memory than a short one.
+class TitleReader
+{
+public:
+    // False once the title line is complete (or cut at its limit).
+    bool feed(const char *data, qsizetype size)
+    {
+        for (qsizetype at = 0; at < size && m_stage != Stage::Done;) {
+            const char *end = static_cast<const char *>(std::memchr(data + at, '\n', size_t(size - at)));
+            const qsizetype stop = end ? end - data : size;
+            const QByteArrayView part(data + at, stop - at);
+            if (m_stage == Stage::Seeking) {
+                // The tail of the line so far joins the part, so a "<title>" split by a block is found.
+                const QByteArray lowered = ChangeCase1251(part.toByteArray(), 0);
+                const QByteArray joined = QByteArray(m_tail + lowered.left(kTitleTag.size()));
+                m_found = m_found || joined.contains(kTitleTag) || lowered.contains(kTitleTag);
+                m_tail = QByteArray(m_tail + lowered.right(kTitleTag.size())).right(kTitleTag.size() - 1);
+                if (end) {
+                    if (m_found)
+                        m_stage = Stage::Title;
+                    m_found = false;
+                    m_tail.clear();
+                }
+            } else {
+                m_started = true;
+                const qsizetype room = kMaxTitleBytes - m_title.size();
+                m_title.append(part.first(qMin(room, part.size())));
+                m_cut = part.size() > room;
+                if (end || m_cut)
+                    m_stage = Stage::Done;
+            }
+            at = stop + (end ? 1 : 0);
+        }
+        return m_stage != Stage::Done;
+    }
+
+    // The title once the file has been fed as far as it goes.
+    QString title() const
+    {
+        if (m_stage == Stage::Seeking || !m_started)
+            return untitled();
+        QByteArray title = m_title;
+        while (title.endsWith('\r'))
+            title.chop(1);
+        return Cp1251::decode(title) + (m_cut ? u"…"_s : QString());
+    }
+
+private:
+    enum class Stage { Seeking, Title, Done };
+    static constexpr QByteArrayView kTitleTag = "<title>";
+
+    Stage m_stage = Stage::Seeking;
+    QByteArray m_tail;   // the last bytes of the current line, lowered
+    bool m_found = false; // the current line holds "<title>"
+    bool m_started = false;
+    bool m_cut = false;
+    QByteArray m_title;
+};
+
+QString cannotOpen(const QString &path, int error)
+{
+    const QString reason = error == EISDIR || error == EINVAL ? u"это не обычный файл"_s : qt_error_string(error);
+    return u"Не удалось открыть гайд «%1»: %2"_s.arg(QDir::toNativeSeparators(path), reason);
+}
+
+} // namespace
+
 QString readTitle(QIODevice &device, const QString &name)
 {
-    while (!device.atEnd()) {
-        const QByteArray line = device.readLine();
-        if (ChangeCase1251(line, 0).contains("<title>")) {
-            if (device.atEnd())
-                break;
-            QByteArray title = device.readLine();
-            while (title.endsWith('\n') || title.endsWith('\r'))
-                title.chop(1);
-            return Cp1251::decode(title);
-        }
+    TitleReader reader;
+    QByteArray block(kTitleBlock, Qt::Uninitialized);
+    for (qint64 done = 0; done < kMaxTitleSearch;) {
+        const qint64 n = device.read(block.data(), qMin<qint64>(block.size(), kMaxTitleSearch - done));
+        if (n < 0)
+            throw HandbookError(u"Не удалось прочитать гайд «%1»: %2"_s.arg(QDir::toNativeSeparators(name), device.errorString()));
+        if (n == 0 || !reader.feed(block.constData(), qsizetype(n)))
+            break;
+        done += n;
     }
-    if (auto *file = qobject_cast<QFileDevice *>(&device); file && file->error() != QFileDevice::NoError)
-        throw HandbookError(u"Не удалось прочитать гайд «%1»: %2"_s.arg(QDir::toNativeSeparators(name), device.errorString()));
-    return untitled();
+    return reader.title();
 }
 
 QString readTitle(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw HandbookError(u"Не удалось открыть гайд «%1»: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString()));
-    return readTitle(file, path);
+    TitleReader reader;
+    const SafeFile::Streamed read = SafeFile::readBlocks(
+        path, kMaxTitleSearch, [&reader](const char *data, qsizetype size) { return reader.feed(data, size); }, kTitleBlock);
+    if (read.state != SafeFile::State::Read)
+        throw HandbookError(cannotOpen(path, read.error));
+    return reader.title();
 }
 
 int guideNumber(const QString &entry)
@@ -79,7 +151,7 @@ QList<GuideEntry> load(const QString &guideFolder, SortMode mode)
     QList<GuideEntry> entries;
     for (const QString &name : names) {
         // A guide that is a link leading out of the folder is not listed.
-        const QString path = AppFolder::resolve(guideFolder, name);
+        const QString path = AppFolder::entry(guideFolder, name);
         if (!path.isEmpty())
             entries.append({readTitle(path) + u"     ("_s + name + u')', name});
     }
@@ -139,7 +211,11 @@ QString URLEncode(const QByteArray &Text, bool SpaceAsPlus)
 
 QUrl guideFileUrl(const QString &path)
 {
-    QString encoded = URLEncode(QFile::encodeName(QDir::fromNativeSeparators(path)), false);
+    // A "\\" in a local path is part of a file's name: kept as a character, not made a "/".
+    QStringList parts;
+    for (const QByteArray &part : QFile::encodeName(QDir::fromNativeSeparators(path)).split('\\'))
+        parts.append(URLEncode(part, false));
+    QString encoded = parts.join(u"%5C"_s);
     if (!encoded.startsWith(u'/'))
         encoded.prepend(u'/');
     return QUrl(u"file://"_s + encoded, QUrl::StrictMode);

@@ -22,8 +22,13 @@ enum SortMode { Alphabetical = 0, ByArrival = 1 };
 // The title shown for a guide file in which no line opens the title element.
 QString untitled();
 
-// The line after the first line that contains "<title>" (letter case ignored).
-// Throws HandbookError naming the file when it cannot be read.
+// The line after the first line that contains "<title>" (letter case ignored). Only the first
+// kMaxTitleSearch bytes are searched, and a title line longer than kMaxTitleBytes is cut there
+// and ends in "…": a huge or endless file holds the list no longer than a small one.
+// Throws HandbookError naming the file when it cannot be read (also a FIFO or folder in its place).
+constexpr qint64 kMaxTitleSearch = 1024 * 1024;
+constexpr qsizetype kMaxTitleBytes = 512;
+constexpr qsizetype kTitleBlock = 16384;
 QString readTitle(const QString &path);
 // The same over an open device; `name` is used in the error text.
 QString readTitle(QIODevice &device, const QString &name);

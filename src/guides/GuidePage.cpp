@@ -157,7 +157,7 @@ void GuidePage::lbGuideClick()
     // The file name kept with the entry: the entry's text may end otherwise for a file whose
     // name is not the usual seven characters.
     const QString name = item->data(kFileNameRole).toString();
-    const QString path = AppFolder::resolve(guideFolder(), name);
+    const QString path = AppFolder::entry(guideFolder(), name);
     if (path.isEmpty())
         return;
     m_shownUrl = guideFileUrl(path);

@@ -39,6 +39,8 @@ using namespace MobCatalogue;
 namespace {
 
 const QString kAttackHint = u"Кликни, что бы прочитать расшифровку атак"_s;
+// Four times a real band map on each side.
+constexpr QSize kMaxMapSize(4096, 4096);
 
 // The caption of the fit box, written bottom to top beside it.
 class VerticalCaption : public QWidget
@@ -257,7 +259,9 @@ void MobPage::LoadMobs(int Band)
     const QString mapPath = band.mapFile.isEmpty() ? QString() : AppFolder::file(DataFiles::kMobPictures + band.mapFile);
     bool mapLoaded = false;
     if (!mapPath.isEmpty() && QFileInfo(mapPath).isFile()) {
-        imgMobMap->setPicture(LoadJpeg(mapPath));
+        // Spawn points are in the map's own pixels: a map is never shrunk, one beyond any real
+        // band map is refused.
+        imgMobMap->setPicture(LoadJpeg(mapPath, {kMaxMapSize, true}));
         mapLoaded = true;
     }
     if (!mapLoaded)
@@ -306,8 +310,9 @@ void MobPage::lvMOBsSelectItem()
         const QString name = item->text(1);
         const QString picture = picturePath(item->text(0), name);
         imgMOB->clear();
+        QString note;
         if (fileExists(picture))
-            imgMOB->setPixmap(QPixmap::fromImage(LoadJpeg(AppFolder::file(picture))));
+            imgMOB->setPixmap(QPixmap::fromImage(LoadJpeg(AppFolder::file(picture), {imgMOB->size()}, &note)));
 
         drawSquaresOf(row);
 
@@ -316,6 +321,8 @@ void MobPage::lvMOBsSelectItem()
         lMOBAttack->setText(TrimText(attackText(reader, name)));
         lMOBAttack->raise();
         lMOBAggressive->raise();
+        if (!note.isEmpty())
+            throw HandbookError(note);
     });
 }
 

@@ -9,7 +9,7 @@
 #include "widgets/ZeroMargins.h"
 
 #include <QEvent>
-#include <QFile>
+#include <QResource>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -111,10 +111,11 @@ NpcMapPage::NpcMapPage(int map, QWidget *parent) : QWidget(parent), m_map(map)
     m_image->setAccessibleName(town ? u"Карта города с NPC"_s : u"Карта NPC вне городов"_s);
     m_image->setAccessibleDescription(u"Выберите NPC в списке, чтобы отметить его место на карте"_s);
     ErrorReport::guarded(this, [&] {
-        QFile file(NpcMaps::pictureResource(map));
-        if (!file.open(QIODevice::ReadOnly))
-            throw HandbookError(u"Нет встроенной карты %1"_s.arg(file.fileName()));
-        m_image->setPicture(DecodeJpeg(file.readAll(), file.fileName()));
+        // Compiled in: read from the program itself, never from a file.
+        const QResource picture(NpcMaps::pictureResource(map));
+        if (!picture.isValid())
+            throw HandbookError(u"Нет встроенной карты %1"_s.arg(picture.fileName()));
+        m_image->setPicture(DecodeJpeg(picture.uncompressedData(), picture.fileName()));
     });
     connect(m_image, &MarkerImage::pointerMoved, this, &NpcMapPage::ImgNPCMove);
     connect(m_image, &MarkerImage::clicked, this, [this] { ImgNPCPaint(); });

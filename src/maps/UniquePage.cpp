@@ -114,7 +114,10 @@ void UniquePage::lvUniqueSelectItem()
     ErrorReport::guarded(this, [&] {
         const QString path = AppFolder::file(mapPath(selected.first()->text()));
         imUnique->setPicture(QImage());
+        QString note;
         if (!path.isEmpty() && QFileInfo(path).isFile())
-            imUnique->setPicture(LoadJpeg(path));
+            imUnique->setPicture(LoadJpeg(path, {imUnique->size()}, &note));
+        if (!note.isEmpty())
+            throw HandbookError(note);
     });
 }

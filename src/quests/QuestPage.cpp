@@ -502,9 +502,12 @@ void QuestPage::showNpc(const QString &name)
     imgNPC->clear();
     if (!name.isEmpty() && QFileInfo(path).isFile()) {
         try {
-            imgNPC->setPixmap(QPixmap::fromImage(LoadJpeg(path)));
+            QString note;
+            imgNPC->setPixmap(QPixmap::fromImage(LoadJpeg(path, {imgNPC->size()}, &note)));
             imgNPC->setAccessibleName(u"Фото: "_s + name);
             imgNPC->show();
+            if (!note.isEmpty())
+                photoError = HandbookError(note);
         } catch (const HandbookError &error) {
             photoError = error;
         }

@@ -175,10 +175,17 @@ void DropPage::tsDropShow()
             for (int r = 0; r < table.rows.size(); ++r) {
                 const QStringList &cells = table.rows.at(r);
                 for (int c = 0; c < cells.size(); ++c) {
-                    auto *item = new QTableWidgetItem(cells.at(c));
-                    // A name cut off at the column's edge is read whole in the hint.
-                    if (!cells.at(c).isEmpty() && names.horizontalAdvance(cells.at(c)) > sgDrop->columnWidth(c) - 6)
-                        item->setToolTip(cells.at(c));
+                    // A cell shows a bounded text; a longer one is kept, also bounded, as its hint.
+                    const QString &text = cells.at(c);
+                    auto *item = new QTableWidgetItem(DropTable::capped(text, DropTable::kMaxShownChars));
+                    if (text.size() > DropTable::kMaxShownChars) {
+                        const QString hint = DropTable::capped(text, DropTable::kMaxHintChars);
+                        item->setToolTip(hint);
+                        item->setData(Qt::AccessibleTextRole, hint);
+                    } else if (!text.isEmpty() && names.horizontalAdvance(text) > sgDrop->columnWidth(c) - 6) {
+                        // A name cut off at the column's edge is read whole in the hint.
+                        item->setToolTip(text);
+                    }
                     sgDrop->setItem(r, c, item);
                 }
                 sgDrop->setItem(r, DropTable::kMarkColumn, new QTableWidgetItem);

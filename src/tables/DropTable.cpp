@@ -3,11 +3,11 @@
 #include "data/Cp1251.h"
 #include "data/DataValues.h"
 #include "data/HandbookError.h"
+#include "data/SafeFile.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 
@@ -28,21 +28,54 @@ bool DropTable::elementLevel(const QString &cell, int &level)
     return DataValues::parseInteger(ExtractWord(1, cell, u" "), level);
 }
 
+QString DropTable::capped(const QString &text, qsizetype limit)
+{
+    return text.size() <= limit ? text : text.left(limit) + u'…';
+}
+
+namespace {
+
+// A line far beyond any real row is cut down field by field before it is decoded, so one
+// endless line costs neither memory nor time in every step after it: each field keeps its
+// start, and runs of ";" (one separator to the field splitting) become one.
+QString boundedLine(QByteArrayView line)
+{
+    if (line.size() <= DropTable::kMaxLineBytes)
+        return Cp1251::decode(line.data(), line.size());
+    QByteArray kept;
+    int fields = 0;
+    for (qsizetype at = 0; at <= line.size() && fields <= DropTable::kColumns;) {
+        qsizetype stop = line.indexOf(';', at);
+        if (stop < 0)
+            stop = line.size();
+        const QByteArrayView field = line.sliced(at, stop - at);
+        if (fields == 0 || !field.isEmpty()) {
+            if (fields > 0)
+                kept += ';';
+            kept.append(field.first(qMin<qsizetype>(field.size(), DropTable::kMaxFieldBytes)));
+            ++fields;
+        }
+        at = stop + 1;
+    }
+    return Cp1251::decode(kept);
+}
+
+} // namespace
+
 DropTable DropTable::parse(const QByteArray &bytes, const QString &fileName)
 {
     DropTable table;
-    const QString text = Cp1251::decode(bytes);
     qsizetype start = 0;
     int lineNumber = 0;
-    while (start < text.size()) {
+    while (start < bytes.size()) {
         qsizetype end = start;
-        while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n')
+        while (end < bytes.size() && bytes.at(end) != '\r' && bytes.at(end) != '\n')
             ++end;
-        const QString line = text.mid(start, end - start);
+        const QString line = boundedLine(QByteArrayView(bytes.constData() + start, end - start));
         start = end;
-        if (start < text.size() && text.at(start) == u'\r')
+        if (start < bytes.size() && bytes.at(start) == '\r')
             ++start;
-        if (start < text.size() && text.at(start) == u'\n')
+        if (start < bytes.size() && bytes.at(start) == '\n')
             ++start;
         ++lineNumber;
 
@@ -53,7 +86,7 @@ DropTable DropTable::parse(const QByteArray &bytes, const QString &fileName)
             if (!elementLevel(cells.at(c), level)) {
                 table.error = u"%1, строка %2: %3"_s.arg(QDir::toNativeSeparators(fileName))
                                   .arg(lineNumber)
-                                  .arg(HandbookError::invalidNumber(ExtractWord(1, cells.at(c), u" ")).message());
+                                  .arg(HandbookError::invalidNumber(capped(ExtractWord(1, cells.at(c), u" "), kMaxShownChars)).message());
                 table.errorLine = lineNumber;
                 return table;
             }
@@ -65,13 +98,14 @@ DropTable DropTable::parse(const QByteArray &bytes, const QString &fileName)
 
 DropTable DropTable::read(const QString &path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.exists())
-        throw HandbookError(u"Файл не найден: %1"_s.arg(QDir::toNativeSeparators(path)));
-    if (!file.open(QIODevice::ReadOnly))
-        throw HandbookError(u"Не удалось прочитать файл %1: %2"_s.arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QString shown = QDir::toNativeSeparators(path);
     // A file far beyond any real table is read only as far as the INI files are.
-    return parse(file.read(TIniFile::kMaxFileSize), path);
+    const SafeFile::Contents file = SafeFile::read(path, TIniFile::kMaxFileSize);
+    if (file.state == SafeFile::State::Missing)
+        throw HandbookError(u"Файл не найден: %1"_s.arg(shown));
+    if (file.state == SafeFile::State::Unreadable)
+        throw HandbookError(u"Не удалось прочитать файл %1: это не обычный файл, или он недоступен для чтения"_s.arg(shown));
+    return parse(file.data, path);
 }
 
 QStringList DropTable::levelItems(int maxLevel)

@@ -18,6 +18,12 @@ struct DropTable
     static constexpr int kMarkColumn = 6;
     // The level box lists 1 .. the largest level, but never more than this many levels.
     static constexpr int kMaxLevelItems = 1000;
+    // A line longer than this (no real row comes near it) keeps this much of each field.
+    static constexpr qsizetype kMaxLineBytes = 16384;
+    static constexpr qsizetype kMaxFieldBytes = 4096;
+    // A cell shows this many characters; its hint, for the eye and for assistive tools, more.
+    static constexpr qsizetype kMaxShownChars = 200;
+    static constexpr qsizetype kMaxHintChars = 2000;
 
     QList<QStringList> rows; // six cells per row
     int maxLevel = 0;        // the largest element level seen
@@ -34,6 +40,9 @@ struct DropTable
     static DropTable parse(const QByteArray &bytes, const QString &fileName);
     // Reads the file; throws HandbookError when it is missing or cannot be read.
     static DropTable read(const QString &path);
+
+    // `text` cut to `limit` characters, "…" marking a cut.
+    static QString capped(const QString &text, qsizetype limit);
 
     // "1" .. the largest level, and the item chosen at first: the middle one.
     static QStringList levelItems(int maxLevel);

@@ -7,6 +7,7 @@
 #include "app/TMainForm.h"
 #include "app/Translations.h"
 #include "widgets/PictureTabBar.h"
+#include "widgets/ErrorReport.h"
 #include "widgets/UrlLabel.h"
 #include "calc/TCalcForm.h"
 #include "catalogue/SkillPage.h"
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void absurdPlacementFitsTheScreen_data();
     void absurdPlacementFitsTheScreen();
     void specialFilesFreezeNothing();
+    void fifoInPlaceOfDropTableOrGuide();
     void longNamesKeepTheWindowSize();
 
 private:
@@ -577,6 +579,43 @@ void MainFormTest::specialFilesFreezeNothing()
     QCOMPARE(prompter.shown, QStringList());
     QVERIFY(!form.isVisible());
     QVERIFY(!QFileInfo(settings).isFile());
+}
+
+void MainFormTest::fifoInPlaceOfDropTableOrGuide()
+{
+    // Each would hold the main thread in the FIFO's open for ever; the rescue ends that after
+    // 10 s, so a fault shows as a slow step instead of a hung test.
+    TestSupport::writeFile(m_dir->path(), u"guide/001.htm"_s, u"<title>\r\nПервый\r\n"_s);
+    TestSupport::Fifo drop(m_dir->filePath(u"info/adrop.inf"_s));
+    TestSupport::Fifo guide(m_dir->filePath(u"guide/002.htm"_s));
+    QVERIFY(drop.made() && guide.made());
+    QStringList errors;
+    ErrorReport::setSink([&errors](const QString &message) { errors.append(message); });
+    const auto unsink = qScopeGuard([] { ErrorReport::setSink({}); });
+
+    TMainForm form(m_dir->path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *bar = child<CategoryTabBar>(form, u"tcType"_s);
+    const auto categoryNamed = [bar](const QString &text) {
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->tabText(i) == text)
+                return i;
+        return -1;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    pressTab(bar, categoryNamed(u"Спр.табл."_s));
+    child<QTabWidget>(form, u"pcInfoTable"_s)->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(u"drop table: %1 ms"_s.arg(clock.elapsed())));
+    QVERIFY2(errors.join(u'\n').contains(u"adrop.inf"_s), qPrintable(errors.join(u'\n')));
+
+    errors.clear();
+    clock.restart();
+    pressTab(bar, categoryNamed(u"Гайды"_s));
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(u"guides: %1 ms"_s.arg(clock.elapsed())));
+    QVERIFY2(errors.join(u'\n').contains(u"002.htm"_s), qPrintable(errors.join(u'\n')));
 }
 
 void MainFormTest::longNamesKeepTheWindowSize()

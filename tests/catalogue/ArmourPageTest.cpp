@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QTabBar>
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void shortMaleListReportsTheMissingPicture();
     void missingTypeFileShowsDefaults();
     void bundledContentLoadsEveryTypeAndDegree();
+    void giantPicturesComeShrunkAndNoted();
 
 private:
     template <typename T>
@@ -100,6 +102,31 @@ void ArmourPageTest::showPage()
     m_page->show();
     m_page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_page));
+}
+
+void ArmourPageTest::giantPicturesComeShrunkAndNoted()
+{
+    writeType(u"Armor"_s, u"[main]\r\nhead=14\r\nmale=02;03;04;05;06;07\r\n[1]\r\nname=Латы\r\n"_s);
+    // 8192 x 8192 in place of a chest (36 x 36) and of the large picture (142 x 172).
+    const QByteArray giant = TestSupport::hugeJpeg(8192, 8192);
+    QVERIFY(!giant.isEmpty());
+    for (const QString &name : {u"info/Armor/1-04.jpg"_s, u"info/Armor/1-01.jpg"_s}) {
+        QFile file(m_dir->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(giant) == giant.size());
+    }
+    QElapsedTimer clock;
+    clock.start();
+    showPage();
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+    const QPixmap chest = child<QLabel>(u"imgMProtChest"_s)->pixmap();
+    QVERIFY(chest.width() <= 36 && chest.height() <= 36 && !chest.isNull());
+    const QLabel *large = child<QLabel>(u"imgProtector"_s);
+    QVERIFY2(large->width() <= 142 && large->height() <= 172, qPrintable(u"%1 x %2"_s.arg(large->width()).arg(large->height())));
+    // The rest of the degree is on show, and both files are named in one report.
+    QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Латы"_s);
+    QVERIFY(!child<QLabel>(u"imgMProtFoot"_s)->pixmap().isNull());
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors[0].contains(u"1-04.jpg"_s) && m_errors[0].contains(u"1-01.jpg"_s), qPrintable(m_errors[0]));
 }
 
 void ArmourPageTest::firstShowLoadsTheFirstDegree()

@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void dataProblemsAreShown();
     void missingItemsFile();
     void bundledContentLoadsEveryPartAndGroup();
+    void giantPictureIsShrunkOnceAndNoted();
     void picturesLeadingOutAreMissing_data();
     void picturesLeadingOutAreMissing();
 
@@ -326,6 +328,27 @@ void ItemsPageTest::bundledContentLoadsEveryPartAndGroup()
         QApplication::processEvents();
         QVERIFY(m_page->grab().save(shots + u"/items-page-potions.png"_s));
     }
+}
+
+void ItemsPageTest::giantPictureIsShrunkOnceAndNoted()
+{
+    // Both rings share this picture; at its full size it would cost a second and 256 MB a paint.
+    const QByteArray giant = TestSupport::hugeJpeg(8192, 8192);
+    QFile file(m_dir->filePath(u"info/items/ring_Кольцо А.jpg"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(giant) == giant.size());
+    file.close();
+    QElapsedTimer clock;
+    clock.start();
+    showPage();
+    auto *grid = child<QTableWidget>(u"sgItems"_s);
+    for (int paint = 0; paint < 10; ++paint)
+        grid->verticalHeader()->grab();
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+    QVERIFY2(m_page->dataWarning().contains(u"ring_Кольцо А.jpg"_s), qPrintable(m_page->dataWarning()));
+    // Shrunk into the cell: drawn from +4, +5, no further than the cell.
+    const QImage header = grid->verticalHeader()->grab().toImage();
+    const int top = grid->verticalHeader()->sectionViewportPosition(0);
+    QVERIFY(QColor(header.pixel(6, top + 8)) != grid->palette().color(QPalette::Active, QPalette::Button));
 }
 
 void ItemsPageTest::picturesLeadingOutAreMissing_data()

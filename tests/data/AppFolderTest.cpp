@@ -18,6 +18,8 @@ private Q_SLOTS:
     void programFolder();
     void symbolicLinks_data();
     void symbolicLinks();
+    void entriesAreNamesNeverPaths_data();
+    void entriesAreNamesNeverPaths();
 
 private:
     QTemporaryDir m_dir;
@@ -120,6 +122,36 @@ void AppFolderTest::symbolicLinks()
     QFile::remove(viaLink);
     QVERIFY(QFile::link(m_dir.path(), viaLink));
     QCOMPARE(AppFolder::resolve(viaLink, u"Info\\X.inf"_s), viaLink + u"/info/x.inf"_s);
+}
+
+void AppFolderTest::entriesAreNamesNeverPaths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path"); // below the folder; empty: refused
+    QTest::newRow("plain name") << u"001.htm"_s << u"001.htm"_s;
+    QTest::newRow("backslash is part of the name") << u"a\\b.htm"_s << u"a\\b.htm"_s;
+    QTest::newRow("backslash and dots") << u"..\\x.htm"_s << u"..\\x.htm"_s;
+    QTest::newRow("letter case as given") << u"ABC.htm"_s << u"ABC.htm"_s;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("the folder itself") << u"."_s << QString();
+    QTest::newRow("the folder above") << u".."_s << QString();
+    QTest::newRow("a path") << u"sub/001.htm"_s << QString();
+    QTest::newRow("link leading out") << u"out.htm"_s << QString();
+    QTest::newRow("link inside") << u"in.htm"_s << u"in.htm"_s;
+}
+
+void AppFolderTest::entriesAreNamesNeverPaths()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    const QString folder = m_dir.filePath(u"guide"_s);
+    TestSupport::writeFile(folder, u"001.htm"_s, u"-"_s);
+    TestSupport::writeFile(m_outside.path(), u"secret.htm"_s, u"-"_s);
+    QFile::remove(folder + u"/out.htm"_s);
+    QFile::remove(folder + u"/in.htm"_s);
+    QVERIFY(QFile::link(m_outside.filePath(u"secret.htm"_s), folder + u"/out.htm"_s));
+    QVERIFY(QFile::link(folder + u"/001.htm"_s, folder + u"/in.htm"_s));
+    QCOMPARE(AppFolder::entry(folder, name), path.isEmpty() ? QString() : folder + u'/' + path);
 }
 
 QTEST_GUILESS_MAIN(AppFolderTest)

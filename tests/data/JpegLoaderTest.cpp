@@ -1,7 +1,9 @@
+#include "TestSupport.h"
 #include "data/HandbookError.h"
 #include "data/JpegLoader.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -21,11 +23,63 @@ private Q_SLOTS:
     void refusesBadFiles();
     void showsATruncatedPicture();
     void damagedPictureSpoilsNoLaterOne();
+    void fitsAFarLargerPictureIntoItsSlot_data();
+    void fitsAFarLargerPictureIntoItsSlot();
+    void refusesAMapLargerThanItsLimit();
 
 private:
     QByteArray sampleJpeg(int width = 41, int height = 43) const;
     QTemporaryDir m_dir;
 };
+
+void JpegLoaderTest::fitsAFarLargerPictureIntoItsSlot_data()
+{
+    QTest::addColumn<QSize>("slot");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("giant in an armour slot") << QSize(36, 36) << QSize(8192, 8192) << QSize(36, 36) << true;
+    QTest::newRow("wide picture keeps its proportions") << QSize(176, 160) << QSize(4096, 1024) << QSize(176, 44) << true;
+    QTest::newRow("tall only") << QSize(95, 95) << QSize(90, 400) << QSize(21, 95) << true;
+    QTest::newRow("up to twice the slot: as it is") << QSize(36, 36) << QSize(72, 60) << QSize(72, 60) << false;
+    QTest::newRow("no slot: as it is") << QSize() << QSize(3000, 200) << QSize(3000, 200) << false;
+}
+
+void JpegLoaderTest::fitsAFarLargerPictureIntoItsSlot()
+{
+    QFETCH(QSize, slot);
+    QFETCH(QSize, picture);
+    QFETCH(QSize, shown);
+    QFETCH(bool, noted);
+    const QString path = m_dir.filePath(u"1-01.jpg"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(TestSupport::hugeJpeg(picture.width(), picture.height()));
+    file.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    QString note = u"left from before"_s;
+    const QImage image = LoadJpeg(path, {slot}, &note);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+    QCOMPARE(image.size(), shown);
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    QCOMPARE(note.contains(path), noted);
+    QCOMPARE(note.isEmpty(), !noted);
+}
+
+void JpegLoaderTest::refusesAMapLargerThanItsLimit()
+{
+    // A map's points are in its own pixels: never shrunk, refused beyond the limit.
+    const JpegFit map{QSize(4096, 4096), true};
+    QCOMPARE(DecodeJpeg(sampleJpeg(1000, 800), u"band1.jpg"_s, map).size(), QSize(1000, 800));
+    try {
+        DecodeJpeg(TestSupport::hugeJpeg(5000, 64), u"band2.jpg"_s, map);
+        QFAIL("a map beyond the limit was decoded");
+    } catch (const HandbookError &e) {
+        QVERIFY2(e.message().contains(u"band2.jpg"_s) && e.message().contains(u"5000 x 64"_s), qPrintable(e.message()));
+    }
+}
 
 QByteArray JpegLoaderTest::sampleJpeg(int width, int height) const
 {

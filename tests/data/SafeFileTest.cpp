@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <limits>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -102,6 +103,9 @@ private Q_SLOTS:
     void specialFilesReadAsUnreadable_data();
     void specialFilesReadAsUnreadable();
     void unreadableIsNotMissing();
+    void blocksStopAtLimitOrWhenTold_data();
+    void blocksStopAtLimitOrWhenTold();
+    void blocksOfAHugeSparseFile();
     void failedStepKeepsOldFile_data();
     void failedStepKeepsOldFile();
     void fullDiskKeepsOldFile();
@@ -137,6 +141,14 @@ void SafeFileTest::specialFilesReadAsUnreadable()
     clock.start();
     QCOMPARE(SafeFile::read(path, 1024).state, SafeFile::State::Unreadable);
     QCOMPARE(SafeFile::probe(path), SafeFile::State::Unreadable);
+    bool handed = false;
+    const SafeFile::Streamed streamed = SafeFile::readBlocks(path, 1024, [&handed](const char *, qsizetype) {
+        handed = true;
+        return true;
+    });
+    QCOMPARE(streamed.state, SafeFile::State::Unreadable);
+    QVERIFY(!handed);
+    QVERIFY(streamed.error != 0);
     TIniFile ini(path);
     QVERIFY(ini.isUnreadable());
     QCOMPARE(ini.ReadString(u"Now"_s, u"Level"_s, u"none"_s), u"none"_s);
@@ -168,6 +180,70 @@ void SafeFileTest::unreadableIsNotMissing()
         QSKIP("permissions do not bind this user (root)");
     QCOMPARE(SafeFile::read(locked, 1024).state, SafeFile::State::Unreadable);
     QVERIFY(TIniFile(locked).isUnreadable());
+}
+
+void SafeFileTest::blocksStopAtLimitOrWhenTold_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<int>("stopAfterBlocks"); // 0: never asks to stop
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<bool>("truncated");
+    QTest::newRow("whole file") << qint64(1) << 0 << qint64(100000) << false;
+    QTest::newRow("limit is the size") << qint64(100000) << 0 << qint64(100000) << false;
+    QTest::newRow("limit inside a block") << qint64(10000) << 0 << qint64(10000) << true;
+    QTest::newRow("stop after the first block") << qint64(1) << 1 << qint64(4096) << false;
+    QTest::newRow("stop after three blocks") << qint64(1) << 3 << qint64(3 * 4096) << false;
+}
+
+void SafeFileTest::blocksStopAtLimitOrWhenTold()
+{
+    QFETCH(qint64, limit);
+    QFETCH(int, stopAfterBlocks);
+    QFETCH(qint64, bytes);
+    QFETCH(bool, truncated);
+    if (limit == 1)
+        limit = std::numeric_limits<qint64>::max();
+    QTemporaryDir dir;
+    QByteArray content(100000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(i * 7 % 253);
+    const QString path = dir.filePath(u"001.htm"_s);
+    writeBytes(path, content);
+
+    QByteArray seen;
+    int blocks = 0;
+    const SafeFile::Streamed read = SafeFile::readBlocks(
+        path, limit,
+        [&](const char *data, qsizetype size) {
+            seen.append(data, size);
+            return ++blocks != stopAfterBlocks;
+        },
+        4096);
+    QCOMPARE(read.state, SafeFile::State::Read);
+    QCOMPARE(read.bytes, bytes);
+    QCOMPARE(read.truncated, truncated);
+    QCOMPARE(seen, content.left(bytes));
+}
+
+void SafeFileTest::blocksOfAHugeSparseFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"002.htm"_s);
+    writeBytes(path, "<title>\n");
+    // 3 GB that take no room on the disk; read whole, they would take minutes and all memory.
+    if (::truncate(QFile::encodeName(path).constData(), 3ll * 1024 * 1024 * 1024) != 0)
+        QSKIP("this file system makes no sparse file");
+    QElapsedTimer clock;
+    clock.start();
+    qint64 handed = 0;
+    const SafeFile::Streamed read = SafeFile::readBlocks(path, 1024 * 1024, [&](const char *, qsizetype size) {
+        handed += size;
+        return true;
+    });
+    QCOMPARE(read.state, SafeFile::State::Read);
+    QCOMPARE(handed, qint64(1024 * 1024));
+    QVERIFY(read.truncated);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void SafeFileTest::failedStepKeepsOldFile_data()

@@ -1,11 +1,15 @@
 #include "TestSupport.h"
 #include "data/HandbookError.h"
+#include "guides/FolderScan.h"
 #include "guides/GuideList.h"
 #include "guides/GuideUrlPolicy.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -89,6 +93,13 @@ private Q_SLOTS:
         QTest::newRow("no title") << u"<html><body>пусто</body></html>\r\n"_s << GuideList::untitled();
         QTest::newRow("<title> on the last line") << u"<html>\r\n<title>"_s << GuideList::untitled();
         QTest::newRow("empty file") << QString() << GuideList::untitled();
+        // Read in blocks: a tag torn between two of them is still found.
+        QTest::newRow("<title> across a block boundary")
+            << QString(16381, u'x') + u"<TiTlE>\r\nНа стыке\r\n"_s << u"На стыке"_s;
+        QTest::newRow("an endless title line is cut")
+            << u"<title>\r\n"_s + QString(100000, u'я') + u"\r\n</title>"_s << QString(512, u'я') + u'…';
+        QTest::newRow("a title beyond the first megabyte is not looked for")
+            << QString(1024 * 1024 + 10, u' ') + u"\n<title>\nПоздний\n"_s << GuideList::untitled();
     }
     void titles()
     {
@@ -109,6 +120,75 @@ private Q_SLOTS:
             QVERIFY2(e.message().contains(u"077.htm"_s), qPrintable(e.message()));
         }
         QVERIFY(GuideList::load(dir.path() + u"/missing"_s, GuideList::Alphabetical).isEmpty());
+    }
+
+    void oddGuidesCostNoTime()
+    {
+        QTemporaryDir dir;
+        TestSupport::writeFile(dir.path(), u"001.htm"_s, guide(u"Обычный"_s));
+        // A 50 MB title line, and a sparse 3 GB file with its title at the start.
+        TestSupport::writeFile(dir.path(), u"002.htm"_s, u"<title>\n"_s + QString(50 * 1024 * 1024, u'ж') + u"\n"_s);
+        const QString sparse = TestSupport::writeFile(dir.path(), u"003.htm"_s, guide(u"Огромный"_s));
+        if (::truncate(QFile::encodeName(sparse).constData(), 3ll * 1024 * 1024 * 1024) != 0)
+            QSKIP("this file system makes no sparse file");
+        QElapsedTimer clock;
+        clock.start();
+        const QList<GuideEntry> entries = GuideList::load(dir.path(), GuideList::ByArrival);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries[0].text, u"Огромный     (003.htm)"_s);
+        QVERIFY2(entries[1].text.size() < 1000, qPrintable(QString::number(entries[1].text.size())));
+        QVERIFY(entries[1].text.startsWith(u"жжж"_s) && entries[1].text.endsWith(u"(002.htm)"_s));
+    }
+
+    void backslashIsPartOfAName()
+    {
+        QTemporaryDir dir;
+        TestSupport::writeFile(dir.path(), u"001.htm"_s, guide(u"Первый"_s));
+        TestSupport::writeFile(dir.path(), u"a\\b.htm"_s, guide(u"С чертой"_s));
+        // A folder "a" with a "b.htm" is another file, not this one.
+        TestSupport::writeFile(dir.path(), u"a/b.htm"_s, guide(u"Чужой"_s));
+        const QList<GuideEntry> entries = GuideList::load(dir.path(), GuideList::Alphabetical);
+        QCOMPARE(texts(entries), (QStringList{u"Первый     (001.htm)"_s, u"С чертой     (a\\b.htm)"_s}));
+        const QString path = dir.path() + u"/a\\b.htm"_s;
+        QCOMPARE(guideFileUrl(path).toLocalFile(), path);
+    }
+
+    void specialFileInPlaceOfAGuide_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("folder") << false;
+    }
+    void specialFileInPlaceOfAGuide()
+    {
+        QFETCH(bool, fifo);
+        QTemporaryDir dir;
+        TestSupport::writeFile(dir.path(), u"001.htm"_s, guide(u"Первый"_s));
+        const QString path = dir.filePath(u"002.htm"_s);
+        std::optional<TestSupport::Fifo> pipe;
+        if (fifo) {
+            pipe.emplace(path);
+            QVERIFY(pipe->made());
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        try {
+            GuideList::load(dir.path(), GuideList::Alphabetical);
+        } catch (const HandbookError &e) {
+            error = e.message();
+        }
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+        if (fifo)
+            QVERIFY2(error.contains(u"002.htm"_s), qPrintable(error));
+        // The checksum of such a file is an error as well, at once.
+        clock.restart();
+        const Crc32Result crc = FileCrc32(path);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+        QVERIFY(crc.error != 0);
     }
 
     void urlEncode_data()

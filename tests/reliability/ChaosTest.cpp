@@ -39,13 +39,18 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <mutex>
 #include <random>
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -180,7 +185,10 @@ public:
     {
         if (m_files.isEmpty())
             return u"nothing left to spoil"_s;
-        switch (pick(11)) {
+        switch (pick(14)) {
+        case 11: return hugePicture(picture());
+        case 12: return hugeLine(textFile());
+        case 13: return unreadable(anyFile());
         case 0: return truncate(anyFile());
         case 1: return remove(anyFile());
         case 2: return swapSections(textFile());
@@ -294,6 +302,74 @@ private:
         write(path, bytes);
         return u"%1 is no JPEG (%2 bytes)"_s.arg(relative(path)).arg(bytes.size());
     }
+public:
+    // An 8192 x 8192 picture and a line of megabytes, somewhere: in every round, not by chance.
+    QStringList spoilHuge() { return {hugePicture(picture()), hugeLine(textFile())}; }
+
+    // Every file but the pictures, or every picture: each with a FIFO, a folder or an unreadable
+    // file in its place, the kind going round with the file's place in the list from `first`.
+    QStringList spoilEvery(bool pictures, int first)
+    {
+        QStringList done;
+        const QStringList files = m_files;
+        int index = first;
+        for (const QString &file : files) {
+            const bool isPicture = file.endsWith(u".jpg"_s, Qt::CaseInsensitive) || file.endsWith(u".png"_s, Qt::CaseInsensitive);
+            if (isPicture != pictures)
+                continue;
+            switch (index++ % 3) {
+            case 0: done.append(fifoInstead(file)); break;
+            case 1: done.append(folderInstead(file)); break;
+            default: done.append(unreadable(file)); break;
+            }
+        }
+        return done;
+    }
+
+    // Whether a file without read permission is unreadable to this process; root reads it
+    // anyway unless it gave up its right to pass over permissions (see dropReadOverride).
+    static bool permissionsBind(const QString &folder)
+    {
+        const QString probe = QDir(folder).filePath(u".probe"_s);
+        QFile file(probe);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.close();
+        ::chmod(QFile::encodeName(probe).constData(), 0);
+        const int fd = ::open(QFile::encodeName(probe).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        QFile::remove(probe);
+        return fd < 0;
+    }
+
+private:
+    QString unreadable(const QString &path)
+    {
+        ::chmod(QFile::encodeName(path).constData(), 0);
+        forget(path);
+        return u"%1 made unreadable%2"_s.arg(relative(path), m_permissionsBind ? QString() : u" (no effect: permissions do not bind here)"_s);
+    }
+    // A picture far larger than any slot of the program: 8192 x 8192.
+    QString hugePicture(const QString &path)
+    {
+        static const QByteArray giant = TestSupport::hugeJpeg(8192, 8192);
+        write(path, giant);
+        return u"%1 is an 8192 x 8192 picture (%2 bytes)"_s.arg(relative(path)).arg(giant.size());
+    }
+    // One line of several megabytes: after the "=" of a value, or in front of a line.
+    QString hugeLine(const QString &path)
+    {
+        QList<QByteArray> lines = read(path).split('\n');
+        const int at = pick(int(lines.size()));
+        const QByteArray endless(kHugeLineBytes, m_rng() & 1 ? 'z' : char(0xE6));
+        QByteArray &line = lines[at];
+        const qsizetype eq = line.indexOf('=');
+        line.insert(eq >= 0 ? eq + 1 : 0, endless);
+        write(path, lines.join('\n'));
+        return u"a line of %1 MB in %2, line %3"_s.arg(kHugeLineBytes >> 20).arg(relative(path)).arg(at + 1);
+    }
+
     QString folderInstead(const QString &path)
     {
         QFile::remove(path);
@@ -309,9 +385,12 @@ private:
         return u"FIFO in place of %1"_s.arg(relative(path));
     }
 
+    static constexpr qsizetype kHugeLineBytes = 8 << 20;
+
     QString m_root;
     std::mt19937_64 &m_rng;
     QStringList m_files;
+    bool m_permissionsBind = permissionsBind(m_root);
 };
 
 // The controls a user chooses from, in the order a visit nests them: a control found later is
@@ -387,6 +466,18 @@ void choose(QWidget *widget, int index)
 
 } // namespace
 
+// Clears the capabilities that let root read and search what permissions forbid, for this
+// thread and the threads it makes.
+bool dropReadOverride()
+{
+    __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
 class ChaosTest : public QObject
 {
     Q_OBJECT
@@ -395,12 +486,13 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void programSurvivesSpoiledContent();
+    void everyFileSpecialFreezesNothing();
 
 private:
     template <typename Work>
     void step(const QString &name, Work &&work);
     void visit(QWidget *root, const QString &path, std::set<const QWidget *> done);
-    void runRound(int round, quint64 seed);
+    void runRound(int round, quint64 seed, const std::function<QStringList(Spoiler &)> &spoil = {});
 
     Watchdog m_watchdog;
     QStringList m_errors;
@@ -414,6 +506,10 @@ private:
 
 void ChaosTest::initTestCase()
 {
+    // Run as root, files without read permission would read all the same: give up the right to
+    // pass over permissions, so that an unreadable file is one. Threads made later inherit it.
+    if (::geteuid() == 0 && !dropReadOverride())
+        qInfo("could not give up root's read override: unreadable files read here");
     QStandardPaths::setTestModeEnabled(true);
     // Any other window that would wait for a user is read and closed.
     m_modalCloser.setInterval(20);
@@ -479,7 +575,7 @@ void ChaosTest::visit(QWidget *root, const QString &path, std::set<const QWidget
     }
 }
 
-void ChaosTest::runRound(int round, quint64 seed)
+void ChaosTest::runRound(int round, quint64 seed, const std::function<QStringList(Spoiler &)> &spoil)
 {
     std::mt19937_64 rng(seed);
     QTemporaryDir dir;
@@ -487,11 +583,19 @@ void ChaosTest::runRound(int round, quint64 seed)
     QVERIFY(TestSupport::copyTree(QStringLiteral(HANDBOOK_CONTENT_DIR), dir.path()));
 
     Spoiler spoiler(dir.path(), rng);
-    const int spoilings = 4 + int(rng() % 12);
     QStringList done;
-    for (int i = 0; i < spoilings; ++i)
-        done.append(spoiler.spoilOnce());
-    qInfo().noquote() << u"round %1, seed %2:\n  %3"_s.arg(round).arg(seed).arg(done.join(u"\n  "_s));
+    if (spoil) {
+        done = spoil(spoiler);
+    } else {
+        done = spoiler.spoilHuge();
+        const int spoilings = 4 + int(rng() % 12);
+        for (int i = 0; i < spoilings; ++i)
+            done.append(spoiler.spoilOnce());
+    }
+    QStringList told = done.mid(0, 40);
+    if (done.size() > told.size())
+        told.append(u"... and %1 more"_s.arg(done.size() - told.size()));
+    qInfo().noquote() << u"round %1, seed %2:\n  %3"_s.arg(round).arg(seed).arg(told.join(u"\n  "_s));
 
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf16(SettingsStore::kOrganisation)).clear();
     m_errors.clear();
@@ -566,6 +670,27 @@ void ChaosTest::programSurvivesSpoiledContent()
         choices.append(u"%1 %2"_s.arg(it.key()).arg(it.value()));
     qInfo().noquote() << u"choices made: "_s + choices.join(u", "_s);
     QVERIFY2(peak < kPeakLimitKb, qPrintable(u"peak RSS %1 MB"_s.arg(peak / 1024)));
+}
+
+void ChaosTest::everyFileSpecialFreezesNothing()
+{
+    // Not a random few: every file of the content, a FIFO, folder or unreadable file in its
+    // place. Data files and pictures take turns, since a picture is read only when the data
+    // naming it is sound; each data file gets each kind once.
+    QTemporaryDir probe;
+    qInfo("permissions %s", Spoiler::permissionsBind(probe.path()) ? "bind: unreadable files are unreadable"
+                                                                      : "do not bind here: unreadable files read");
+    m_slow.clear();
+    int round = 0;
+    for (int first = 0; first < 3; ++first) {
+        runRound(round++, quint64(first), [first](Spoiler &spoiler) { return spoiler.spoilEvery(false, first); });
+        if (QTest::currentTestFailed())
+            return;
+    }
+    runRound(round, 3, [](Spoiler &spoiler) { return spoiler.spoilEvery(true, 0); });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_slow.isEmpty(), qPrintable(u"steps over %1 ms:\n"_s.arg(kStepLimitMs) + m_slow.join(u'\n')));
 }
 
 QTEST_MAIN(ChaosTest)

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void dropHighlightWalk();
     void dropMissingFileTriedAgain();
     void dropBadLineKeepsRows();
+    void dropEndlessLineCostsNoTime();
 
     void tabletsItemsAndTables();
 
@@ -350,6 +352,39 @@ void ReferencePageTest::dropMissingFileTriedAgain()
     write(u"Info/ADROP.inf"_s, kDrop);
     QCOMPARE(messageOf([&] { reshow(page.get()); }), QString());
     QCOMPARE(grid->rowCount(), 7);
+}
+
+void ReferencePageTest::dropEndlessLineCostsNoTime()
+{
+    // One line of 50 MB: a material name without end, then a sound row.
+    QByteArray bytes = Cp1251::encode(u"3 Волк;"_s);
+    bytes += QByteArray(50 * 1024 * 1024, 'z');
+    bytes += Cp1251::encode(u";1 (1);3 (2);2 (1);1 (1)\r\n;Коготь;1;1;1;1\r\n"_s);
+    QFile file(m_dir->filePath(u"info/adrop.inf"_s));
+    QVERIFY(QDir().mkpath(m_dir->filePath(u"info"_s)) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    bytes.clear();
+
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<DropPage> page(new DropPage);
+    page->resize(796, 470);
+    const QString message = messageOf([&] {
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    });
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+    auto *grid = page->findChild<QTableWidget *>(u"sgDrop"_s);
+    QVERIFY(grid->rowCount() >= 1);
+    // The cell shows the start of its text and tells no more than a sane hint's length of it.
+    const QTableWidgetItem *endless = grid->item(0, 1);
+    QVERIFY(endless->text().startsWith(u"zzz"_s));
+    QVERIFY2(endless->text().size() <= 1000, qPrintable(QString::number(endless->text().size())));
+    QVERIFY(endless->toolTip().startsWith(endless->text().chopped(1)));
+    QVERIFY(endless->toolTip().size() > endless->text().size() && endless->toolTip().size() <= 10000);
+    QCOMPARE(endless->data(Qt::AccessibleTextRole).toString(), endless->toolTip());
+    QCOMPARE(cell(grid, 0, 0), u"3 Волк"_s);
+    Q_UNUSED(message);
 }
 
 void ReferencePageTest::dropBadLineKeepsRows()

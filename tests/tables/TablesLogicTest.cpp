@@ -170,6 +170,11 @@ void TablesLogicTest::dropFileRowsAndErrors_data()
                                            << u"строка 3: «»"_s;
     QTest::newRow("blank line") << u"\r\n"_s + good << 1 << 0 << u"строка 1"_s;
     QTest::newRow("level glued to the count") << u"Жук;Хитин;1(1);2;3;4\r\n"_s << 1 << 0 << u"«1(1)»"_s;
+    // A line far longer than any row is cut field by field: the fields after a huge one still count.
+    QTest::newRow("endless material, levels after it")
+        << u"3 Волк;"_s + QString(100000, u'z') + u";;;1 (1);7 (3);2 (1);1 (1)\r\n;Коготь;1;1;1;1\r\n"_s << 2 << 7 << QString();
+    QTest::newRow("endless run of separators")
+        << u";Шкура"_s + QString(100000, u';') + u"1;2;3;4\r\n"_s << 1 << 4 << QString();
 }
 
 void TablesLogicTest::dropFileRowsAndErrors()

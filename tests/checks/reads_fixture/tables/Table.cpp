@@ -1,0 +1,7 @@
+#include <QFile>
+void load(const QString &path)
+{
+    QFile file(path); // BAD
+    if (QFile::exists(path))
+        return;
+}
