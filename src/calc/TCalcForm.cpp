@@ -778,7 +778,7 @@ void TCalcForm::undoPlanStep()
         return;
     const QString error = m_history->undo();
     if (!error.isEmpty())
-        reportError(error);
+        m_prompter.showError(error); // asked for by the user: said every time
 }
 
 void TCalcForm::redoPlanStep()
@@ -787,7 +787,7 @@ void TCalcForm::redoPlanStep()
         return;
     const QString error = m_history->redo();
     if (!error.isEmpty())
-        reportError(error);
+        m_prompter.showError(error); // asked for by the user: said every time
 }
 
 void TCalcForm::copyPlan()

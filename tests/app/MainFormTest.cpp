@@ -589,9 +589,7 @@ void MainFormTest::fifoInPlaceOfDropTableOrGuide()
     TestSupport::Fifo drop(m_dir->filePath(u"info/adrop.inf"_s));
     TestSupport::Fifo guide(m_dir->filePath(u"guide/002.htm"_s));
     QVERIFY(drop.made() && guide.made());
-    QStringList errors;
-    ErrorReport::setSink([&errors](const QString &message) { errors.append(message); });
-    const auto unsink = qScopeGuard([] { ErrorReport::setSink({}); });
+    InstalledPrompter prompter;
 
     TMainForm form(m_dir->path());
     form.show();
@@ -609,13 +607,13 @@ void MainFormTest::fifoInPlaceOfDropTableOrGuide()
     child<QTabWidget>(form, u"pcInfoTable"_s)->setCurrentIndex(1);
     QCoreApplication::processEvents();
     QVERIFY2(clock.elapsed() < 2000, qPrintable(u"drop table: %1 ms"_s.arg(clock.elapsed())));
-    QVERIFY2(errors.join(u'\n').contains(u"adrop.inf"_s), qPrintable(errors.join(u'\n')));
+    QVERIFY2(prompter.errors().join(u'\n').contains(u"adrop.inf"_s), qPrintable(prompter.errors().join(u'\n')));
 
-    errors.clear();
+    prompter.shown.clear();
     clock.restart();
     pressTab(bar, categoryNamed(u"Гайды"_s));
     QVERIFY2(clock.elapsed() < 2000, qPrintable(u"guides: %1 ms"_s.arg(clock.elapsed())));
-    QVERIFY2(errors.join(u'\n').contains(u"002.htm"_s), qPrintable(errors.join(u'\n')));
+    QVERIFY2(prompter.errors().join(u'\n').contains(u"002.htm"_s), qPrintable(prompter.errors().join(u'\n')));
 }
 
 void MainFormTest::longNamesKeepTheWindowSize()

@@ -125,8 +125,9 @@ void ArmourPageTest::giantPicturesComeShrunkAndNoted()
     // The rest of the degree is on show, and both files are named in one report.
     QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Латы"_s);
     QVERIFY(!child<QLabel>(u"imgMProtFoot"_s)->pixmap().isNull());
-    QCOMPARE(m_errors.size(), 1);
-    QVERIFY2(m_errors[0].contains(u"1-04.jpg"_s) && m_errors[0].contains(u"1-01.jpg"_s), qPrintable(m_errors[0]));
+    const QStringList reported = errors();
+    QCOMPARE(reported.size(), 1);
+    QVERIFY2(reported[0].contains(u"1-04.jpg"_s) && reported[0].contains(u"1-01.jpg"_s), qPrintable(reported[0]));
 }
 
 void ArmourPageTest::firstShowLoadsTheFirstDegree()
