@@ -31,7 +31,8 @@ void CalcPlanHistory::release(const QString &text, int mergeKey)
     CalcPlanState before = std::exchange(m_known, now);
     if (mergeKey == -1)
         m_mergeOpen = false;
-    m_stack.push(new CalcPlanStep(*this, text, std::move(before), now, m_mastery(), mergeKey));
+    m_stack.push(new CalcPlanStep([this](const CalcPlanState &state, int mastery) { restore(state, mastery); },
+                                  [this] { return m_mergeOpen; }, text, std::move(before), now, m_mastery(), mergeKey));
     m_mergeOpen = mergeKey != -1;
 }
 

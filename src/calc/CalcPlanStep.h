@@ -4,15 +4,20 @@
 
 #include <QUndoCommand>
 
-class CalcPlanHistory;
+#include <functional>
 
 // One user action on the plan: the plan before and after it, and the mastery it was made on,
 // which is shown again when the step is undone or redone.
 class CalcPlanStep : public QUndoCommand
 {
 public:
-    CalcPlanStep(CalcPlanHistory &history, const QString &text, CalcPlanState before, CalcPlanState after,
-                 int mastery, int mergeKey);
+    // `restore` puts a state back through the history; `mergeOpen` says whether the history
+    // still merges steps of one box.
+    using Restore = std::function<void(const CalcPlanState &state, int mastery)>;
+    using MergeOpen = std::function<bool()>;
+
+    CalcPlanStep(Restore restore, MergeOpen mergeOpen, const QString &text, CalcPlanState before,
+                 CalcPlanState after, int mastery, int mergeKey);
 
     void undo() override;
     void redo() override;
@@ -24,7 +29,8 @@ public:
     const CalcPlanState &after() const { return m_after; }
 
 private:
-    CalcPlanHistory &m_history;
+    Restore m_restore;
+    MergeOpen m_mergeOpen;
     CalcPlanState m_before, m_after;
     int m_mastery;
     int m_mergeKey;
