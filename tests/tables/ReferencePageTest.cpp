@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <ctime>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -365,15 +367,27 @@ void ReferencePageTest::dropEndlessLineCostsNoTime()
     file.close();
     bytes.clear();
 
-    QElapsedTimer clock;
-    clock.start();
+    // Processor time of this thread, so a loaded machine does not fail it; the address checker
+    // slows every byte it touches.
+    const auto threadCpuMs = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    };
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 kLimitMs = 10000;
+#else
+    constexpr qint64 kLimitMs = 3000;
+#endif
+    const qint64 start = threadCpuMs();
     std::unique_ptr<DropPage> page(new DropPage);
     page->resize(796, 470);
     const QString message = messageOf([&] {
         page->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     });
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+    const qint64 spent = threadCpuMs() - start;
+    QVERIFY2(spent < kLimitMs, qPrintable(u"%1 ms"_s.arg(spent)));
     auto *grid = page->findChild<QTableWidget *>(u"sgDrop"_s);
     QVERIFY(grid->rowCount() >= 1);
     // The cell shows the start of its text and tells no more than a sane hint's length of it.
