@@ -7,21 +7,21 @@ namespace CategoryTabs {
 const QList<CategoryTab> &all()
 {
     static const QList<CategoryTab> tabs = {
-        {u"Sword"_s, 0x9393FF, u"Искусство владения одноручным оружием"_s, 0},
-        {u"Spear"_s, 0x9393FF, u"Искусство владения двуручным оружием"_s, 0},
-        {u"Bow"_s, 0x9393FF, u"Искусство владения луком"_s, 0},
-        {u"Cold"_s, 0xFFFFD2, u"Магия льда"_s, 0},
+        {u"Sword"_s, 0x9393FF, u"Искусство владения одноручным оружием"_s, CategoryTag::Mastery},
+        {u"Spear"_s, 0x9393FF, u"Искусство владения двуручным оружием"_s, CategoryTag::Mastery},
+        {u"Bow"_s, 0x9393FF, u"Искусство владения луком"_s, CategoryTag::Mastery},
+        {u"Cold"_s, 0xFFFFD2, u"Магия льда"_s, CategoryTag::Mastery},
         // The mastery's data file is named this way, so the caption keeps the spelling.
-        {u"Ligthning"_s, 0xFFFFD2, u"Магия молний"_s, 0},
-        {u"Fire"_s, 0xFFFFD2, u"Магия огня"_s, 0},
-        {u"Force"_s, 0xFFFFD2, u"Магия духа"_s, 0},
-        {u"Оружие"_s, 0xFFB3FF, u"Характеристики оружия и щитов|weapons"_s, 1},
-        {u"Броня"_s, 0xFFB3FF, QString(), 2},
-        {u"Предметы"_s, 0xFFB3FF, u"Характеристики бижутерии, транспорта, зелий, эликсиров и т.д. и т.п."_s, 5},
-        {u"Квесты"_s, 0x00FFFF, u"Гид по квестам"_s, 10},
-        {u"Карты"_s, 0x48CEF7, u"Карты мира Tarnvale"_s, 30},
-        {u"Спр.табл."_s, 0xFF9191, u"Справочные таблицы"_s, 90},
-        {u"Гайды"_s, 0xCCFFCC, u"Рекомендации пользователей"_s, 20},
+        {u"Ligthning"_s, 0xFFFFD2, u"Магия молний"_s, CategoryTag::Mastery},
+        {u"Fire"_s, 0xFFFFD2, u"Магия огня"_s, CategoryTag::Mastery},
+        {u"Force"_s, 0xFFFFD2, u"Магия духа"_s, CategoryTag::Mastery},
+        {u"Оружие"_s, 0xFFB3FF, u"Характеристики оружия и щитов|weapons"_s, CategoryTag::Weapons},
+        {u"Броня"_s, 0xFFB3FF, QString(), CategoryTag::Armour},
+        {u"Предметы"_s, 0xFFB3FF, u"Характеристики бижутерии, транспорта, зелий, эликсиров и т.д. и т.п."_s, CategoryTag::Items},
+        {u"Квесты"_s, 0x00FFFF, u"Гид по квестам"_s, CategoryTag::Quests},
+        {u"Карты"_s, 0x48CEF7, u"Карты мира Tarnvale"_s, CategoryTag::Maps},
+        {u"Спр.табл."_s, 0xFF9191, u"Справочные таблицы"_s, CategoryTag::Tables},
+        {u"Гайды"_s, 0xCCFFCC, u"Рекомендации пользователей"_s, CategoryTag::Guides},
     };
     return tabs;
 }
@@ -38,22 +38,22 @@ QString longHint(const QString &hint)
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
-Target targetFor(int tag, const QString &hint)
+Target targetFor(CategoryTag tag, const QString &hint)
 {
     switch (tag) {
-    case 10:
+    case CategoryTag::Quests:
         return {Page::Quest, u"Гид по квестам (взято с www.quests.tarnvale.example.org)"_s};
-    case 90:
+    case CategoryTag::Tables:
         return {Page::Mastery, u"Справочные таблицы"_s};
-    case 20:
+    case CategoryTag::Guides:
         // Short addresses, so the whole caption fits beside the search field.
         return {Page::Guide, u"Советы и рекомендации игроков (источники: forum.example, guides.example, "
                              u"wiki.example)"_s};
-    case 30:
+    case CategoryTag::Maps:
         return {Page::Maps, u"Карты мира Tarnvale"_s};
-    case 2:
+    case CategoryTag::Armour:
         return {Page::Prot, u"Характеристики брони. Легкая (Garment), Средняя (Protector), Тяжелая (Armor)"_s};
-    case 5:
+    case CategoryTag::Items:
         return {Page::Items, hint};
     default:
         return {Page::Main, QString()};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/CategoryTag.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,7 +11,7 @@ struct CategoryTab
     QString caption;
     quint32 colour; // 0xBBGGRR
     QString hint;   // "pop-up part|long part", or just the pop-up part
-    int tag;        // CategoryTag: which page serves the category
+    CategoryTag tag; // which page serves the category
 };
 
 // The fourteen categories of the bar along the bottom of the main window, and which page
@@ -32,6 +34,6 @@ struct Target
 };
 
 // The page and caption bar text for a tab with this CategoryTag and hint.
-Target targetFor(int tag, const QString &hint);
+Target targetFor(CategoryTag tag, const QString &hint);
 
 } // namespace CategoryTabs

@@ -327,7 +327,7 @@ void TMainForm::reportSettingsFailure()
         ErrorReport::show(this, failure);
 }
 
-void TMainForm::showCategoryTag(int tag)
+void TMainForm::showCategoryTag(CategoryTag tag)
 {
     for (int index = 0; index < tcType->count(); ++index) {
         if (tcType->category(index).tag == tag) {
@@ -400,9 +400,9 @@ void TMainForm::startSearchIndex()
     const QList<CategoryTab> &tabs = CategoryTabs::all();
     for (int index = 0; index < tabs.size(); ++index) {
         const CategoryTab &tab = tabs.at(index);
-        if (tab.tag == 0)
+        if (tab.tag == CategoryTag::Mastery)
             sources.masteries.append({index, tab.caption, tab.caption});
-        else if (tab.tag == 1)
+        else if (tab.tag == CategoryTag::Weapons)
             sources.weapons = {index, CategoryTabs::longHint(tab.hint), tab.caption};
     }
     m_searchIndexer->setSources(sources);
@@ -423,17 +423,17 @@ void TMainForm::showSearchTarget(const SearchTarget &target)
         LoadSkill(target.category, target.major, target.minor);
         return;
     case SearchKind::Armour:
-        showCategoryTag(2);
+        showCategoryTag(CategoryTag::Armour);
         if (tsProt)
             tsProt->showSet(target.major, target.minor);
         return;
     case SearchKind::Item:
-        showCategoryTag(5);
+        showCategoryTag(CategoryTag::Items);
         if (tsItems)
             tsItems->showItem(target.major, target.minor, target.row);
         return;
     case SearchKind::Quest:
-        showCategoryTag(10);
+        showCategoryTag(CategoryTag::Quests);
         if (tsQuest)
             tsQuest->showQuest(target.level, target.minor);
         return;

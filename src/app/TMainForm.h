@@ -48,7 +48,7 @@ public:
     TCalcForm *calcForm() const;
 
     // PageLinks: what the pages ask of the window.
-    void showCategoryTag(int tag) override;
+    void showCategoryTag(CategoryTag tag) override;
     bool GetNPCMap(bool Show, const QString &Name) override;
     bool GetMOBMap(const QString &Name) override;
     // Null after the window has closed.

@@ -175,7 +175,7 @@ int SkillPage::columnTag(int column) const
     return column >= 0 && size_t(column) < m_columnTags.size() ? m_columnTags[size_t(column)] : 0;
 }
 
-void SkillPage::LoadSkill(int categoryIndex, int categoryTag, const QString &tabCaption, const QString &tabLongHint,
+void SkillPage::LoadSkill(int categoryIndex, CategoryTag categoryTag, const QString &tabCaption, const QString &tabLongHint,
                           int series, int skill)
 {
     // Suspend only when nobody above has: a widget suspended under an already suspended
@@ -184,7 +184,7 @@ void SkillPage::LoadSkill(int categoryIndex, int categoryTag, const QString &tab
     if (updatesEnabled())
         suspend.emplace(this);
     m_categoryTag = categoryTag;
-    const QString fileName = categoryTag == 1 ? tabLongHint : tabCaption;
+    const QString fileName = categoryTag == CategoryTag::Weapons ? tabLongHint : tabCaption;
     ErrorReport::guarded(this, [&] { loadSkillPage(categoryIndex, tabCaption, fileName, series, skill); });
 }
 

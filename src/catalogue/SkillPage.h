@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogueTab.h"
+#include "widgets/CategoryTag.h"
 
 #include <QList>
 #include <QStringList>
@@ -28,7 +29,7 @@ public:
     // data file name), tabLongHint the part of its hint after "|" (the weapons file name).
     // series / skill are tab indexes, -1 meaning "read the list anew and take its first entry".
     // Emits captionChanged with the caption bar text.
-    void LoadSkill(int categoryIndex, int categoryTag, const QString &tabCaption, const QString &tabLongHint,
+    void LoadSkill(int categoryIndex, CategoryTag categoryTag, const QString &tabCaption, const QString &tabLongHint,
                    int series, int skill);
 
     // The page's controls, for the main window and for tests.
@@ -75,7 +76,7 @@ private:
     void tsSkillsClick(int index);
 
     void fillSeriesSlots(const QList<CatalogueTab> &tabs);
-    bool isWeapons() const { return m_categoryTag == 1; }
+    bool isWeapons() const { return m_categoryTag == CategoryTag::Weapons; }
     void checkSeriesCount(const TIniFile &reader);
     void fillRows(const QList<QStringList> &rows);
     void clearSkillView();
@@ -94,7 +95,7 @@ private:
     QPlainTextEdit *mInfo;
     DataWarningLabel *m_dataWarning;
 
-    int m_categoryTag = 0;
+    CategoryTag m_categoryTag = CategoryTag::Mastery;
     QString m_filePath;         // data file of the running load, for the messages
     QString m_caption;
     QStringList m_warnings;     // collected during a load

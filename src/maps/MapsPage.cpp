@@ -15,7 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kMapsCategoryTag = 30;
 }
 
 MapsPage::MapsPage(PageLinks *links, QWidget *parent) : QWidget(parent), m_links(links)
@@ -34,7 +33,7 @@ MapsPage::MapsPage(PageLinks *links, QWidget *parent) : QWidget(parent), m_links
     pcMaps->addTab(tsMOB, u"МОБы"_s);
     connect(tsMOB, &MobPage::pageWanted, this, [this] {
         if (m_links)
-            m_links->showCategoryTag(kMapsCategoryTag);
+            m_links->showCategoryTag(CategoryTag::Maps);
         pcMaps->setCurrentWidget(tsMOB);
     });
     tsUnique = new UniquePage;
@@ -83,7 +82,7 @@ bool MapsPage::showNpc(int map, int row)
     if (!page || row < 0 || row >= page->rowCount())
         return false;
     if (m_links)
-        m_links->showCategoryTag(kMapsCategoryTag);
+        m_links->showCategoryTag(CategoryTag::Maps);
     pcMaps->setCurrentIndex(map);
     QCoreApplication::processEvents();
     page->showRow(row);

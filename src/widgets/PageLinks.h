@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/CategoryTag.h"
+
 #include <QString>
 
 class QuestStateFile;
@@ -12,7 +14,7 @@ public:
     virtual ~PageLinks() = default;
 
     // Selects the first category tab with this tag, which shows (and loads) its page.
-    virtual void showCategoryTag(int tag) = 0;
+    virtual void showCategoryTag(CategoryTag tag) = 0;
     // With Show false: whether an NPC list of the maps holds Name. With Show true: switches to
     // the maps and frames the NPC's spot (the last match wins); false when no list holds it.
     virtual bool GetNPCMap(bool Show, const QString &Name) = 0;

@@ -81,9 +81,9 @@ void CategoryTabsTest::dataFilesNamedByTabs()
     QStringList masteries;
     QString weapons;
     for (const CategoryTab &tab : CategoryTabs::all()) {
-        if (tab.tag == 0)
+        if (tab.tag == CategoryTag::Mastery)
             masteries.append(tab.caption);
-        else if (tab.tag == 1)
+        else if (tab.tag == CategoryTag::Weapons)
             weapons = CategoryTabs::longHint(tab.hint);
     }
     QCOMPARE(masteries, DataFiles::masteries());

@@ -139,7 +139,7 @@ void SkillPageTest::load(int category, int series, int skill)
     static const QStringList captions{u"Sword"_s, u"Spear"_s, u"Bow"_s, u"Cold"_s, u"Ligthning"_s,
                                       u"Fire"_s, u"Force"_s, u"Оружие"_s};
     const bool weapons = category == kWeapons;
-    m_page->LoadSkill(category, weapons ? 1 : 0, captions.at(category), weapons ? u"weapons"_s : QString(), series,
+    m_page->LoadSkill(category, weapons ? CategoryTag::Weapons : CategoryTag::Mastery, captions.at(category), weapons ? u"weapons"_s : QString(), series,
                       skill);
 }
 

@@ -27,11 +27,11 @@ namespace {
 class FakeLinks : public PageLinks
 {
 public:
-    void showCategoryTag(int tag) override { tags.append(tag); }
+    void showCategoryTag(CategoryTag tag) override { tags.append(tag); }
     bool GetNPCMap(bool, const QString &) override { return false; }
     bool GetMOBMap(const QString &) override { return false; }
     QuestStateFile *questStateFile() override { return nullptr; }
-    QList<int> tags;
+    QList<CategoryTag> tags;
 };
 
 // Band 1: thirty monsters with one spawn square each, 60 pixels apart, and one broken point;
@@ -195,7 +195,7 @@ void MapsPageTest::getNpcMap()
 
     // Listed in the third town and outside the towns: the later list is shown.
     QVERIFY(m_page->GetNPCMap(true, u"Вольга Странник"_s));
-    QCOMPARE(m_links->tags, QList<int>{30});
+    QCOMPARE(m_links->tags, QList<CategoryTag>{CategoryTag::Maps});
     QCOMPARE(m_page->pages()->currentIndex(), 3);
     QCOMPARE(m_page->npcPage(3)->list()->currentRow(), 3);
     QCOMPARE(m_page->npcPage(3)->image()->outlineRects().value(0), QRect(246, 147, 20, 20));
@@ -322,7 +322,7 @@ void MapsPageTest::getMobMapSwitchesBand()
     QCOMPARE(page->band(), 1);
     QVERIFY(page->GetMOBMap(u"TROLL"_s));
     QCOMPARE(m_page->pages()->currentWidget(), page);
-    QCOMPARE(m_links->tags, QList<int>{30});
+    QCOMPARE(m_links->tags, QList<CategoryTag>{CategoryTag::Maps});
     QCOMPARE(page->band(), 3);
     QVERIFY(page->findChild<QAbstractButton *>(u"rgMOBLvl2"_s)->isChecked());
     auto *list = page->findChild<QTreeWidget *>(u"lvMOBs"_s);

@@ -41,7 +41,7 @@ public:
         state.reset();
         state = std::make_unique<QuestStateFile>(folder);
     }
-    void showCategoryTag(int tag) override { calls.append(u"tab %1"_s.arg(tag)); }
+    void showCategoryTag(CategoryTag tag) override { calls.append(u"tab %1"_s.arg(int(tag))); }
     bool GetNPCMap(bool Show, const QString &Name) override
     {
         calls.append(u"npc %1 %2"_s.arg(Show ? u"show"_s : u"check"_s, Name));
