@@ -27,11 +27,9 @@ CalcMasteryTabBar::CalcMasteryTabBar(QWidget *parent) : QTabBar(parent)
 void CalcMasteryTabBar::addMastery(const QString &caption, const QColor &colour)
 {
     // Each new mastery goes on top, so the first one ends up at the bottom.
-    const int mastery = count();
+    m_masteries.append({caption, colour});
     const bool wasBlocked = blockSignals(true);
     insertTab(0, caption);
-    setTabData(0, mastery);
-    setTabTextColor(0, colour); // the tab's colour, read back when painting
     setTabToolTip(0, caption);
     setCurrentIndex(tabOf(0));
     blockSignals(wasBlocked);
@@ -39,15 +37,12 @@ void CalcMasteryTabBar::addMastery(const QString &caption, const QColor &colour)
 
 int CalcMasteryTabBar::masteryAt(int tabIndex) const
 {
-    return tabIndex < 0 ? -1 : tabData(tabIndex).toInt();
+    return tabIndex < 0 || tabIndex >= count() ? -1 : count() - 1 - tabIndex;
 }
 
 int CalcMasteryTabBar::tabOf(int mastery) const
 {
-    for (int i = 0; i < count(); ++i)
-        if (tabData(i).toInt() == mastery)
-            return i;
-    return -1;
+    return mastery < 0 || mastery >= count() ? -1 : count() - 1 - mastery;
 }
 
 void CalcMasteryTabBar::setMastery(int mastery)
@@ -59,8 +54,7 @@ void CalcMasteryTabBar::setMastery(int mastery)
 
 QString CalcMasteryTabBar::masteryCaption(int mastery) const
 {
-    const int tab = tabOf(mastery);
-    return tab < 0 ? QString() : tabText(tab);
+    return mastery < 0 || mastery >= m_masteries.size() ? QString() : m_masteries.at(mastery).caption;
 }
 
 QSize CalcMasteryTabBar::tabSizeHint(int) const
@@ -79,7 +73,7 @@ void CalcMasteryTabBar::paintEvent(QPaintEvent *)
         const QRectF body = QRectF(r).adjusted(current ? 0.5 : 3.5, 0.5, current ? 0.5 : -0.5, -0.5);
         QPainterPath path;
         path.addRoundedRect(body, 4, 4);
-        painter.fillPath(path, tabTextColor(i));
+        painter.fillPath(path, m_masteries.value(masteryAt(i)).colour);
         painter.setPen(QPen(current ? QColor(Qt::black) : QColor(Qt::darkGray), 1));
         painter.drawPath(path);
         if (current) {
@@ -90,6 +84,7 @@ void CalcMasteryTabBar::paintEvent(QPaintEvent *)
         tabFont.setBold(current);
         painter.setFont(tabFont);
         painter.setPen(Qt::black);
-        painter.drawText(body.adjusted(8, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, tabText(i));
+        painter.drawText(body.adjusted(8, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         m_masteries.value(masteryAt(i)).caption);
     }
 }

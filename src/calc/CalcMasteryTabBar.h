@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QTabBar>
 
 // The calculator's mastery tabs: a vertical strip of 149 x 23 tabs, each painted in its own
@@ -31,6 +32,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Mastery
+    {
+        QString caption;
+        QColor colour;
+    };
+
     int masteryAt(int tabIndex) const;
     int tabOf(int mastery) const;
+
+    // In mastery order; the tabs show them bottom-up.
+    QList<Mastery> m_masteries;
 };
