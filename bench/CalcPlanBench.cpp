@@ -3,6 +3,7 @@
 // of a plan that sets every skill of every mastery.
 #include "calc/CalcMasteryTab.h"
 #include "calc/CalcPlanCode.h"
+#include "calc/CalcPlanMenu.h"
 #include "calc/CalcSkillTable.h"
 #include "calc/TCalcForm.h"
 #include "data/AppFolder.h"
@@ -42,9 +43,9 @@ void BM_UndoRedoStep(benchmark::State &state)
     int i = 0;
     for (auto _ : state) {
         if (i++ % 2)
-            g_form->redoPlanStep();
+            g_form->planMenu().redoPlanStep();
         else
-            g_form->undoPlanStep();
+            g_form->planMenu().undoPlanStep();
         if (paint)
             g_form->repaint();
     }
@@ -120,7 +121,7 @@ int main(int argc, char **argv)
     TIniFile(form.planFileName()).replaceContents("[Now]\r\nLevel=10\r\n[Want]\r\nLevel=20\r\n");
     form.LoadCalcGrid();
     QGuiApplication::clipboard()->setText(CalcPlanCode::encode(g_fullPlan, skills));
-    form.pastePlan();
+    form.planMenu().pastePlan();
     if (form.history().stack().count() != 1 || form.grid().rowCount() < 2)
         return 1;
     QApplication::processEvents();

@@ -40,7 +40,7 @@ public:
     static QString fileTypeName();        // the plan files' type in the file dialogs
     static QString helpText();
     static QString helpCaption();
-    // The menu captions N1, N7, N3, N4, N6.
+    // The plan menu's captions.
     static QString resetMenuText();
     static QString clearMenuText();
     static QString saveMenuText();

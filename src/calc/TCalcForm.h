@@ -2,6 +2,7 @@
 
 #include "CalcGrid.h"
 #include "CalcPlanHistory.h"
+#include "CalcPlanHost.h"
 #include "data/WriteFailureNotice.h"
 #include "widgets/MessageBoxPrompter.h"
 #include "widgets/ErrorReport.h"
@@ -11,24 +12,21 @@
 #include <utility>
 #include <memory>
 
+class CalcFormControls;
 class CalcGridDelegate;
 class CalcGridView;
+class CalcLevelBoxSet;
 class CalcMasteryTabBar;
 class CalcPickerBox;
+class CalcPlanMenu;
 class CalcRules;
 class CalcSpinBox;
-class QGroupBox;
 class QLabel;
-class QMenu;
-class QAction;
-class QFrame;
-class QPushButton;
-class QToolButton;
 class TIniFile;
 
 // The SP calculator window: created hidden at start, shown without blocking. Every entry goes
 // to the current plan file at once; the grid shows the skills of the chosen mastery.
-class TCalcForm : public QDialog, public CalcLevelBoxes
+class TCalcForm : public QDialog, private CalcPlanHost
 {
     Q_OBJECT
 
@@ -49,25 +47,10 @@ public:
     void CalcShowSelect();
     void cbCalcCloseUp();
 
-    // Loads a box from the plan without storing it back.
-    void CalcSetCBValue(CalcBox box);
-    void CalcSetMinMax();
-
-    void N1Click();
-    void N7Click();
-    void N3Click();
-    void N4Click();
-    void N6Click();
-    void RzMenuToolbarButton1Click();
-    // The plan menu's undo, redo, copy and paste entries.
-    void undoPlanStep();
-    void redoPlanStep();
-    void copyPlan();
-    void pastePlan();
-
-    // The level boxes as the rules see them.
-    int value(CalcBox box) const override;
-    void setValue(CalcBox box, int value) override;
+    // Shows what the plan costs and brings, from the plan file.
+    void calculateTotals();
+    // The plan menu's commands.
+    CalcPlanMenu &planMenu() const { return *m_planMenu; }
 
     // The last grid cell the pointer moved over, row * 100 + column.
     int pointerCell() const { return m_pointerCell; }
@@ -78,7 +61,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -86,15 +68,18 @@ private:
     void buildPlanHistory();
     CalcPlanState planState() const;
     void restorePlanState(const CalcPlanState &state, int mastery);
-    void buildBox(CalcSpinBox *box, CalcBox which, const QString &hint);
-    CalcSpinBox *box(CalcBox which) const;
-    void boxChanged(CalcBox which);
-    bool boxChanging(CalcBox which, int next);
-    void boxEntered(CalcBox which);
-    void boxLeft(CalcBox which);
     void setRowHeights();
     void pickerColours(CalcSide side);
-    Prompter::FileChoice fileChoice(bool save) const;
+
+    TIniFile *planFile() const override;
+    const TIniFile *skillCosts() const override;
+    CalcRules *rules() const override { return m_rules.get(); }
+    const CalcLevelBoxes &levelBoxes() const override;
+    bool pickerOpen() const override;
+    QString dialogFolder() const override { return m_dialogFolder; }
+    void openPlan(const QString &path) override;
+    void reloadPlan() override { LoadCalcGrid(); }
+    bool runGuarded(const std::function<void()> &work) override;
 
     // Runs a handler's work; an error ends it and is shown, never reaching the event loop.
     template <typename Work>
@@ -116,19 +101,15 @@ private:
     quint64 planWrites() const;
     void notePlanWrites(quint64 before);
 
-    // The controls, named as the window's design names them.
-    QPushButton *RzMenuToolbarButton1;
-    QToolButton *RzMenuButton1;
-    QMenu *PopupMenu1;
-    QAction *N1, *N7, *N3, *N4, *N6;
-    QGroupBox *RzPanel23;
-    QGroupBox *pCalcMastery;
+    // The controls the window works with, named as the window's design names them.
+    std::unique_ptr<CalcFormControls> m_controls;
     QLabel *pCalcMastName;
     CalcSpinBox *seCalcLevelNow, *seCalcLevelWant, *seCalcMasteryNow, *seCalcMasteryWant;
     CalcMasteryTabBar *tsCalcMastery;
-    QFrame *pCalcGrid;
     CalcGridView *sgCalc;
     CalcPickerBox *cbCalc;
+    CalcLevelBoxSet *m_levelBoxes = nullptr;
+    CalcPlanMenu *m_planMenu = nullptr;
 
     MessageBoxPrompter m_messagePrompter;
     Prompter &m_prompter;
@@ -139,7 +120,6 @@ private:
     std::unique_ptr<TIniFile> m_masteryFile;
     std::unique_ptr<CalcRules> m_rules;
     std::unique_ptr<CalcPlanHistory> m_history;
-    QAction *m_undoAction = nullptr, *m_redoAction = nullptr, *m_copyAction = nullptr, *m_pasteAction = nullptr;
     // A picker choice is one step with the requirements it filled in before opening.
     bool m_pickerStep = false;
     QString m_dialogFolder;

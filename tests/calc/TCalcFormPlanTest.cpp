@@ -1,77 +1,23 @@
-#include "CalcFixture.h"
-#include "calc/CalcGridView.h"
+#include "CalcFormFixture.h"
 #include "calc/CalcMasteryTabBar.h"
-#include "calc/CalcPickerBox.h"
 #include "calc/CalcPlanCode.h"
 #include "calc/CalcSkillTable.h"
-#include "calc/CalcSpinBox.h"
-#include "calc/TCalcForm.h"
-#include "data/AppFolder.h"
 #include "data/Cp1251.h"
 #include "data/SafeFile.h"
-#include "widgets/MessageBoxPrompter.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <QToolButton>
-
-#include <functional>
 
 namespace {
 
-const QString kSword =
-    u"[main]\r\nseries=2\r\n"
-    "[0]\r\nname=Клинок\r\nskills=2\r\n"
-    "[0/0]\r\nname=Удар\r\nicon=3\r\nrows=5\r\n1=10;1;a\r\n2=20;2;a\r\n3=30;4;a\r\n4=40;8;a\r\n5=50;10;a\r\n"
-    "[0/1]\r\nname=Рывок\r\nicon=4\r\nrows=3\r\nneed=2 уровень скилла Удар\r\n1=10;3;a\r\n2=20;6;a\r\n3=30;9;a\r\n"
-    "[1]\r\nname=Защита\r\nskills=1\r\n"
-    "[1/0]\r\nname=Щит\r\nicon=5\r\nrows=2\r\n1=10;3;a\r\n2=20;12;a\r\n"_s;
-const QString kSpear = u"[main]\r\nseries=1\r\n[0]\r\nname=Древко\r\nskills=1\r\n"
-                       "[0/0]\r\nname=Укол\r\nicon=8\r\nrows=2\r\n1=10;1;a\r\n2=20;2;a\r\n"_s;
-const QString kSkillSp = u"[Удар]\r\nsp1=10\r\nsp2=30\r\nsp3=60\r\n[Рывок]\r\nsp1=5\r\nsp2=15\r\n[Укол]\r\nsp1=7\r\n"_s;
 const QString kMasteryTable = u"[Main]\r\n"_s + [] {
     QString rows;
     for (int level = 1; level <= 70; ++level)
         rows += u"%1=%2;%3\r\n"_s.arg(level).arg(level * 3).arg(level * level);
     return rows;
 }();
-const QString kExpTable = u"[Main]\r\n1=100;1;a;2\r\n2=200;1;a;2\r\n3=300;1;a;2\r\n4=400;1;a;2\r\n"_s;
 const QString kPlan = u"[Now]\r\nLevel=20\r\nSword=10\r\n[Want]\r\nLevel=30\r\nSword=12\r\n"
                       "[NowSkills]\r\nУдар=1\r\n[WantSkills]\r\nУдар=2\r\n"_s;
-
-// The rules' questions (no icon) from `answers`, the menu's (information icon) from `menuAnswers`.
-class TestPrompter : public ScriptedPrompter
-{
-public:
-    QList<bool> menuAnswers;
-    QStringList informations;
-    QStringList errors;
-    QString openChoice;
-
-    bool askYesNo(const QString &caption, const QString &text, Icon icon) override
-    {
-        if (icon == Icon::None)
-            return ScriptedPrompter::askYesNo(caption, text);
-        shown.append(caption % u'|' % text);
-        if (menuAnswers.isEmpty())
-            qFatal("an unexpected question: %s", qPrintable(text));
-        return menuAnswers.takeFirst();
-    }
-    void inform(const QString &caption, const QString &text, Icon icon) override
-    {
-        if (icon == Icon::None)
-            ScriptedPrompter::inform(caption, text);
-        else
-            informations.append(caption % u'|' % text);
-    }
-    void showError(const QString &message) override { errors.append(message); }
-    QString chooseFile(const FileChoice &choice) override { return choice.save ? QString() : openChoice; }
-};
 
 // Everything a user can see of the plan, and the file behind it.
 struct Snapshot
@@ -100,7 +46,7 @@ enum class Kind { Picker, PickerWithFill, LevelBox, Reset, Clear, Load, Paste };
 
 } // namespace
 
-class TCalcFormPlanTest : public QObject
+class TCalcFormPlanTest : public QObject, private CalcFormFixture
 {
     Q_OBJECT
 
@@ -119,111 +65,19 @@ private Q_SLOTS:
     void unwritablePlanRefusesUndo();
 
 private:
-    QString planPath() const { return m_dir->filePath(u"sp_calc.spc"_s); }
-    void openWindow();
-    template <typename T>
-    T *control(const QString &name) const
-    {
-        return TestSupport::control<T>(*m_form, name);
-    }
-    CalcGridView *sgCalc() const { return control<CalcGridView>(u"sgCalc"_s); }
-    CalcPickerBox *cbCalc() const { return control<CalcPickerBox>(u"cbCalc"_s); }
-    CalcSpinBox *spin(const QString &name) const { return control<CalcSpinBox>(name); }
-    QMenu *planMenu() const { return control<QMenu>(u"PopupMenu1"_s); }
-    QAction *entry(const QString &textStart) const;
-    // Drops the plan menu down from its button and clicks the entry, as a user does.
-    void triggerFromMenu(const QString &textStart);
-    void clickCell(int row, int col);
-    void choose(const QString &entry);
     void press(QKeyCombination key);
     Snapshot snapshot();
     void act(Kind kind);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    TestPrompter m_prompter;
-    std::unique_ptr<TCalcForm> m_form;
 };
 
 void TCalcFormPlanTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    TestSupport::writeFile(m_dir->path(), u"info/Sword.inf"_s, kSword);
-    TestSupport::writeFile(m_dir->path(), u"info/Spear.inf"_s, kSpear);
-    TestSupport::writeFile(m_dir->path(), u"info/spcalcdata.inf"_s, kSkillSp);
-    TestSupport::writeFile(m_dir->path(), u"info/mastery.inf"_s, kMasteryTable);
-    TestSupport::writeFile(m_dir->path(), u"info/spexp.inf"_s, kExpTable);
-    TestSupport::writeFile(m_dir->path(), u"sp_calc.spc"_s, kPlan);
-    AppFolder::set(m_dir->path());
-    m_prompter = TestPrompter();
-    MessageBoxPrompter::install(&m_prompter);
-    m_form = std::make_unique<TCalcForm>(nullptr);
+    setUpWindow(kMasteryTable, kPlan);
 }
 
 void TCalcFormPlanTest::cleanup()
 {
-    if (m_form) {
-        cbCalc()->hide();
-        m_form->close();
-    }
-    m_form.reset();
-    MessageBoxPrompter::install(nullptr);
-    m_dir.reset();
-}
-
-void TCalcFormPlanTest::openWindow()
-{
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QVERIFY(m_prompter.errors.isEmpty());
-}
-
-QAction *TCalcFormPlanTest::entry(const QString &textStart) const
-{
-    for (QAction *action : planMenu()->actions()) {
-        if (!action->isSeparator() && action->text().startsWith(textStart))
-            return action;
-    }
-    return nullptr;
-}
-
-void TCalcFormPlanTest::triggerFromMenu(const QString &textStart)
-{
-    QAction *action = entry(textStart);
-    QVERIFY2(action && action->isEnabled(), qPrintable(textStart));
-    bool clicked = false;
-    std::function<void()> pick = [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu) {
-            QTimer::singleShot(10, pick);
-            return;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        clicked = true;
-    };
-    QTimer::singleShot(0, pick);
-    QTest::mouseClick(control<QToolButton>(u"RzMenuButton1"_s), Qt::LeftButton);
-    QTRY_VERIFY(clicked);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
-}
-
-void TCalcFormPlanTest::clickCell(int row, int col)
-{
-    QWidget *viewport = sgCalc()->viewport();
-    const QPoint centre = sgCalc()->visualRect(sgCalc()->model()->index(row, col)).center();
-    QTest::mouseMove(viewport, centre);
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
-}
-
-void TCalcFormPlanTest::choose(const QString &text)
-{
-    QVERIFY(cbCalc()->isVisible());
-    const int index = cbCalc()->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    cbCalc()->setCurrentIndex(index);
-    cbCalc()->hidePopup();
-    QTRY_VERIFY(!cbCalc()->isVisible());
+    tearDownWindow();
 }
 
 void TCalcFormPlanTest::press(QKeyCombination key)
@@ -251,10 +105,10 @@ Snapshot TCalcFormPlanTest::snapshot()
         s.boxes << spin(name)->value() << spin(name)->minimum() << spin(name)->maximum();
     }
     // The totals as the calculator shows them.
-    const qsizetype before = m_prompter.informations.size();
+    const qsizetype before = m_prompter->informations.size();
     QTest::mouseClick(control<QPushButton>(u"RzMenuToolbarButton1"_s), Qt::LeftButton);
-    if (m_prompter.informations.size() == before + 1)
-        s.totals = m_prompter.informations.takeLast();
+    if (m_prompter->informations.size() == before + 1)
+        s.totals = m_prompter->informations.takeLast();
     s.path = m_form->planFileName();
     s.bytes = SafeFile::read(s.path, TIniFile::kMaxFileSize).data;
     s.mastery = control<CalcMasteryTabBar>(u"tsCalcMastery"_s)->mastery();
@@ -276,7 +130,8 @@ void TCalcFormPlanTest::menuShowsTheNewEntries()
     QVERIFY(!entry(u"Повторить"_s)->isEnabled());
     // The menu draws the shortcuts beside the entries.
     triggerFromMenu(u"Краткое описание"_s);
-    QCOMPARE(m_prompter.informations.size(), 1);
+    QCOMPARE(m_prompter->informations.size(), 1);
+    QVERIFY(m_prompter->informations.constFirst().startsWith(u"Подсказка|Все очень просто."_s));
 }
 
 void TCalcFormPlanTest::everyKindOfStepUndoesAndRedoes_data()
@@ -301,7 +156,7 @@ void TCalcFormPlanTest::act(Kind kind)
         break;
     case Kind::PickerWithFill:
         // "Рывок" needs level 2 of "Удар": filled in on Yes, then Рывок's own level.
-        m_prompter.answers = {true};
+        m_prompter->answers = {true};
         clickCell(1, 3);
         choose(u"2"_s);
         QCOMPARE(m_form->grid().text(1, 1), u"2"_s);
@@ -316,15 +171,15 @@ void TCalcFormPlanTest::act(Kind kind)
         break;
     }
     case Kind::Reset:
-        m_prompter.menuAnswers = {true};
+        m_prompter->menuAnswers = {true};
         triggerFromMenu(u"Сбросить планируемые навыки"_s);
         break;
     case Kind::Clear:
-        m_prompter.menuAnswers = {true};
+        m_prompter->menuAnswers = {true};
         triggerFromMenu(u"Очистить все"_s);
         break;
     case Kind::Load:
-        m_prompter.openChoice = TestSupport::writeFile(m_dir->path(), u"other.spc"_s,
+        m_prompter->openChoice = TestSupport::writeFile(m_dir->path(), u"other.spc"_s,
                                                        u"[Now]\r\nLevel=50\r\nSword=40\r\n[NowSkills]\r\nУдар=5\r\n"_s);
         triggerFromMenu(u"Загрузить"_s);
         break;
@@ -334,7 +189,7 @@ void TCalcFormPlanTest::act(Kind kind)
             % CalcPlanCode::encode(
                 Cp1251::encode(u"[Now]\r\nLevel=44\r\nSword=30\r\n[NowSkills]\r\nЩит=2\r\nУкол=1\r\n"_s),
                 CalcSkillTable::read()));
-        m_prompter.menuAnswers = {true};
+        m_prompter->menuAnswers = {true};
         triggerFromMenu(u"Вставить план"_s);
         break;
     }
@@ -377,7 +232,7 @@ void TCalcFormPlanTest::everyKindOfStepUndoesAndRedoes()
     press(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     QCOMPARE(snapshot(), after);
     QCOMPARE(m_form->history().stack().count(), 1);
-    QVERIFY(m_prompter.errors.isEmpty());
+    QVERIFY(m_prompter->errors().isEmpty());
 }
 
 void TCalcFormPlanTest::undoShowsTheMasteryOfTheChange()
@@ -438,16 +293,16 @@ void TCalcFormPlanTest::copiedPlanPastesByteForByte()
     m_form->close();
     const QString otherPlan = m_dir->filePath(u"elsewhere/sp_calc.spc"_s);
     TestSupport::writeFile(m_dir->path(), u"elsewhere/sp_calc.spc"_s, u"[Now]\r\nLevel=3\r\n"_s);
-    m_prompter.openChoice = otherPlan;
+    m_prompter->openChoice = otherPlan;
     openWindow();
     triggerFromMenu(u"Загрузить"_s);
     QCOMPARE(m_form->planFileName(), otherPlan);
-    m_prompter.menuAnswers = {true};
+    m_prompter->menuAnswers = {true};
     triggerFromMenu(u"Вставить план"_s);
-    QVERIFY(m_prompter.shown.last().contains(otherPlan) || m_prompter.shown.last().contains(QDir::toNativeSeparators(otherPlan)));
+    QVERIFY(m_prompter->shown.last().contains(otherPlan) || m_prompter->shown.last().contains(QDir::toNativeSeparators(otherPlan)));
     QCOMPARE(SafeFile::read(otherPlan, TIniFile::kMaxFileSize).data, copied);
     QCOMPARE(m_form->grid().text(1, 2), u"5"_s);
-    QVERIFY(m_prompter.errors.isEmpty());
+    QVERIFY(m_prompter->errors().isEmpty());
 }
 
 void TCalcFormPlanTest::refusedPasteChangesNothing_data()
@@ -473,9 +328,9 @@ void TCalcFormPlanTest::refusedPasteChangesNothing()
     const Snapshot before = snapshot();
     QGuiApplication::clipboard()->setText(clipboard);
     triggerFromMenu(u"Вставить план"_s);
-    QCOMPARE(m_prompter.informations.size(), 1);
-    QVERIFY2(m_prompter.informations.first().startsWith(u"Калькулятор SP|"_s % messageStart),
-             qPrintable(m_prompter.informations.first()));
+    QCOMPARE(m_prompter->informations.size(), 1);
+    QVERIFY2(m_prompter->informations.first().startsWith(u"Калькулятор SP|"_s % messageStart),
+             qPrintable(m_prompter->informations.first()));
     QCOMPARE(snapshot(), before);
     QCOMPARE(m_form->history().stack().count(), 0);
 }
@@ -487,12 +342,12 @@ void TCalcFormPlanTest::unwritablePlanRefusesUndo()
     choose(u"3"_s);
     const Snapshot after = snapshot();
     QFile::setPermissions(planPath(), QFileDevice::ReadOwner);
-    m_form->undoPlanStep();
+    triggerFromMenu(u"Отменить"_s);
     QFile::setPermissions(planPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QCOMPARE(m_prompter.errors, QStringList{u"Unable to write to "_s % planPath()});
+    QCOMPARE(m_prompter->errors(), QStringList{u"Unable to write to "_s % planPath()});
     QCOMPARE(snapshot(), after);
     QVERIFY(entry(u"Отменить"_s)->isEnabled());
-    m_form->undoPlanStep();
+    triggerFromMenu(u"Отменить"_s);
     QCOMPARE(m_form->grid().text(1, 1), u"1"_s);
 }
 

@@ -1,74 +1,18 @@
-#include "CalcFixture.h"
-#include "calc/CalcGridView.h"
+#include "CalcFormFixture.h"
 #include "calc/CalcMasteryTabBar.h"
-#include "calc/CalcPickerBox.h"
-#include "calc/CalcSpinBox.h"
-#include "calc/TCalcForm.h"
-#include "data/AppFolder.h"
 #include "data/Colors.h"
 #include "data/SafeFile.h"
-#include "widgets/MessageBoxPrompter.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
 namespace {
-
-// Two masteries are enough: the window opens on the first and switches to the second.
-// Level rows are "sp;mastery;end": the field before the last is the required mastery.
-const QString kSword =
-    u"[main]\r\nseries=2\r\n"
-    "[0]\r\nname=Клинок\r\nskills=2\r\n"
-    "[0/0]\r\nname=Удар\r\nicon=3\r\nrows=5\r\n1=10;1;a\r\n2=20;2;a\r\n3=30;4;a\r\n4=40;8;a\r\n5=50;10;a\r\n"
-    "[0/1]\r\nname=Рывок\r\nicon=4\r\nrows=3\r\nneed=2 уровень скилла Удар\r\n1=10;3;a\r\n2=20;6;a\r\n3=30;9;a\r\n"
-    "[1]\r\nname=Защита\r\nskills=1\r\n"
-    "[1/0]\r\nname=Щит\r\nicon=5\r\nrows=2\r\n1=10;3;a\r\n2=20;12;a\r\n"_s;
-const QString kSpear =
-    u"[main]\r\nseries=1\r\n"
-    "[0]\r\nname=Древко\r\nskills=1\r\n"
-    "[0/0]\r\nname=Укол\r\nicon=8\r\nrows=2\r\n1=10;1;a\r\n2=20;2;a\r\n"_s;
-const QString kSkillSp = u"[Удар]\r\nsp1=10\r\nsp2=30\r\nsp3=60\r\n[Укол]\r\nsp1=7\r\n"_s;
 const QString kMasteryTable = u"[Main]\r\n1=5;5\r\n2=7;12\r\n3=15;27\r\n4=23;50\r\n5=32;82\r\n"_s;
-const QString kExpTable = u"[Main]\r\n1=100;1;a;2\r\n2=200;1;a;2\r\n3=300;1;a;2\r\n4=400;1;a;2\r\n"_s;
-
-// Answers the window's questions, messages and file dialogs: the rules' boxes (no icon) go to
-// the script of ScriptedPrompter, the plan commands' boxes (information icon) to their own lists.
-class TestPrompter : public ScriptedPrompter
-{
-public:
-    QList<bool> menuAnswers;      // answers to the menu's questions
-    QStringList questions;        // "caption|text"
-    QStringList informations;     // "caption|text"
-    QStringList errors;
-    QString saveChoice, openChoice;
-
-    bool askYesNo(const QString &caption, const QString &text, Icon icon = Icon::None) override
-    {
-        if (icon == Icon::None)
-            return ScriptedPrompter::askYesNo(caption, text);
-        questions.append(caption % u'|' % text);
-        if (menuAnswers.isEmpty())
-            qFatal("an unexpected question: %s", qPrintable(text));
-        return menuAnswers.takeFirst();
-    }
-    void inform(const QString &caption, const QString &text, Icon icon = Icon::None) override
-    {
-        if (icon == Icon::None)
-            ScriptedPrompter::inform(caption, text);
-        else
-            informations.append(caption % u'|' % text);
-    }
-    void showError(const QString &message) override { errors.append(message); }
-    QString chooseFile(const FileChoice &choice) override { return choice.save ? saveChoice : openChoice; }
-};
-
 } // namespace
 
-class TCalcFormTest : public QObject
+class TCalcFormTest : public QObject, private CalcFormFixture
 {
     Q_OBJECT
 
@@ -99,88 +43,17 @@ private Q_SLOTS:
     void drawsValueCellsInTheirColours();
 
 private:
-    void writePlan(const QString &text) { TestSupport::writeFile(m_dir->path(), u"sp_calc.spc"_s, text); }
-    QString planPath() const { return m_dir->filePath(u"sp_calc.spc"_s); }
-    QString planValue(const QString &section, const QString &key) const
-    {
-        return TIniFile(planPath()).ReadString(section, key, u"<none>"_s);
-    }
-    void openWindow();
-    QPoint cellCentre(int row, int col) const;
-    // Moves the pointer onto a cell and clicks it, as a user opens the picker.
-    void clickCell(int row, int col);
-    // Chooses an entry of the open picker and lets its list close.
-    void choose(const QString &entry);
     QStringList pickerEntries() const;
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    TestPrompter m_prompter;
-    std::unique_ptr<TCalcForm> m_form;
-
-    template <typename T>
-    T *control(const QString &name) const
-    {
-        return TestSupport::control<T>(*m_form, name);
-    }
-    CalcGridView *sgCalc() const { return control<CalcGridView>(u"sgCalc"_s); }
-    CalcPickerBox *cbCalc() const { return control<CalcPickerBox>(u"cbCalc"_s); }
-    CalcSpinBox *spin(const QString &name) const { return control<CalcSpinBox>(name); }
-    QString cellText(int row, int col) const { return sgCalc()->model()->index(row, col).data().toString(); }
 };
 
 void TCalcFormTest::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    TestSupport::writeFile(m_dir->path(), u"info/Sword.inf"_s, kSword);
-    TestSupport::writeFile(m_dir->path(), u"info/Spear.inf"_s, kSpear);
-    TestSupport::writeFile(m_dir->path(), u"info/spcalcdata.inf"_s, kSkillSp);
-    TestSupport::writeFile(m_dir->path(), u"info/mastery.inf"_s, kMasteryTable);
-    TestSupport::writeFile(m_dir->path(), u"info/spexp.inf"_s, kExpTable);
-    AppFolder::set(m_dir->path());
-    m_prompter = TestPrompter();
-    MessageBoxPrompter::install(&m_prompter);
-    m_form = std::make_unique<TCalcForm>();
+    setUpWindow(kMasteryTable);
 }
 
 void TCalcFormTest::cleanup()
 {
-    if (m_form) {
-        cbCalc()->hide();
-        m_form->close();
-    }
-    m_form.reset();
-    MessageBoxPrompter::install(nullptr);
-    m_dir.reset();
-}
-
-void TCalcFormTest::openWindow()
-{
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    QVERIFY(m_prompter.errors.isEmpty());
-}
-
-QPoint TCalcFormTest::cellCentre(int row, int col) const
-{
-    return sgCalc()->visualRect(sgCalc()->model()->index(row, col)).center();
-}
-
-void TCalcFormTest::clickCell(int row, int col)
-{
-    QWidget *viewport = sgCalc()->viewport();
-    QTest::mouseMove(viewport, cellCentre(row, col));
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, cellCentre(row, col));
-}
-
-void TCalcFormTest::choose(const QString &entry)
-{
-    const int index = cbCalc()->findText(entry);
-    QVERIFY2(index >= 0, qPrintable(entry));
-    cbCalc()->setCurrentIndex(index);
-    cbCalc()->hidePopup();
-    QTRY_VERIFY(!cbCalc()->isVisible());
+    tearDownWindow();
 }
 
 QStringList TCalcFormTest::pickerEntries() const
@@ -277,8 +150,8 @@ void TCalcFormTest::pickerListOnClickedCell()
     // Dismissing the list stores the shown value again and gives the grid back.
     choose(selected);
     QVERIFY(sgCalc()->isEnabled());
-    QVERIFY(m_prompter.shown.isEmpty());
-    QVERIFY(m_prompter.errors.isEmpty());
+    QVERIFY(m_prompter->shown.isEmpty());
+    QVERIFY(m_prompter->errors().isEmpty());
 }
 
 void TCalcFormTest::pickerOpensOnlyWherePointerRests()
@@ -333,7 +206,7 @@ void TCalcFormTest::missingMasteryFileLeavesOneEmptyRow()
     QVERIFY(!cbCalc()->isVisible());
     // Drawing the empty row must not trip over its empty picture texts.
     QVERIFY(!sgCalc()->viewport()->grab().isNull());
-    QVERIFY(m_prompter.errors.isEmpty());
+    QVERIFY(m_prompter->errors().isEmpty());
     // The other masteries still load.
     control<CalcMasteryTabBar>(u"tsCalcMastery"_s)->setMastery(1);
     QCOMPARE(sgCalc()->model()->rowCount(), 2);
@@ -377,11 +250,11 @@ void TCalcFormTest::missingRequirementIsFilledInOnYes()
     // "Рывок" needs level 2 of "Удар", which is only at 1; level 2 needs mastery 2.
     writePlan(u"[Now]\r\nLevel=10\r\nSword=1\r\n[Want]\r\nLevel=10\r\nSword=1\r\n[NowSkills]\r\nУдар=1\r\n"_s);
     openWindow();
-    m_prompter.answers = {true};
+    m_prompter->answers = {true};
 
     clickCell(1, 3);
-    QVERIFY(!m_prompter.shown.isEmpty());
-    QVERIFY(m_prompter.shown.constFirst().startsWith(u"Выбор имеющегося навыка|"_s));
+    QVERIFY(!m_prompter->shown.isEmpty());
+    QVERIFY(m_prompter->shown.constFirst().startsWith(u"Выбор имеющегося навыка|"_s));
     QCOMPARE(cellText(1, 1), u"2"_s);
     QCOMPARE(planValue(u"NowSkills"_s, u"Удар"_s), u"2"_s);
     // The level needed more mastery than the box showed: the box rose and stored it.
@@ -390,8 +263,8 @@ void TCalcFormTest::missingRequirementIsFilledInOnYes()
     // Then the picker opened on "Рывок", whose first level needs mastery 3 > 2: a message,
     // no picker.
     QVERIFY(!cbCalc()->isVisible());
-    QCOMPARE(m_prompter.shown.size(), 2);
-    QCOMPARE(m_prompter.shown.at(1),
+    QCOMPARE(m_prompter->shown.size(), 2);
+    QCOMPARE(m_prompter->shown.at(1),
              u"Калькулятор SP|Для выбора этого скилла требуется уровень мастерства не ниже 3"_s);
     QVERIFY(sgCalc()->isEnabled());
 }
@@ -408,12 +281,12 @@ void TCalcFormTest::spinRefusalKeepsValue()
     QTest::keyClick(box, Qt::Key_Down); // 9 -> 8 is allowed
     QCOMPARE(box->value(), 8);
     QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"8"_s);
-    QVERIFY(m_prompter.shown.isEmpty());
+    QVERIFY(m_prompter->shown.isEmpty());
 
     QTest::keyClick(box, Qt::Key_Down); // 8 -> 7 is refused
     QCOMPARE(box->value(), 8);
     QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"8"_s);
-    QCOMPARE(m_prompter.shown,
+    QCOMPARE(m_prompter->shown,
              QStringList{u"Понижение уровня|Нельзя понизить уровень до 7, т.к.:\r"
                          "\r\n\t- навык \"Удар\" со значением 4 требует уровень мастерства 8\t"_s});
     QCOMPARE(box->acceptedValue(), 8);
@@ -421,7 +294,7 @@ void TCalcFormTest::spinRefusalKeepsValue()
     // Raising is never checked.
     QTest::keyClick(box, Qt::Key_Up);
     QCOMPARE(box->value(), 9);
-    QCOMPARE(m_prompter.shown.size(), 1);
+    QCOMPARE(m_prompter->shown.size(), 1);
 }
 
 void TCalcFormTest::unwritablePlanReportedOnce_data()
@@ -448,7 +321,7 @@ void TCalcFormTest::unwritablePlanReportedOnce()
     for (int step = 0; step < 3; ++step)
         QTest::keyClick(box, Qt::Key_Up);
 
-    QCOMPARE(m_prompter.errors, QStringList{u"Unable to write to "_s + planPath()});
+    QCOMPARE(m_prompter->errors(), QStringList{u"Unable to write to "_s + planPath()});
     QCOMPARE(TestSupport::readText(planPath()), plan);
     QCOMPARE(TestSupport::allEntries(m_dir->path()), (QStringList{u"info"_s, u"sp_calc.spc"_s}));
 
@@ -460,7 +333,7 @@ void TCalcFormTest::unwritablePlanReportedOnce()
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
     QTest::keyClick(box, Qt::Key_Up);
-    QCOMPARE(m_prompter.errors.size(), 2);
+    QCOMPARE(m_prompter->errors().size(), 2);
 }
 
 void TCalcFormTest::planFailureAfterSuccessReportedAgain()
@@ -475,7 +348,7 @@ void TCalcFormTest::planFailureAfterSuccessReportedAgain()
     QTRY_VERIFY(box->hasFocus());
     QTest::keyClick(box, Qt::Key_Up);
     QTest::keyClick(box, Qt::Key_Up);
-    QCOMPARE(m_prompter.errors.size(), 1);
+    QCOMPARE(m_prompter->errors().size(), 1);
 
     // The disk has room again for a while, then fills up once more: that is news.
     diskFull = false;
@@ -484,7 +357,7 @@ void TCalcFormTest::planFailureAfterSuccessReportedAgain()
     diskFull = true;
     QTest::keyClick(box, Qt::Key_Up);
     QTest::keyClick(box, Qt::Key_Up);
-    QCOMPARE(m_prompter.errors, QStringList(2, u"Unable to write to "_s + planPath()));
+    QCOMPARE(m_prompter->errors(), QStringList(2, u"Unable to write to "_s + planPath()));
 }
 
 void TCalcFormTest::typedLoweringIsRestoredOnLeaving()
@@ -503,8 +376,8 @@ void TCalcFormTest::typedLoweringIsRestoredOnLeaving()
     QTRY_VERIFY(box->hasFocus()); // the focus comes back to the refused box
     QCOMPARE(box->value(), 9);
     QCOMPARE(planValue(u"Now"_s, u"Sword"_s), u"9"_s);
-    QCOMPARE(m_prompter.shown.size(), 1);
-    QVERIFY(m_prompter.shown.constFirst().startsWith(u"Понижение уровня|Нельзя понизить уровень до 5"_s));
+    QCOMPARE(m_prompter->shown.size(), 1);
+    QVERIFY(m_prompter->shown.constFirst().startsWith(u"Понижение уровня|Нельзя понизить уровень до 5"_s));
     // The bounds were not applied: the wanted mastery still starts at 9.
     QCOMPARE(spin(u"seCalcMasteryWant"_s)->minimum(), 9);
 }
@@ -580,9 +453,9 @@ void TCalcFormTest::saveAsThenChangeThenLoadShowsOldFile()
     const QString copy = m_dir->filePath(u"plans/copy.spc"_s);
     const QByteArray before = TestSupport::readBytes(planPath());
 
-    m_prompter.saveChoice = copy;
-    m_form->N3Click();
-    QVERIFY(m_prompter.errors.isEmpty());
+    m_prompter->saveChoice = copy;
+    triggerFromMenu(u"Сохранить"_s);
+    QVERIFY(m_prompter->errors().isEmpty());
     QCOMPARE(TestSupport::readBytes(copy), before);
     QCOMPARE(QFileInfo(copy).lastModified(), QFileInfo(planPath()).lastModified());
     QCOMPARE(m_form->planFileName(), copy);
@@ -593,16 +466,16 @@ void TCalcFormTest::saveAsThenChangeThenLoadShowsOldFile()
     QCOMPARE(TIniFile(copy).ReadString(u"Now"_s, u"Level"_s, {}), u"15"_s);
     QCOMPARE(TestSupport::readBytes(planPath()), before);
 
-    m_prompter.openChoice = planPath();
-    m_form->N4Click();
-    QVERIFY(m_prompter.errors.isEmpty());
+    m_prompter->openChoice = planPath();
+    triggerFromMenu(u"Загрузить"_s);
+    QVERIFY(m_prompter->errors().isEmpty());
     QCOMPARE(m_form->planFileName(), planPath());
     QCOMPARE(spin(u"seCalcLevelNow"_s)->value(), 10);
     QVERIFY(m_form->windowTitle().contains(planPath()));
 
     // A cancelled dialog changes nothing.
-    m_prompter.openChoice.clear();
-    m_form->N4Click();
+    m_prompter->openChoice.clear();
+    triggerFromMenu(u"Загрузить"_s);
     QCOMPARE(m_form->planFileName(), planPath());
 }
 
@@ -610,10 +483,10 @@ void TCalcFormTest::saveAsOfMissingPlanReportsAndKeepsPlan()
 {
     openWindow(); // a fresh folder: nothing stored yet
     const QString title = m_form->windowTitle();
-    m_prompter.saveChoice = m_dir->filePath(u"copy.spc"_s);
-    m_form->N3Click();
-    QCOMPARE(m_prompter.errors.size(), 1);
-    QVERIFY2(m_prompter.errors.constFirst().contains(planPath()), qPrintable(m_prompter.errors.constFirst()));
+    m_prompter->saveChoice = m_dir->filePath(u"copy.spc"_s);
+    triggerFromMenu(u"Сохранить"_s);
+    QCOMPARE(m_prompter->errors().size(), 1);
+    QVERIFY2(m_prompter->errors().constFirst().contains(planPath()), qPrintable(m_prompter->errors().constFirst()));
     QCOMPARE(m_form->windowTitle(), title);
     QCOMPARE(m_form->planFileName(), planPath());
     QVERIFY(!QFile::exists(m_dir->filePath(u"copy.spc"_s)));
@@ -627,13 +500,13 @@ void TCalcFormTest::resetPlannedSkillsKeepsLevels()
     openWindow();
     QCOMPARE(cellText(1, 2), u"5"_s);
 
-    m_prompter.menuAnswers = {false};
-    m_form->N1Click();
+    m_prompter->menuAnswers = {false};
+    triggerFromMenu(u"Сбросить планируемые навыки"_s);
     QCOMPARE(cellText(1, 2), u"5"_s);
 
-    m_prompter.menuAnswers = {true};
-    m_form->N1Click();
-    QCOMPARE(m_prompter.questions.constLast(), u"Сброс хотелок|Сбросить все планируемые навыки? Вы уверены?"_s);
+    m_prompter->menuAnswers = {true};
+    triggerFromMenu(u"Сбросить планируемые навыки"_s);
+    QCOMPARE(m_prompter->questions.constLast(), u"Сброс хотелок|Сбросить все планируемые навыки? Вы уверены?"_s);
     QCOMPARE(cellText(1, 2), u"2"_s);
     QCOMPARE(spin(u"seCalcLevelWant"_s)->value(), 40);
     QCOMPARE(spin(u"seCalcMasteryWant"_s)->value(), 12);
@@ -645,9 +518,9 @@ void TCalcFormTest::clearAllThenCalculate()
     writePlan(u"[Now]\r\nLevel=3\r\nSword=2\r\n[Want]\r\nLevel=4\r\nSword=3\r\n[NowSkills]\r\nУдар=2\r\n"_s);
     openWindow();
 
-    m_prompter.menuAnswers = {true};
-    m_form->N7Click();
-    QCOMPARE(m_prompter.questions,
+    m_prompter->menuAnswers = {true};
+    triggerFromMenu(u"Очистить все"_s);
+    QCOMPARE(m_prompter->questions,
              QStringList{u"Сброс всех параметров|Сбросить все параметры навыков и мастерства? Вы уверены?"_s});
     for (CalcSpinBox *box : {spin(u"seCalcLevelNow"_s), spin(u"seCalcLevelWant"_s), spin(u"seCalcMasteryNow"_s),
                              spin(u"seCalcMasteryWant"_s)})
@@ -659,9 +532,9 @@ void TCalcFormTest::clearAllThenCalculate()
         QVERIFY(!plan.SectionExists(section));
 
     QTest::mouseClick(control<QPushButton>(u"RzMenuToolbarButton1"_s), Qt::LeftButton);
-    QVERIFY(m_prompter.errors.isEmpty());
-    QCOMPARE(m_prompter.informations.size(), 1);
-    const QString result = m_prompter.informations.constFirst();
+    QVERIFY(m_prompter->errors().isEmpty());
+    QCOMPARE(m_prompter->informations.size(), 1);
+    const QString result = m_prompter->informations.constFirst();
     QVERIFY(result.startsWith(u"Калькуляция прокачки|[ Сейчас ]"_s));
     QVERIFY(result.contains(u"Получено EXP:\t\t\rИзрасходовано SP:\t\rПотрачено Mastery:\t0/300"_s));
     QVERIFY(result.endsWith(u"\rПрибавка EXP:\t\t\rНеобходимо SP:\t\t\r"_s));
@@ -679,22 +552,22 @@ void TCalcFormTest::calculatesTheStoredPlan()
     level->selectAll();
     QTest::keyClicks(level, u"3"_s);
     QTest::mouseClick(control<QPushButton>(u"RzMenuToolbarButton1"_s), Qt::LeftButton);
-    QVERIFY(m_prompter.errors.isEmpty());
-    QCOMPARE(m_prompter.informations.size(), 1);
+    QVERIFY(m_prompter->errors().isEmpty());
+    QCOMPARE(m_prompter->informations.size(), 1);
     // EXP: level 2 has 100, level 3 has 300. SP: mastery 2 costs 12 plus Удар 1 (10) now;
     // mastery 3 costs 27 plus Удар 2 (30) planned.
-    QCOMPARE(m_prompter.informations.constFirst(),
+    QCOMPARE(m_prompter->informations.constFirst(),
              u"Калькуляция прокачки|[ Сейчас ]\t\t\r\rПолучено EXP:\t\t100\rИзрасходовано SP:\t22"
              "\rПотрачено Mastery:\t2/300\r\r[ По плану будет ]\r\rПолучено EXP:\t\t300\t"
              "\rИзрасходовано SP:\t57\rПотрачено Mastery:\t3/300\r\r[ Разница ]\r"
              "\rПрибавка EXP:\t\t200\rНеобходимо SP:\t\t35\r"_s);
 
     // A mastery level the table does not cover ends the calculation with an error.
-    m_prompter.informations.clear();
+    m_prompter->informations.clear();
     TestSupport::writeFile(m_dir->path(), u"info/mastery.inf"_s, u"[Main]\r\n1=5;5\r\n2=7;12\r\n"_s);
     QTest::mouseClick(control<QPushButton>(u"RzMenuToolbarButton1"_s), Qt::LeftButton);
-    QVERIFY(m_prompter.informations.isEmpty());
-    QCOMPARE(m_prompter.errors.size(), 1);
+    QVERIFY(m_prompter->informations.isEmpty());
+    QCOMPARE(m_prompter->errors().size(), 1);
 }
 
 void TCalcFormTest::drawsValueCellsInTheirColours()
