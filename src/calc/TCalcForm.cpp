@@ -31,7 +31,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 

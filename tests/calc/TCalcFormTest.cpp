@@ -1,4 +1,5 @@
 #include "CalcFormFixture.h"
+#include "calc/CalcMasteryTab.h"
 #include "calc/CalcMasteryTabBar.h"
 #include "data/Colors.h"
 #include "data/SafeFile.h"
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void clearAllThenCalculate();
     void calculatesTheStoredPlan();
     void drawsValueCellsInTheirColours();
+    void masteryTabsShowTheirMasteries();
 
 private:
     QStringList pickerEntries() const;
@@ -601,6 +603,26 @@ void TCalcFormTest::drawsValueCellsInTheirColours()
     // Filler cells are plain face.
     QCOMPARE(colours(cellRect(1, 7)), QSet<QRgb>{face});
     QCOMPARE(colours(cellRect(3, 5)), QSet<QRgb>{face});
+}
+
+// Each tab is drawn in its own mastery's colour, and a click on it shows that mastery.
+void TCalcFormTest::masteryTabsShowTheirMasteries()
+{
+    openWindow();
+    auto *bar = control<CalcMasteryTabBar>(u"tsCalcMastery"_s);
+    QCOMPARE(bar->masteryCount(), CalcMasteryTab::kCount);
+    for (int mastery = 0; mastery < CalcMasteryTab::kCount; ++mastery) {
+        const CalcMasteryTab tab = CalcMasteryTab::at(mastery);
+        // The first mastery sits at the bottom of the strip.
+        const QRect rect = bar->tabRect(bar->count() - 1 - mastery);
+        QCOMPARE(bar->tabText(bar->count() - 1 - mastery), tab.caption);
+        const QImage image = bar->grab().toImage();
+        QCOMPARE(image.pixelColor(rect.right() - 10, rect.center().y()), fromBgr(tab.colour));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+        QCOMPARE(bar->mastery(), mastery);
+        QCOMPARE(control<QLabel>(u"pCalcMastName"_s)->text(), tab.caption);
+        QCOMPARE(bar->masteryCaption(mastery), tab.caption);
+    }
 }
 
 QTEST_MAIN(TCalcFormTest)
