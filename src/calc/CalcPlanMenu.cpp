@@ -112,24 +112,24 @@ void CalcPlanMenu::asStep(const QString &step, const std::function<void()> &work
 
 void CalcPlanMenu::resetPlan()
 {
-    TIniFile *plan = m_host.planFile();
-    if (!plan || !m_prompter.askYesNo(CalcPlanFile::resetCaption(), CalcPlanFile::resetQuestion(),
-                                      Prompter::Icon::Information))
-        return;
-    asStep(u"сброс планируемых навыков"_s, [&] {
-        CalcPlanFile::resetPlannedSkills(*plan);
-        m_host.reloadPlan();
-    });
+    changeAfterAsking(CalcPlanFile::resetCaption(), CalcPlanFile::resetQuestion(), u"сброс планируемых навыков"_s,
+                      &CalcPlanFile::resetPlannedSkills);
 }
 
 void CalcPlanMenu::clearPlan()
 {
+    changeAfterAsking(CalcPlanFile::clearCaption(), CalcPlanFile::clearQuestion(), u"очистка плана"_s,
+                      &CalcPlanFile::clearAll);
+}
+
+void CalcPlanMenu::changeAfterAsking(const QString &caption, const QString &question, const QString &step,
+                                     void (*change)(TIniFile &))
+{
     TIniFile *plan = m_host.planFile();
-    if (!plan || !m_prompter.askYesNo(CalcPlanFile::clearCaption(), CalcPlanFile::clearQuestion(),
-                                      Prompter::Icon::Information))
+    if (!plan || !m_prompter.askYesNo(caption, question, Prompter::Icon::Information))
         return;
-    asStep(u"очистка плана"_s, [&] {
-        CalcPlanFile::clearAll(*plan);
+    asStep(step, [&] {
+        change(*plan);
         m_host.reloadPlan();
     });
 }
@@ -164,18 +164,19 @@ void CalcPlanMenu::showHelp()
 
 void CalcPlanMenu::undoPlanStep()
 {
-    if (!m_host.planFile() || m_host.pickerOpen())
-        return;
-    const QString error = m_history.undo();
-    if (!error.isEmpty())
-        m_prompter.showError(error); // asked for by the user: said every time
+    walkHistory(&CalcPlanHistory::undo);
 }
 
 void CalcPlanMenu::redoPlanStep()
 {
+    walkHistory(&CalcPlanHistory::redo);
+}
+
+void CalcPlanMenu::walkHistory(QString (CalcPlanHistory::*move)())
+{
     if (!m_host.planFile() || m_host.pickerOpen())
         return;
-    const QString error = m_history.redo();
+    const QString error = (m_history.*move)();
     if (!error.isEmpty())
         m_prompter.showError(error); // asked for by the user: said every time
 }

@@ -12,6 +12,7 @@ class QAction;
 class QMenu;
 class QToolButton;
 class QWidget;
+class TIniFile;
 
 // The calculator's plan menu and what its entries do: undo and redo, reset and clear of the
 // plan, save as and load of plan files, the plan as text to copy and paste, the help text.
@@ -48,6 +49,10 @@ private:
     Prompter::FileChoice fileChoice(bool save) const;
     // Runs a command that changes the plan as one undo step named `step`.
     void asStep(const QString &step, const std::function<void()> &work);
+    void walkHistory(QString (CalcPlanHistory::*move)());
+    // Changes the plan file in place once the user says yes, as one step.
+    void changeAfterAsking(const QString &caption, const QString &question, const QString &step,
+                           void (*change)(TIniFile &));
 
     QToolButton *m_button;
     CalcPlanHost &m_host;
