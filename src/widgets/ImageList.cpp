@@ -17,6 +17,10 @@ ImageList::ImageList(QString resource, QSize size, int count)
 {
 }
 
+ImageList::ImageList(const ImageStrip &strip) : ImageList(strip.resourcePath(), strip.size(), strip.count)
+{
+}
+
 QImage ImageList::readStrip(const QString &resource)
 {
     const QResource file(resource);
@@ -85,30 +89,30 @@ void ImageList::draw(QPainter &painter, int x, int y, int index) const
 
 const ImageList &ImageList::list1()
 {
-    static const ImageList list(u":/assets/ImageList1.argb"_s, QSize(32, 32), 202);
+    static const ImageList list(ImageStrip::skills());
     return list;
 }
 
 const ImageList &ImageList::list2()
 {
-    static const ImageList list(u":/assets/ImageList2.argb"_s, QSize(21, 21), 52);
+    static const ImageList list(ImageStrip::series());
     return list;
 }
 
 const ImageList &ImageList::list3()
 {
-    static const ImageList list(u":/assets/ImageList3.argb"_s, QSize(28, 28), 4);
+    static const ImageList list(ImageStrip::elements());
     return list;
 }
 
 const ImageList &ImageList::list4()
 {
-    static const ImageList list(u":/assets/ImageList4.argb"_s, QSize(10, 16), 4);
+    static const ImageList list(ImageStrip::questGlyphs());
     return list;
 }
 
 const ImageList &ImageList::list5()
 {
-    static const ImageList list(u":/assets/ImageList5.argb"_s, QSize(60, 60), 3);
+    static const ImageList list(ImageStrip::uniques());
     return list;
 }
