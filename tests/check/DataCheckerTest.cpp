@@ -201,6 +201,27 @@ private Q_SLOTS:
             QVERIFY2(spoiled.contains(QLatin1StringView(k.name)), k.name);
     }
 
+    // Maintainers filter on the kinds: the manual page and the README list each one, with the
+    // severity the checker gives it.
+    void everyKindIsDocumented()
+    {
+        const QString manual = QString::fromUtf8(TestSupport::readBytes(QStringLiteral(HANDBOOK_SOURCE_DIR) + u"/packaging/tarnvale-handbook-check.1"_s));
+        const QString readme = QString::fromUtf8(TestSupport::readBytes(QStringLiteral(HANDBOOK_SOURCE_DIR) + u"/README.md"_s));
+        QVERIFY(!manual.isEmpty() && !readme.isEmpty());
+        // The manual lists errors first, then warnings.
+        const qsizetype warnings = manual.indexOf(u"\nWarnings:\n"_s);
+        QVERIFY(warnings > 0);
+        for (const DataChecker::Kind &k : DataChecker::kinds()) {
+            const QString name = QLatin1StringView(k.name);
+            const bool error = k.severity == DataProblem::Severity::Error;
+            const qsizetype at = manual.indexOf(u"\n.B "_s + QString(name).replace(u'-', u"\\-"_s) + u'\n');
+            QVERIFY2(at > 0, qPrintable(name + u" is not in the manual page"_s));
+            QVERIFY2((at < warnings) == error, qPrintable(name + u" is under the wrong heading of the manual page"_s));
+            const QString row = u"| `%1` | %2 |"_s.arg(name, error ? u"error"_s : u"warning"_s);
+            QVERIFY2(readme.contains(row), qPrintable(row + u" is not in the README"_s));
+        }
+    }
+
     void exitStatuses()
     {
         QByteArray out;
