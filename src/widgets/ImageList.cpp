@@ -12,12 +12,8 @@ namespace {
 constexpr qsizetype kHeaderSize = 16;
 }
 
-ImageList::ImageList(QString resource, QSize size, int count)
-    : m_resource(std::move(resource)), m_size(size), m_count(count)
-{
-}
-
-ImageList::ImageList(const ImageStrip &strip) : ImageList(strip.resourcePath(), strip.size(), strip.count)
+ImageList::ImageList(const ImageStrip &strip)
+    : m_resource(strip.resourcePath()), m_size(strip.size()), m_count(strip.count)
 {
 }
 

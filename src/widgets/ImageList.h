@@ -19,7 +19,6 @@ class QPainter;
 class ImageList
 {
 public:
-    ImageList(QString resource, QSize size, int count);
     explicit ImageList(const ImageStrip &strip);
 
     QSize size() const { return m_size; }
