@@ -12,7 +12,7 @@ packages=(
   xvfb xauth
   python3 python3-pil
   qt6-translations-l10n
-  dpkg-dev strace desktop-file-utils appstream
+  dpkg-dev strace desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -25,6 +25,7 @@
 #include "tables/FarmTable.h"
 #include "tables/LevelTableListing.h"
 #include "tables/TabletsTable.h"
+#include "widgets/ImageStrip.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -90,6 +91,7 @@ const QList<DataChecker::Kind> &DataChecker::kinds()
         {"bad-columns", Severity::Error, "an items column list or header height is malformed"},
         {"missing-section", Severity::Error, "a section that a count or list promises is not there"},
         {"missing-picture", Severity::Error, "a picture that a page loads is not there"},
+        {"bad-picture-index", Severity::Error, "a picture number lies outside the program's picture strip: no picture shows"},
         {"bad-picture", Severity::Error, "a picture is there but does not decode as JPEG"},
         {"bad-requirement", Severity::Error, "a skill requirement is not \"<level> уровень скилла <skill>\""},
         {"unknown-skill", Severity::Error, "a skill requirement names no skill of its series"},
@@ -232,6 +234,28 @@ QSize DataChecker::picture(const QString &relative, const QString &fromFile, int
     return size;
 }
 
+void DataChecker::pictureIndexes(const QString &relative, const QString &section, const QString &key, qint64 first,
+                                 qint64 last, const ImageStrip &strip, const QString &what)
+{
+    // -1 is the readers' "no picture" for a key that is not there.
+    if (first > last || (first >= 0 && last < strip.count))
+        return;
+    const TIniFile *file = ini(relative);
+    const QString value = TrimText(file->ReadString(section, key, QString()));
+    // Only the numbers that miss the strip are named.
+    if (first >= 0)
+        first = std::max<qint64>(first, strip.count);
+    else if (last < strip.count)
+        last = std::min<qint64>(last, -1);
+    const QString numbers = first == last ? QString::number(first) : u"%1–%2"_s.arg(first).arg(last);
+    const QString stripName = strip.resource == ImageStrip::series().resource ? u"картинок серий"_s
+                                                                              : u"картинок умений и оружия"_s;
+    add(u"bad-picture-index"_s, relative, file->LineOf(section, key),
+        u"%1: [%2] %3=%4: %5 №%6 — вне ленты %7 (номера 0–%8), вместо картинки пусто."_s
+            .arg(shown(relative), section, key, value, what, numbers, stripName)
+            .arg(strip.count - 1));
+}
+
 bool DataChecker::monsterExists(const QString &name) const
 {
     // As the monster page finds it: a band listing the name, then the row by its displayed name.
@@ -287,6 +311,15 @@ void DataChecker::checkMasteries()
         if (series > MasteryFile::kSeriesSlots)
             add(u"over-cap"_s, relative, file->LineOf(u"main"_s, u"series"_s),
                 u"%1: серий %2, а места есть для %3; остальные не показываются."_s.arg(shown(relative)).arg(series).arg(MasteryFile::kSeriesSlots));
+        // The category bar lists the masteries first, in this order, and the skill page numbers
+        // a mastery's series pictures from [main] icon by the mastery's place on it.
+        const int shownSeries = std::min(series, int(MasteryFile::kSeriesSlots));
+        if (shownSeries > 0) {
+            const QList<CatalogueTab> tabs = MasteryFile(*file).series(m);
+            const bool iconGiven = file->ValueExists(u"main"_s, u"icon"_s);
+            pictureIndexes(relative, u"main"_s, iconGiven ? u"icon"_s : u"series"_s, tabs.first().picture,
+                           tabs.last().picture, ImageStrip::series(), u"картинки серий"_s);
+        }
         for (int s = 0; s < std::min(series, int(MasteryFile::kSeriesSlots)); ++s) {
             const QString seriesSection = QString::number(s);
             if (!file->SectionExists(seriesSection)) {
@@ -305,7 +338,10 @@ void DataChecker::checkMasteries()
                         u"%1: нет раздела [%2], хотя в разделе [%3] умений %4."_s.arg(shown(relative), section, seriesSection).arg(skills));
                     continue;
                 }
-                integer(relative, section, u"icon"_s, -1);
+                const int icon = integer(relative, section, u"icon"_s, -1);
+                if (icon != -1)
+                    pictureIndexes(relative, section, u"icon"_s, icon, icon, ImageStrip::skills(),
+                                   u"картинка умения"_s);
                 const int rows = integer(relative, section, u"rows"_s, 0);
                 if (rows > MasteryFile::kMaxRows)
                     add(u"over-cap"_s, relative, file->LineOf(section, u"rows"_s),
@@ -380,13 +416,26 @@ void DataChecker::checkWeapons()
     if (classes > WeaponsFile::kClassSlots)
         add(u"over-cap"_s, kWeaponsFile, file->LineOf(u"main"_s, u"series"_s),
             u"%1: классов оружия %2, а места есть для %3; остальные не показываются."_s.arg(shown(kWeaponsFile)).arg(classes).arg(WeaponsFile::kClassSlots));
-    for (int c = 0; c < std::min(classes, int(WeaponsFile::kClassSlots)); ++c) {
+    const int shownClasses = std::min(classes, int(WeaponsFile::kClassSlots));
+    for (int c = 0; c < shownClasses; ++c) {
         const QString section = QString::number(c);
         integer(kWeaponsFile, section, u"icon"_s, -1);
         const int degrees = integer(kWeaponsFile, section, u"items"_s, -1);
         if (degrees > WeaponsFile::kMaxDegrees)
             add(u"over-cap"_s, kWeaponsFile, file->LineOf(section, u"items"_s),
                 u"%1: в разделе [%2] ступеней %3, показываются первые %4."_s.arg(shown(kWeaponsFile), section).arg(degrees).arg(WeaponsFile::kMaxDegrees));
+        // Degrees count their pictures on from the class's icon; the class tabs take theirs
+        // from [0] icon, nine on per class.
+        // A missing icon (or one reported as no number above) leaves nothing to place.
+        int icon = 0;
+        if (!DataValues::parseInteger(file->ReadString(section, u"icon"_s, QString()), icon)
+            || (c > 0 && degrees <= 0))
+            continue;
+        qint64 last = qint64(icon) + std::max(std::min(degrees, WeaponsFile::kMaxDegrees), 1) - 1;
+        if (c == 0)
+            last = std::max(last, qint64(icon) + qint64(shownClasses - 1) * WeaponsFile::kPicturesPerClass);
+        pictureIndexes(kWeaponsFile, section, u"icon"_s, icon, last, ImageStrip::skills(),
+                       c == 0 ? u"картинки классов оружия и ступеней"_s : u"картинки ступеней"_s);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class TIniFile;
+struct ImageStrip;
 
 // Reads a whole data folder through the program's own readers and lists every problem a
 // player would meet (errors) or that is legal but probably a slip (warnings).
@@ -50,6 +51,11 @@ private:
     // Reports a missing or undecodable JPEG; `kind` is the kind for a missing one.
     QSize picture(const QString &relative, const QString &fromFile, int line, const QString &what,
                   const QString &missingKind = QStringLiteral("missing-picture"));
+
+    // Reports picture numbers first..last, all taken from one data value, that fall outside
+    // the strip a page cuts them from; `what` says what the pictures show.
+    void pictureIndexes(const QString &relative, const QString &section, const QString &key, qint64 first,
+                        qint64 last, const ImageStrip &strip, const QString &what);
 
     void checkMasteries();
     void checkSkillNeeds(const QString &relative, int series);

@@ -235,6 +235,9 @@ void SearchBox::moveCurrent(int step)
     for (int next = row + step; next >= 0 && next < count; next += step) {
         if (selectable(lbSearch->item(next))) {
             lbSearch->setCurrentRow(next);
+            // The first hit of a group comes into sight with its group's title, from either way.
+            if (next > 0 && !selectable(lbSearch->item(next - 1)))
+                lbSearch->scrollToItem(lbSearch->item(next - 1));
             lbSearch->scrollToItem(lbSearch->item(next));
             return;
         }

@@ -12,8 +12,8 @@ namespace {
 constexpr qsizetype kHeaderSize = 16;
 }
 
-ImageList::ImageList(QString resource, QSize size, int count)
-    : m_resource(std::move(resource)), m_size(size), m_count(count)
+ImageList::ImageList(const ImageStrip &strip)
+    : m_resource(strip.resourcePath()), m_size(strip.size()), m_count(strip.count)
 {
 }
 
@@ -85,30 +85,30 @@ void ImageList::draw(QPainter &painter, int x, int y, int index) const
 
 const ImageList &ImageList::list1()
 {
-    static const ImageList list(u":/assets/ImageList1.argb"_s, QSize(32, 32), 202);
+    static const ImageList list(ImageStrip::skills());
     return list;
 }
 
 const ImageList &ImageList::list2()
 {
-    static const ImageList list(u":/assets/ImageList2.argb"_s, QSize(21, 21), 52);
+    static const ImageList list(ImageStrip::series());
     return list;
 }
 
 const ImageList &ImageList::list3()
 {
-    static const ImageList list(u":/assets/ImageList3.argb"_s, QSize(28, 28), 4);
+    static const ImageList list(ImageStrip::elements());
     return list;
 }
 
 const ImageList &ImageList::list4()
 {
-    static const ImageList list(u":/assets/ImageList4.argb"_s, QSize(10, 16), 4);
+    static const ImageList list(ImageStrip::questGlyphs());
     return list;
 }
 
 const ImageList &ImageList::list5()
 {
-    static const ImageList list(u":/assets/ImageList5.argb"_s, QSize(60, 60), 3);
+    static const ImageList list(ImageStrip::uniques());
     return list;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ImageStrip.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -17,7 +19,7 @@ class QPainter;
 class ImageList
 {
 public:
-    ImageList(QString resource, QSize size, int count);
+    explicit ImageList(const ImageStrip &strip);
 
     QSize size() const { return m_size; }
     int count() const { return m_count; }
@@ -33,8 +35,7 @@ public:
     // 4 bytes of zeros, then width x height premultiplied pixels, 32-bit little-endian ARGB.
     static QImage readStrip(const QString &resource);
 
-    // The window's lists: skills and weapons 32 x 32, series 21 x 21, elements 28 x 28,
-    // quest glyphs 10 x 16, unique monsters 60 x 60.
+    // The window's lists, cut as ImageStrip describes them.
     static const ImageList &list1();
     static const ImageList &list2();
     static const ImageList &list3();

@@ -156,6 +156,42 @@ private Q_SLOTS:
         QVERIFY2(text.endsWith(u" ["_s + kind + u']'), qPrintable(text));
     }
 
+    void pictureIndexBounds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("reported");
+        const QString sword = u"info/Sword.inf"_s, weapons = u"info/weapons.inf"_s, cold = u"info/Cold.inf"_s;
+        QTest::newRow("last skill picture") << sword << u"icon=72\r\n"_s << u"icon=201\r\n"_s << false;
+        QTest::newRow("first skill picture") << sword << u"icon=72\r\n"_s << u"icon= 0\r\n"_s << false;
+        QTest::newRow("skill without picture") << sword << u"icon=72\r\n"_s << u"icon=-1\r\n"_s << false;
+        QTest::newRow("skill picture below the strip") << sword << u"icon=72\r\n"_s << u"icon=-2\r\n"_s << true;
+        // Nine degrees from 193 end on the strip's last picture.
+        QTest::newRow("degrees end on the last picture") << weapons << u"icon=63\r\n"_s << u"icon=193\r\n"_s << false;
+        QTest::newRow("degrees one past it") << weapons << u"icon=63\r\n"_s << u"icon=194\r\n"_s << true;
+        QTest::newRow("series end on the last picture") << cold << u"icon=2\r\n"_s << u"icon=24\r\n"_s << false;
+        QTest::newRow("series one past it") << cold << u"icon=2\r\n"_s << u"icon=25\r\n"_s << true;
+    }
+
+    // Picture numbers are judged against the strips' real sizes, at both ends.
+    void pictureIndexBounds()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, reported);
+        Where where;
+        const QString folder = spoiledCopy([&](const QString &f) { return replaceIn(f, file, from, to); }, where);
+        const QList<DataProblem> problems = DataChecker(folder).run();
+        QVERIFY2(problems.size() == (reported ? 1 : 0), qPrintable(describe(problems).join(u'\n')));
+        if (reported) {
+            QCOMPARE(problems.first().kind, u"bad-picture-index"_s);
+            QCOMPARE(problems.first().line, where.line);
+            QVERIFY2(problems.first().message.contains(to.trimmed()), qPrintable(problems.first().message));
+        }
+    }
+
     void everyKindHasASpoiling()
     {
         QSet<QString> spoiled;
@@ -163,6 +199,27 @@ private Q_SLOTS:
             spoiled.insert(s.kind);
         for (const DataChecker::Kind &k : DataChecker::kinds())
             QVERIFY2(spoiled.contains(QLatin1StringView(k.name)), k.name);
+    }
+
+    // Maintainers filter on the kinds: the manual page and the README list each one, with the
+    // severity the checker gives it.
+    void everyKindIsDocumented()
+    {
+        const QString manual = QString::fromUtf8(TestSupport::readBytes(QStringLiteral(HANDBOOK_SOURCE_DIR) + u"/packaging/tarnvale-handbook-check.1"_s));
+        const QString readme = QString::fromUtf8(TestSupport::readBytes(QStringLiteral(HANDBOOK_SOURCE_DIR) + u"/README.md"_s));
+        QVERIFY(!manual.isEmpty() && !readme.isEmpty());
+        // The manual lists errors first, then warnings.
+        const qsizetype warnings = manual.indexOf(u"\nWarnings:\n"_s);
+        QVERIFY(warnings > 0);
+        for (const DataChecker::Kind &k : DataChecker::kinds()) {
+            const QString name = QLatin1StringView(k.name);
+            const bool error = k.severity == DataProblem::Severity::Error;
+            const qsizetype at = manual.indexOf(u"\n.B "_s + QString(name).replace(u'-', u"\\-"_s) + u'\n');
+            QVERIFY2(at > 0, qPrintable(name + u" is not in the manual page"_s));
+            QVERIFY2((at < warnings) == error, qPrintable(name + u" is under the wrong heading of the manual page"_s));
+            const QString row = u"| `%1` | %2 |"_s.arg(name, error ? u"error"_s : u"warning"_s);
+            QVERIFY2(readme.contains(row), qPrintable(row + u" is not in the README"_s));
+        }
     }
 
     void exitStatuses()
@@ -275,6 +332,16 @@ QList<Spoiling> spoilings()
             QFile::rename(f + u"/MOBs/2-Полевой жук.jpg"_s, f + u"/MOBs/2-Полевой жук.jpeg"_s);
             Where where = replaceIn(f, kMobs, u"Полевой жук=2"_s, u"Полевой жук=2"_s);
             return where;
+        }},
+        {"skill picture past its strip", u"bad-picture-index"_s, [](const QString &f) {
+            return replaceIn(f, u"info/Sword.inf"_s, u"icon=72\r\n"_s, u"icon=202\r\n"_s);
+        }},
+        {"series pictures run past their strip", u"bad-picture-index"_s, [](const QString &f) {
+            // The fourth mastery's seven series pictures start at 30 + 3 × 7 = 51.
+            return replaceIn(f, u"info/Cold.inf"_s, u"icon=2\r\n"_s, u"icon=30\r\n"_s);
+        }},
+        {"weapon degree pictures run past the strip", u"bad-picture-index"_s, [](const QString &f) {
+            return replaceIn(f, u"info/weapons.inf"_s, u"icon=63\r\n"_s, u"icon=195\r\n"_s);
         }},
         {"picture that is not a JPEG", u"bad-picture"_s, [](const QString &f) {
             rewrite(f, u"MOBs/5-Гнилой пень.jpg"_s, u"это не картинка"_s);

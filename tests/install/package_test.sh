@@ -67,6 +67,7 @@ done
 expect "./usr/share/doc/tarnvale-handbook/copyright"
 expect "./usr/share/doc/tarnvale-handbook/changelog.Debian.gz"
 expect "./usr/share/man/man1/tarnvale-handbook.1.gz"
+expect "./usr/share/man/man1/tarnvale-handbook-check.1.gz"
 # Every data file of the build's program folder is in the package, at the same place.
 missing=$(comm -23 <(cd "$build/program" && find info MOBs npc guide -type f | sed "s|^|$prog/|" | sort) \
                    <(sort "$scratch/files"))
@@ -114,6 +115,11 @@ done < <(awk '/^Files:/{f=1} /^$/{f=0} f && /^License:/{print $2}' "$copyright" 
 
 # The data checker, started from bin, checks the installed data folder and finds nothing.
 check_out=$("$root/usr/bin/tarnvale-handbook-check" 2>&1) || fail "data checker on the installed data: $check_out"
+# Its manual page (and the program's) render without a warning from the formatter.
+for page in tarnvale-handbook tarnvale-handbook-check; do
+  man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  [[ -z "$man_warnings" ]] || fail "manual page $page.1: $man_warnings"
+done
 
 # Desktop entry and metadata.
 desktop-file-validate "$root/usr/share/applications/$id.desktop"

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void jumpLoadsWhatTheTabsLoad();
     void resultsReadAsKindNamePlace();
     void nameHitsOnTheFirstScreen();
+    void groupTitleInSightWithItsFirstHit();
     void letterTypedAnywhereStartsASearch();
     void ctrlFAndEscape();
     void searchTypedWhileIndexIsBuilt();
@@ -290,6 +291,41 @@ void SearchBoxTest::nameHitsOnTheFirstScreen()
             QVERIFY2(row < firstDescriptionHeader, qPrintable(query + u": "_s + name));
             QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(row))), qPrintable(query + u": "_s + name));
         }
+    }
+}
+
+// Going down past a screen of hits and back up, or down into the next group, the hit that
+// opens a group never hides the group's title.
+void SearchBoxTest::groupTitleInSightWithItsFirstHit()
+{
+    showForm();
+    auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
+    QListWidget *list = box->results();
+    search(u"а"_s);
+    const auto inSight = [list](int row) {
+        return list->viewport()->rect().contains(list->visualItemRect(list->item(row)));
+    };
+    int steps = 0;
+    while (inSight(list->count() - 1) == false && inSight(0) && steps < 100) {
+        QTest::keyClick(box, Qt::Key_Down);
+        ++steps;
+    }
+    QVERIFY2(!inSight(0), "the hits fit on one screen: the query needs more hits");
+    // Back up to the first hit: its group's title shows above it.
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(list->currentRow(), 1);
+    QVERIFY(inSight(0));
+
+    // Down into every later group: each title shows with the group's first hit.
+    for (int row = 2; row < list->count(); ++row) {
+        QTest::keyClick(box, Qt::Key_Down);
+        if (list->item(row)->data(SearchBox::HeaderRole).toBool()) {
+            ++row;
+            QCOMPARE(list->currentRow(), row);
+            QVERIFY2(inSight(row - 1), qPrintable(list->item(row - 1)->text()));
+        }
+        QVERIFY(inSight(list->currentRow()));
     }
 }
 
