@@ -21,6 +21,8 @@ public:
     }
     Details details(int series, int skill) const override;
     TableLook tableLook() const override { return {0, 20, false}; }
+
+protected:
     Words words() const override;
 
 private:

@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -220,7 +219,7 @@ void SkillPage::loadSkillPage(int series, int skill)
     else if (unreadable)
         warn(u"Файл данных «%1» не удаётся прочитать (нет прав на чтение или это не обычный файл)."_s.arg(m_filePath));
     else
-        checkSeriesCount(*source);
+        warn(source->seriesCountProblem(m_filePath));
 
     if (series == -1) {
         LoadSeries(*source);
@@ -247,10 +246,7 @@ void SkillPage::loadSkillPage(int series, int skill)
         skill = 0;
     }
     if (m_skillTabs.isEmpty()) {
-        const SkillSource::Words words = source->words();
-        warn(u"В файле «%1» у %2 «%3» нет %4 (ключ %5 в секции [%6])."_s.arg(
-            m_filePath, words.seriesOne, m_seriesTabs[series].caption, words.skillsPlural, words.countKey,
-            QString::number(series)));
+        warn(source->noSkillsProblem(m_filePath, series, m_seriesTabs[series].caption));
         clearSkillView();
         setCaption(caption + u" / нет данных"_s);
         return;
@@ -270,26 +266,10 @@ void SkillPage::loadSkillPage(int series, int skill)
     LoadSkillTable(*source, series, skill);
 }
 
-void SkillPage::checkSeriesCount(const SkillSource &source)
-{
-    const int count = source.seriesCount();
-    const QString what = source.words().seriesPlural;
-    if (count > MasteryFile::kSeriesSlots) {
-        warn(u"В файле «%1» %2 %3, а мест на полосе восемь: показаны первые восемь."_s.arg(
-            m_filePath, what, QString::number(count)));
-    } else if (count <= 0) {
-        warn(u"В файле «%1» нет %2 (ключ series в секции [main] отсутствует или неверен)."_s.arg(m_filePath, what));
-    }
-}
-
+// The first slots show the series, the others are hidden; slot 0 is selected.
 void SkillPage::LoadSeries(const SkillSource &source)
 {
-    fillSeriesSlots(source.series(m_categoryIndex));
-}
-
-// The first slots show the tabs, the others are hidden; slot 0 is selected.
-void SkillPage::fillSeriesSlots(const QList<CatalogueTab> &tabs)
-{
+    const QList<CatalogueTab> tabs = source.series(m_categoryIndex);
     m_seriesTabs = tabs.mid(0, tsSeries->count());
     const QSignalBlocker block(tsSeries);
     for (int n = 0; n < tsSeries->count(); ++n) {
@@ -313,12 +293,7 @@ void SkillPage::clearSkillStrip()
 void SkillPage::LoadSkillItems(const SkillSource &source, int series)
 {
     clearSkillStrip();
-    const int count = source.skillCount(series);
-    if (count > source.maxSkills()) {
-        warn(u"В файле «%1» у %2 [%3] %4 %5: показаны первые %6."_s.arg(
-            m_filePath, source.words().seriesOne, QString::number(series), source.words().skillsPlural,
-            QString::number(count), QString::number(source.maxSkills())));
-    }
+    warn(source.skillCountProblem(m_filePath, series));
     fillSkillStrip(source.skills(series));
 }
 
@@ -465,5 +440,6 @@ void SkillPage::setCaption(const QString &caption)
 
 void SkillPage::warn(const QString &text)
 {
-    m_warnings.append(text);
+    if (!text.isEmpty())
+        m_warnings.append(text);
 }

@@ -78,9 +78,7 @@ private:
     void tsSeriesClick(int index);
     void tsSkillsClick(int index);
 
-    void fillSeriesSlots(const QList<CatalogueTab> &tabs);
     void clearSkillStrip();
-    void checkSeriesCount(const SkillSource &source);
 
     void clearSkillView();
     void setCaption(const QString &caption);

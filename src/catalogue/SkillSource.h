@@ -29,12 +29,6 @@ public:
         int padding = 20;
         bool stretchNarrow = false;
     };
-    // Words of the data problems: "серий", "серии", "навыков", the count's key "skills".
-    struct Words
-    {
-        QString seriesPlural, seriesOne, skillsPlural, countKey;
-    };
-
     virtual ~SkillSource() = default;
 
     // The series count as written: beyond the strip's slots or below 1 is a data problem.
@@ -48,5 +42,18 @@ public:
     virtual QList<QStringList> rows(int series, int skill, int columnCount) const = 0;
     virtual Details details(int series, int skill) const = 0;
     virtual TableLook tableLook() const = 0;
+
+    // What is wrong with the file's counts, said with the file's shown path; empty when fine.
+    QString seriesCountProblem(const QString &shownPath) const;
+    QString skillCountProblem(const QString &shownPath, int series) const;
+    // A series (by index and caption) without skills.
+    QString noSkillsProblem(const QString &shownPath, int series, const QString &caption) const;
+
+protected:
+    // Words of the data problems: "серий", "серии", "навыков", the count's key "skills".
+    struct Words
+    {
+        QString seriesPlural, seriesOne, skillsPlural, countKey;
+    };
     virtual Words words() const = 0;
 };

@@ -22,6 +22,8 @@ public:
     }
     Details details(int series, int skill) const override;
     TableLook tableLook() const override { return {10, 40, true}; }
+
+protected:
     Words words() const override;
 
 private:
