@@ -89,13 +89,13 @@ SkillPage::SkillPage(QWidget *parent) : HandbookPage(parent)
     for (QScrollBar *bar : {lvSkills->horizontalScrollBar(), lvSkills->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { Q_EMIT placeChanged(); });
 
-    lInfo1Cap = makeLabel(this, u"lInfo1Cap"_s, captionFont);
-    lInfo1Text = makeLabel(this, u"lInfo1Text"_s, valueFont, QString(), true);
+    m_infoCaption = makeLabel(this, u"lInfo1Cap"_s, captionFont);
+    m_infoText = makeLabel(this, u"lInfo1Text"_s, valueFont, QString(), true);
     lInfoSpacer = makeLabel(this, u"lInfoSpacer"_s, captionFont, kInfoSepHint);
-    lInfo2Cap = makeLabel(this, u"lInfo2Cap"_s, captionFont);
-    lInfo2Text = makeLabel(this, u"lInfo2Text"_s, valueFont, QString(), true);
+    m_degreeCaption = makeLabel(this, u"lInfo2Cap"_s, captionFont);
+    m_degreeText = makeLabel(this, u"lInfo2Text"_s, valueFont, QString(), true);
     lInfoSep = makeLabel(this, u"lInfoSep"_s, captionFont, kInfoSepHint, true);
-    for (QLabel *value : {lInfo1Text, lInfo2Text}) {
+    for (QLabel *value : {m_infoText, m_degreeText}) {
         QPalette pal = value->palette();
         pal.setColor(QPalette::WindowText, fromBgr(0x000080)); // maroon
         value->setPalette(pal);
@@ -145,7 +145,7 @@ SkillPage::SkillPage(QWidget *parent) : HandbookPage(parent)
 
 QList<QLabel *> SkillPage::labelRow() const
 {
-    return {lInfo1Cap, lInfo1Text, lInfoSpacer, lInfo2Cap, lInfo2Text, lInfoSep};
+    return {m_infoCaption, m_infoText, lInfoSpacer, m_degreeCaption, m_degreeText, lInfoSep};
 }
 
 QString SkillPage::dataWarning() const
@@ -314,11 +314,11 @@ void SkillPage::fillSkillStrip(const QList<CatalogueTab> &tabs)
 void SkillPage::LoadSkillTable(const SkillSource &source, int series, int skill)
 {
     const SkillSource::Details details = source.details(series, skill);
-    lInfo1Cap->setText(details.firstCaption);
-    lInfo1Text->setText(details.firstText);
+    m_infoCaption->setText(details.firstCaption);
+    m_infoText->setText(details.firstText);
     lInfoSep->setText(details.note + kInfoSepHint);
-    lInfo2Cap->setText(details.secondCaption);
-    lInfo2Text->setText(details.secondText);
+    m_degreeCaption->setText(details.secondCaption);
+    m_degreeText->setText(details.secondText);
     mInfo->setPlainText(details.description);
 
     lvSkills->setColumns(source.head(series, skill));
@@ -424,10 +424,10 @@ void SkillPage::showEvent(QShowEvent *event)
 void SkillPage::clearSkillView()
 {
     lvSkills->clearAll();
-    lInfo1Cap->clear();
-    lInfo1Text->clear();
-    lInfo2Cap->clear();
-    lInfo2Text->clear();
+    m_infoCaption->clear();
+    m_infoText->clear();
+    m_degreeCaption->clear();
+    m_degreeText->clear();
     lInfoSep->setText(kInfoSepHint);
     mInfo->clear();
 }

@@ -87,11 +87,11 @@ private:
     PictureTabBar *tsSeries;
     PictureTabBar *tsSkills;
     SkillTable *lvSkills;
-    QLabel *lInfo1Cap;
-    QLabel *lInfo1Text;
+    QLabel *m_infoCaption;
+    QLabel *m_infoText;
     QLabel *lInfoSpacer;
-    QLabel *lInfo2Cap;
-    QLabel *lInfo2Text;
+    QLabel *m_degreeCaption;
+    QLabel *m_degreeText;
     QLabel *lInfoSep;
     QPlainTextEdit *mInfo;
     DataWarningLabel *m_dataWarning;

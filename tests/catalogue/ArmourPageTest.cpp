@@ -411,6 +411,9 @@ void ArmourPageTest::dataFileThatIsNoFileIsSaid()
     const QString warning = m_page->dataWarning();
     QVERIFY2(warning.contains(u"Armor.inf"_s) && warning.contains(problem), qPrintable(warning));
     QVERIFY(child<QLabel>(u"dataWarning"_s)->isVisible());
+    const QString shots = qEnvironmentVariable("HANDBOOK_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QVERIFY(m_page->grab().save(shots + u"/armour-page-"_s + kind + u".png"_s));
     // The set shows what a file without it shows, and nothing else is reported.
     QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"???"_s);
     QVERIFY(errors().isEmpty());
