@@ -26,7 +26,6 @@ public:
 
     // The rows of ArmourFile::rows; the table's shape stays.
     void setRows(const QList<QStringList> &rows);
-    bool isFilled() const { return !m_rows.isEmpty(); }
     QString text(int row, int column) const;
 
 private:

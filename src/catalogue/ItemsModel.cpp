@@ -1,7 +1,5 @@
 #include "ItemsModel.h"
 
-#include "data/DataValues.h"
-
 using namespace Qt::StringLiterals;
 
 int ItemsModel::rowCount(const QModelIndex &parent) const
@@ -75,13 +73,4 @@ void ItemsModel::clear()
 int ItemsModel::columnWidth(int column) const
 {
     return column == 0 ? ItemsFile::kNameWidth : m_columns.value(column - 1).width;
-}
-
-int ItemsModel::rowOf(const QString &key) const
-{
-    for (int row = 0; row < m_items.size(); ++row) {
-        if (DataValues::sameName(m_items[row].name, key))
-            return row;
-    }
-    return -1;
 }

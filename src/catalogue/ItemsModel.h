@@ -31,8 +31,6 @@ public:
 
     // Width of a column in design pixels (the name column 150).
     int columnWidth(int column) const;
-    // The row of the item of that name, -1 when there is none.
-    int rowOf(const QString &key) const;
 
 private:
     QList<ItemsFile::Column> m_columns; // after the name column
