@@ -475,6 +475,12 @@ void ItemsPageTest::placeRoundTrip()
     QVERIFY(m_page->goTo({}));
     QCOMPARE(m_page->place().key, QStringList{u"rings"_s});
     QCOMPARE(m_page->place().tab, u"jewels"_s);
+
+    // A page never shown loads itself first.
+    ItemsPage fresh;
+    fresh.resize(260, 480);
+    QVERIFY(fresh.goTo(saved));
+    QCOMPARE(fresh.place(), saved);
 }
 
 void ItemsPageTest::placeOfGoneDataIsRefused_data()
