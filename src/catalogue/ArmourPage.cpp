@@ -1,11 +1,14 @@
 #include "ArmourPage.h"
 
 #include "ArmourFile.h"
+#include "ArmourModel.h"
 #include "data/AppFolder.h"
 #include "data/Colors.h"
+#include "data/DataValues.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
 #include "widgets/CellFocus.h"
+#include "widgets/DataWarningLabel.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/ElidingLabel.h"
 #include "widgets/ErrorReport.h"
@@ -13,11 +16,13 @@
 #include "widgets/PictureTabBar.h"
 
 #include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 #include <optional>
@@ -69,20 +74,20 @@ QString lines(QString text)
 class ProtDelegate : public QStyledItemDelegate
 {
 public:
-    explicit ProtDelegate(QTableWidget *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit ProtDelegate(QTableView *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QPalette &pal = option.palette;
         const bool highlighted = m_grid->hasFocus() && (option.state & QStyle::State_Selected);
         const QColor background = highlighted ? pal.color(QPalette::Active, QPalette::Highlight)
-                                              : fromBgr(ArmourGrid::bandColour(index.row()));
+                                              : index.data(ArmourModel::BandColourRole).value<QColor>();
         const QColor text = highlighted ? pal.color(QPalette::Active, QPalette::HighlightedText)
                                         : pal.color(QPalette::Active, QPalette::WindowText);
         const QRect cell = option.rect;
         painter->save();
         painter->fillRect(cell, background);
-        if (ArmourGrid::endsBand(index.row())) {
+        if (index.data(ArmourModel::EndsBandRole).toBool()) {
             painter->setPen(pal.color(QPalette::Active, QPalette::Dark));
             painter->drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
         }
@@ -99,7 +104,7 @@ public:
     }
 
 private:
-    QTableWidget *m_grid;
+    QTableView *m_grid;
 };
 
 // The picture panel: a band per body part and a line between the men's and women's columns.
@@ -136,7 +141,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QFont &font, const
 }
 } // namespace
 
-ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent)
+ArmourPage::ArmourPage(QWidget *parent) : HandbookPage(parent)
 {
     setObjectName(u"tsProt"_s);
     const QFont font = pixelFont(u"MS Sans Serif"_s, 11);
@@ -183,13 +188,13 @@ ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent)
     imgProtector->setGeometry(14, 53, 142, 172);
     lProtectorDesc = makeLabel(m_degreeArea, u"lProtectorDesc"_s, font, QRect(14, 232, 143, 131), true);
 
-    RzPanel22 = new QFrame(m_degreeArea);
-    RzPanel22->setObjectName(u"RzPanel22"_s);
-    RzPanel22->setGeometry(168, 28, 538, 29);
+    m_captionRow = new QFrame(m_degreeArea);
+    m_captionRow->setObjectName(u"RzPanel22"_s);
+    m_captionRow->setGeometry(168, 28, 538, 29);
     int x = 1;
     for (qsizetype i = 0; i < kCaptionBoxes.size(); ++i) {
         const CaptionBox &box = kCaptionBoxes[i];
-        auto *caption = new QLabel(lines(box.caption), RzPanel22);
+        auto *caption = new QLabel(lines(box.caption), m_captionRow);
         caption->setFont(font);
         caption->setAlignment(Qt::AlignCenter);
         caption->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -202,23 +207,25 @@ ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent)
         }
     }
 
-    RzPanel19 = new BodyPanel(m_degreeArea);
-    RzPanel19->setObjectName(u"RzPanel19"_s);
-    RzPanel19->setFrameStyle(QFrame::Box | QFrame::Plain);
-    RzPanel19->setGeometry(168, 57, 111, 309);
+    m_bodyPanel = new BodyPanel(m_degreeArea);
+    m_bodyPanel->setObjectName(u"RzPanel19"_s);
+    m_bodyPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_bodyPanel->setGeometry(168, 57, 111, 309);
     const int inset = (kBandHeight - kPictureSize) / 2;
     for (int part = 0; part < ArmourFile::kClothingParts; ++part) {
         const int y = 1 + part * kBandHeight + inset;
         const bool head = part == 0;
-        imgMProt.append(makePicture(RzPanel19, u"imgMProt"_s + kPartNames[part], kPartHints[part],
+        imgMProt.append(makePicture(m_bodyPanel, u"imgMProt"_s + kPartNames[part], kPartHints[part],
                                     head ? 2 : 1 + (kMenColumnWidth - kPictureSize) / 2, y));
-        imgFProt.append(makePicture(RzPanel19, u"imgFProt"_s + kPartNames[part], kPartHints[part],
+        imgFProt.append(makePicture(m_bodyPanel, u"imgFProt"_s + kPartNames[part], kPartHints[part],
                                     head ? 73 : 1 + kMenColumnWidth + (kMenColumnWidth - kPictureSize) / 2 + 1, y));
     }
-    imgProtHead = makePicture(RzPanel19, u"imgProtHead"_s, u"Корона"_s, (111 - kPictureSize) / 2, 1 + inset);
+    imgProtHead = makePicture(m_bodyPanel, u"imgProtHead"_s, u"Корона"_s, (111 - kPictureSize) / 2, 1 + inset);
 
-    sgProt = new QTableWidget(ArmourFile::kRows, ArmourFile::kColumns, m_degreeArea);
+    m_model = new ArmourModel(this);
+    sgProt = new QTableView(m_degreeArea);
     sgProt->setObjectName(u"sgProt"_s);
+    sgProt->setModel(m_model);
     sgProt->setAccessibleName(u"Характеристики брони"_s);
     sgProt->setFont(font);
     sgProt->setGeometry(279, 57, 427, 309);
@@ -236,23 +243,25 @@ ArmourPage::ArmourPage(QWidget *parent) : QWidget(parent)
     sgProt->setSelectionBehavior(QAbstractItemView::SelectItems);
     sgProt->setTabKeyNavigation(false);
     sgProt->setItemDelegate(new ProtDelegate(sgProt));
-    for (int column = 0; column < ArmourFile::kColumns; ++column)
-        sgProt->setHorizontalHeaderItem(column, new QTableWidgetItem(lines(kCaptionBoxes[column + 2].caption).replace(u'\n', u' ')));
-    for (int row = 0; row < ArmourFile::kRows; ++row) {
-        for (int column = 0; column < ArmourFile::kColumns; ++column)
-            sgProt->setItem(row, column, new QTableWidgetItem);
-    }
 
     auto *line = new QFrame(m_degreeArea);
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     line->setGeometry(6, 371, 699, 2);
     lProtDesc = makeLabel(m_degreeArea, u"lProtDesc"_s, font, QRect(6, 377, 699, 80), true);
 
+    m_dataWarning = new DataWarningLabel(this);
+    m_dataWarning->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
+
+    auto *right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    right->addWidget(m_degreeArea, 1);
+    right->addWidget(m_dataWarning);
     auto *root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     root->addWidget(tcProt);
-    root->addWidget(m_degreeArea, 1);
+    root->addLayout(right, 1);
     // The design positions above do not count towards the window's minimum size.
     m_degreeArea->setMinimumSize(0, 0);
 }
@@ -280,9 +289,14 @@ void ArmourPage::showEvent(QShowEvent *event)
     tsProtShow();
 }
 
+QString ArmourPage::dataWarning() const
+{
+    return m_dataWarning->text();
+}
+
 void ArmourPage::tsProtShow()
 {
-    if (!sgProt->item(0, 0)->text().isEmpty())
+    if (m_loaded)
         return;
     QList<int> captionWidths;
     for (const QLabel *caption : std::as_const(pProtCap))
@@ -302,14 +316,69 @@ void ArmourPage::showSet(int type, int degree)
         tcProtDegree->setCurrentIndex(degree);
 }
 
+PagePlace ArmourPage::place() const
+{
+    PagePlace place;
+    place.tab = tcProt->tabText(tcProt->currentIndex());
+    const int degree = tcProtDegree->currentIndex() + 1;
+    place.key = QStringList{QString::number(degree)};
+    place.title = u"%1, %2 степень"_s.arg(place.tab).arg(degree);
+    if (!m_setName.isEmpty())
+        place.title += u" — "_s + m_setName;
+    return place;
+}
+
+bool ArmourPage::goTo(const PagePlace &place)
+{
+    int type = -1;
+    for (int i = 0; i < tcProt->count() && type < 0; ++i) {
+        if (DataValues::sameName(tcProt->tabText(i), place.tab))
+            type = i;
+    }
+    if (place.tab.isEmpty() && place.key.isEmpty()) {
+        showSet(0, 0);
+        return true;
+    }
+    int degree = 0;
+    if (type < 0 || place.key.size() != 1 || !DataValues::parseInteger(place.key[0], degree) || degree < 1 || degree > tcProtDegree->count())
+        return false;
+    // A set whose degree the type's file no longer has is gone.
+    const TIniFile reader(AppFolder::file(ArmourFile::dataFile(tcProt->tabText(type))));
+    if (!reader.SectionExists(QString::number(degree)))
+        return false;
+    showSet(type, degree - 1);
+    return true;
+}
+
 void ArmourPage::tcProtChange()
 {
     LoadDefence();
+    Q_EMIT placeChanged();
 }
 
 void ArmourPage::tcProtDegreeChange()
 {
     LoadDefence();
+    Q_EMIT placeChanged();
+}
+
+void ArmourPage::showFileProblem(const QString &type)
+{
+    const QString relative = ArmourFile::dataFile(type);
+    const QString path = AppFolder::file(relative);
+    const QString shown = path.isEmpty() ? relative : QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    QString problem;
+    if (path.isEmpty() || !info.exists())
+        problem.clear(); // a missing file shows the set's defaults, as it always has
+    else if (info.isDir())
+        problem = u"это папка, а не файл"_s;
+    else if (!info.isFile())
+        problem = u"это не обычный файл (канал или устройство)"_s;
+    else if (!info.isReadable())
+        problem = u"нет прав на чтение"_s;
+    m_dataWarning->setWarnings(problem.isEmpty() ? QStringList()
+                                                 : QStringList{u"Файл данных «%1» не удаётся прочитать: %2."_s.arg(shown, problem)});
 }
 
 void ArmourPage::LoadDefence()
@@ -346,6 +415,8 @@ void ArmourPage::load()
     const QString type = tcProt->tabText(tcProt->currentIndex());
 
     m_notes.clear();
+    m_setName.clear();
+    showFileProblem(type);
     QString note;
     const QImage large = ArmourFile::loadPicture(ArmourFile::largePicture(type, d), kLargePicture, &note);
     if (!note.isEmpty())
@@ -355,7 +426,8 @@ void ArmourPage::load()
 
     const TIniFile reader(AppFolder::file(ArmourFile::dataFile(type)));
     const ArmourFile file(reader);
-    lProtectorName->setText(file.name(d));
+    m_setName = file.name(d);
+    lProtectorName->setText(m_setName);
     lProtectorName->adjustSize();
     lProtectorDesc->setText(file.description(d));
 
@@ -368,11 +440,8 @@ void ArmourPage::load()
     setPictures(imgMProt, file.maleCodes(), type, d);
     setPictures(imgFProt, file.femaleCodes(), type, d);
 
-    const QList<QStringList> rows = file.rows(d);
-    for (int row = 0; row < ArmourFile::kRows; ++row) {
-        for (int column = 0; column < ArmourFile::kColumns; ++column)
-            sgProt->item(row, column)->setText(rows[row].value(column));
-    }
+    m_model->setRows(file.rows(d));
+    m_loaded = true;
     // Pictures shown shrunk are told once the page is complete.
     if (!m_notes.isEmpty())
         throw HandbookError(m_notes.join(u'\n'));

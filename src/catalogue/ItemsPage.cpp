@@ -2,9 +2,11 @@
 
 #include "ItemPictures.h"
 #include "ItemsFile.h"
+#include "ItemsModel.h"
 #include "data/AppFolder.h"
 #include "data/Colors.h"
 #include "data/DrawCellText.h"
+#include "data/DataValues.h"
 #include "data/TIniFile.h"
 #include "widgets/CellFocus.h"
 #include "widgets/DataWarningLabel.h"
@@ -20,9 +22,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <optional>
 
@@ -103,7 +106,7 @@ protected:
         const QRect cell = rect.adjusted(0, 0, -kGridLine, -kGridLine);
         const bool horizontal = orientation() == Qt::Horizontal;
         const QString text = horizontal ? model()->headerData(logicalIndex, Qt::Horizontal).toString()
-                                        : model()->headerData(logicalIndex, Qt::Vertical, Qt::UserRole).toString();
+                                        : model()->headerData(logicalIndex, Qt::Vertical, ItemsModel::PictureRole).toString();
         sgItemsDrawCell(*painter, m_pictures, palette(), font(), horizontal ? logicalIndex + 1 : 0, horizontal ? 0 : logicalIndex + 1,
                         cell, false, text);
         painter->save();
@@ -119,7 +122,7 @@ private:
 } // namespace
 
 ItemsPage::ItemsPage(QWidget *parent)
-    : QWidget(parent), m_pictures(std::make_unique<ItemPictures>(ItemPictures::Mode::DecodeEveryPaint))
+    : HandbookPage(parent), m_pictures(std::make_unique<ItemPictures>(ItemPictures::Mode::DecodeEveryPaint))
 {
     setObjectName(u"tsItems"_s);
     const QFont font = pixelFont(u"MS Sans Serif"_s, 11);
@@ -142,11 +145,12 @@ ItemsPage::ItemsPage(QWidget *parent)
     tcItems->setFont(font);
     tcItems->setTabHeight(kTabHeight);
     tcItems->setUsesScrollButtons(true);
-    tcItems->setTag(0);
     connect(tcItems, &QTabBar::currentChanged, this, &ItemsPage::tcItemsChange);
 
-    sgItems = new QTableWidget(this);
+    m_model = new ItemsModel(this);
+    sgItems = new QTableView(this);
     sgItems->setObjectName(u"sgItems"_s);
+    sgItems->setModel(m_model);
     sgItems->setAccessibleName(u"Таблица предметов"_s);
     sgItems->setFont(font);
     sgItems->setHorizontalHeader(new ItemsHeader(Qt::Horizontal, *m_pictures, sgItems));
@@ -167,6 +171,9 @@ ItemsPage::ItemsPage(QWidget *parent)
     sgItems->setWordWrap(true);
     sgItems->setItemDelegate(new ItemsDelegate(*m_pictures, sgItems));
     sgItems->viewport()->installEventFilter(this);
+    connect(sgItems->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { Q_EMIT placeChanged(); });
+    for (QScrollBar *bar : {sgItems->horizontalScrollBar(), sgItems->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { Q_EMIT placeChanged(); });
 
     m_dataWarning = new DataWarningLabel(this);
     m_dataWarning->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
@@ -229,9 +236,8 @@ void ItemsPage::showEvent(QShowEvent *event)
 
 void ItemsPage::tsItemsShow()
 {
-    if (tcItemParts->count() > 0)
+    if (m_loaded)
         return;
-    // An items file that is missing or empty leaves no tabs: the next showing looks again.
     ErrorReport::guarded(this, [this] {
         LoadItemParts(true);
         LoadItems();
@@ -245,27 +251,106 @@ void ItemsPage::showItem(int part, int group, int row)
         tcItemParts->setCurrentIndex(part);
     if (group >= 0 && group < tcItems->count() && group != tcItems->currentIndex())
         tcItems->setCurrentIndex(group);
-    if (row >= 0 && row < sgItems->rowCount()) {
-        sgItems->setCurrentCell(row, 0);
-        sgItems->scrollToItem(sgItems->item(row, 0), QAbstractItemView::PositionAtCenter);
+    if (row >= 0 && row < m_model->rowCount()) {
+        selectRow(row);
+        sgItems->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtCenter);
     }
+}
+
+void ItemsPage::selectRow(int row)
+{
+    sgItems->setCurrentIndex(m_model->index(row, 0));
+}
+
+PagePlace ItemsPage::place() const
+{
+    PagePlace place;
+    if (!m_loaded || tcItemParts->currentIndex() < 0)
+        return place;
+    place.tab = m_partKeys.value(tcItemParts->currentIndex());
+    place.title = tcItemParts->tabText(tcItemParts->currentIndex());
+    if (tcItems->currentIndex() >= 0) {
+        place.key.append(m_groupKeys.value(tcItems->currentIndex()));
+        place.title += u" — "_s + tcItems->tabText(tcItems->currentIndex());
+        const QModelIndex current = sgItems->currentIndex();
+        if (current.isValid()) {
+            place.key.append(current.data(ItemsModel::KeyRole).toString());
+            place.title += u" — "_s + place.key.last();
+        }
+    }
+    place.scroll = {sgItems->horizontalScrollBar()->value(), sgItems->verticalScrollBar()->value()};
+    return place;
+}
+
+bool ItemsPage::goTo(const PagePlace &place)
+{
+    tsItemsShow();
+    const auto indexOf = [](const QStringList &keys, const QString &key) {
+        for (int i = 0; i < keys.size(); ++i) {
+            if (DataValues::sameName(keys[i], key))
+                return i;
+        }
+        return -1;
+    };
+    // Everything is looked up in the file before anything changes: a place whose part, group or
+    // item has gone leaves the page as it was.
+    const TIniFile reader(AppFolder::file(ItemsFile::dataFile()));
+    const ItemsFile file(reader);
+    QStringList partKeys;
+    for (const ItemsFile::Tab &tab : file.parts())
+        partKeys.append(tab.key);
+    int part = 0, group = 0, row = -1;
+    if (!place.tab.isEmpty() && (indexOf(partKeys, place.tab) < 0 || (part = indexOf(m_partKeys, place.tab)) < 0))
+        return false;
+    if (part >= tcItemParts->count())
+        return place.tab.isEmpty() && place.key.isEmpty();
+    QStringList groupKeys;
+    for (const ItemsFile::Tab &tab : file.groups(m_partKeys[part]))
+        groupKeys.append(tab.key);
+    if (!place.key.isEmpty() && (group = indexOf(groupKeys, place.key[0])) < 0)
+        return false;
+    if (place.key.size() > 1) {
+        const QList<ItemsFile::Item> items = file.group(groupKeys[group]).items;
+        for (row = 0; row < items.size() && !DataValues::sameName(items[row].name, place.key[1]); ++row) {
+        }
+        if (row == items.size())
+            return false;
+    }
+
+    if (part != tcItemParts->currentIndex())
+        tcItemParts->setCurrentIndex(part);
+    if (group < tcItems->count() && group != tcItems->currentIndex())
+        tcItems->setCurrentIndex(group);
+    if (row >= 0)
+        selectRow(row);
+    else
+        sgItems->setCurrentIndex({});
+    // The scroll ranges follow the grid's size: lay it out first so the values stick.
+    if (QLayout *pageLayout = layout())
+        pageLayout->activate();
+    sgItems->doItemsLayout();
+    sgItems->horizontalScrollBar()->setValue(place.scroll.x());
+    sgItems->verticalScrollBar()->setValue(place.scroll.y());
+    return true;
 }
 
 void ItemsPage::tcItemPartsChange()
 {
-    if (tcItems->tag() != 1)
+    if (!m_loaded)
         return;
     ErrorReport::guarded(this, [this] {
         LoadItemParts(false);
         LoadItems();
     });
+    Q_EMIT placeChanged();
 }
 
 void ItemsPage::tcItemsChange()
 {
-    if (tcItems->tag() != 1)
+    if (!m_loaded)
         return;
     ErrorReport::guarded(this, [this] { LoadItems(); });
+    Q_EMIT placeChanged();
 }
 
 void ItemsPage::LoadItemParts(bool First)
@@ -304,10 +389,7 @@ void ItemsPage::LoadItemParts(bool First)
     if (tcItems->count() > 0)
         tcItems->setCurrentIndex(0);
 
-    sgItems->clear();
-    sgItems->setRowCount(0);
-    sgItems->setColumnCount(1);
-    sgItems->setHorizontalHeaderItem(0, new QTableWidgetItem(u"Наименование"_s));
+    m_model->clear();
     m_headerHeight = ItemsFile::kCaptionUnit;
     sgItems->horizontalHeader()->setFixedHeight(m_headerHeight + kGridLine);
     sgItems->horizontalHeader()->resizeSection(0, ItemsFile::kNameWidth + kGridLine);
@@ -337,42 +419,27 @@ void ItemsPage::LoadItems()
     m_headerHeight = group.headerHeight;
     sgItems->horizontalHeader()->setFixedHeight(m_headerHeight + kGridLine);
 
-    // Every cell is made anew, so nothing of the group shown before stays.
-    sgItems->clear();
-    sgItems->setRowCount(0);
-    const int columns = 1 + int(group.columns.size());
-    sgItems->setColumnCount(columns);
-    sgItems->setHorizontalHeaderItem(0, new QTableWidgetItem(u"Наименование"_s));
-    sgItems->horizontalHeader()->resizeSection(0, ItemsFile::kNameWidth + kGridLine);
-    for (int i = 0; i < group.columns.size(); ++i) {
-        sgItems->setHorizontalHeaderItem(i + 1, new QTableWidgetItem(group.columns[i].title));
-        sgItems->horizontalHeader()->resizeSection(i + 1, group.columns[i].width + kGridLine);
-    }
-
-    sgItems->setRowCount(int(group.items.size()));
-    for (int r = 0; r < group.items.size(); ++r) {
-        const ItemsFile::Item &item = group.items[r];
-        // The picture cell: the item's name for assistive tools, the path for the painting.
-        auto *picture = new QTableWidgetItem(item.name);
-        const QString picturePath = AppFolder::file(item.picture);
-        picture->setData(Qt::UserRole, picturePath);
+    QStringList pictures;
+    for (const ItemsFile::Item &item : group.items) {
+        pictures.append(AppFolder::file(item.picture));
         QString note;
-        m_pictures->picture(picturePath, &note);
+        m_pictures->picture(pictures.last(), &note);
         if (!note.isEmpty())
             warnings.append(note);
-        sgItems->setVerticalHeaderItem(r, picture);
-        sgItems->setItem(r, 0, new QTableWidgetItem(item.name));
-        for (int k = 0; k < item.cells.size(); ++k)
-            sgItems->setItem(r, k + 1, new QTableWidgetItem(item.cells[k]));
     }
+    // The model is reset, so nothing of the group shown before stays.
+    m_model->setGroup(group, pictures);
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        sgItems->horizontalHeader()->resizeSection(column, m_model->columnWidth(column) + kGridLine);
     fitLastColumn();
     setWarnings(warnings);
-    tcItems->setTag(1);
+    // An items file that is missing or has no parts: the next showing reads it again.
+    m_loaded = !m_partKeys.isEmpty();
 }
 
 void ItemsPage::fitLastColumn()
 {
-    const int last = sgItems->columnCount() - 1;
+    const int last = m_model->columnCount() - 1;
     if (last < 0)
         return;
     QList<int> others{columnWidth(0)};
@@ -386,7 +453,7 @@ void ItemsPage::fitLastColumn()
 bool ItemsPage::eventFilter(QObject *watched, QEvent *event)
 {
     // A scroll bar coming or going changes the client width: the last column follows it.
-    if (watched == sgItems->viewport() && event->type() == QEvent::Resize && tcItems->tag() == 1)
+    if (watched == sgItems->viewport() && event->type() == QEvent::Resize && m_loaded)
         fitLastColumn();
     return QWidget::eventFilter(watched, event);
 }

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "widgets/HandbookPage.h"
+
 #include <QStringList>
-#include <QWidget>
 
 #include <memory>
 
 class ItemPictures;
+class ItemsModel;
 class PictureTabBar;
 class DataWarningLabel;
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 // The items page `tsItems`: jewellery, transport, potions and the like by part and group.
-class ItemsPage : public QWidget
+class ItemsPage : public HandbookPage
 {
     Q_OBJECT
 
@@ -24,6 +26,12 @@ public:
     void LoadItems();
     // Shows row `row` of group `group` of part `part` (tab indexes), as clicks would choose it.
     void showItem(int part, int group, int row);
+
+    // tab: the part's section; key: the group's section, then the selected item's name.
+    PagePlace place() const override;
+    bool goTo(const PagePlace &place) override;
+    // The grid's data, for tests and assistive tools.
+    ItemsModel *model() const { return m_model; }
 
     // The header row's height in design pixels (20 per caption line).
     int headerHeight() const { return m_headerHeight; }
@@ -44,16 +52,19 @@ private:
     void tcItemsChange();
     void fitLastColumn();
     void setWarnings(const QStringList &warnings);
+    void selectRow(int row);
     QString dataPath() const;
 
     PictureTabBar *tcItemParts;
     PictureTabBar *tcItems;
-    QTableWidget *sgItems;
+    QTableView *sgItems;
+    ItemsModel *m_model;
     DataWarningLabel *m_dataWarning;
 
     QStringList m_partKeys;  // the section behind each part tab
     QStringList m_groupKeys; // the section behind each group tab
     QStringList m_partWarnings;
+    bool m_loaded = false; // parts read and a group shown; a file without parts is read again
     int m_headerHeight = 20;
     std::unique_ptr<ItemPictures> m_pictures;
 };

@@ -45,9 +45,9 @@ QList<CatalogueTab> MasteryFile::series(int categoryIndex) const
     QList<CatalogueTab> tabs;
     for (int n = 0; n < std::min(count, kSeriesSlots); ++n) {
         const QString section = QString::number(n);
-        tabs.append({seriesName(m_reader.ReadString(section, u"name"_s, kNone)),
-                     m_reader.ReadString(section, u"hint"_s, QString()),
-                     pictureNumber(qint64(base) + qint64(count) * categoryIndex + n)});
+        const QString name = m_reader.ReadString(section, u"name"_s, kNone);
+        tabs.append({seriesName(name), m_reader.ReadString(section, u"hint"_s, QString()),
+                     pictureNumber(qint64(base) + qint64(count) * categoryIndex + n), name});
     }
     return tabs;
 }
@@ -63,8 +63,8 @@ QList<CatalogueTab> MasteryFile::skills(int series) const
     const int count = std::min(skillCount(series), kMaxSkills);
     for (int m = 0; m < count; ++m) {
         const QString section = skillSection(series, m);
-        tabs.append({TrimText(m_reader.ReadString(section, u"name"_s, kNone)), QString(),
-                     m_reader.ReadInteger(section, u"icon"_s, -1)});
+        const QString name = TrimText(m_reader.ReadString(section, u"name"_s, kNone));
+        tabs.append({name, QString(), m_reader.ReadInteger(section, u"icon"_s, -1), name});
     }
     return tabs;
 }

@@ -1,11 +1,11 @@
 #include "SkillPage.h"
 
-#include "ColumnWidths.h"
 #include "widgets/DataWarningLabel.h"
-#include "widgets/GridLinesDelegate.h"
 #include "MasteryFile.h"
+#include "MasterySource.h"
+#include "SkillTable.h"
 #include "widgets/PictureTabBar.h"
-#include "WeaponsFile.h"
+#include "WeaponSource.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/ImageList.h"
 #include "data/AppFolder.h"
@@ -15,17 +15,17 @@
 #include "widgets/FontSetup.h"
 #include "widgets/ZeroMargins.h"
 #include "data/DataFiles.h"
+#include "data/DataValues.h"
 #include "data/TIniFile.h"
 
 #include <QBoxLayout>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -52,7 +52,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QFont &font, const
 }
 } // namespace
 
-SkillPage::SkillPage(QWidget *parent) : QWidget(parent)
+SkillPage::SkillPage(QWidget *parent) : HandbookPage(parent)
 {
     setObjectName(u"tsMain"_s);
     const QFont listFont = pixelFont(u"MS Sans Serif"_s, 13);
@@ -66,8 +66,7 @@ SkillPage::SkillPage(QWidget *parent) : QWidget(parent)
     tsSeries->setFont(pixelFont(u"Verdana"_s, 11));
     tsSeries->setBackground(appWorkspaceColour());
     tsSeries->setImageList(&ImageList::list2());
-    tsSeries->setTag(kSeriesStripWidth);
-    tsSeries->setFixedWidth(tsSeries->tag());
+    tsSeries->setFixedWidth(kSeriesStripWidth);
     tsSeries->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     tsSeries->setAutoFillBackground(true);
     for (int i = 0; i < MasteryFile::kSeriesSlots; ++i) {
@@ -85,34 +84,18 @@ SkillPage::SkillPage(QWidget *parent) : QWidget(parent)
     tsSkills->setFixedHeight(kSkillTabHeight);
     connect(tsSkills, &PictureTabBar::tabActivated, this, &SkillPage::tsSkillsClick);
 
-    lvSkills = new QTreeWidget(this);
-    lvSkills->setObjectName(u"lvSkills"_s);
-    lvSkills->setAccessibleName(u"Таблица уровней"_s);
-    lvSkills->setFont(listFont);
-    lvSkills->setRootIsDecorated(false);
-    lvSkills->setItemsExpandable(false);
-    lvSkills->setUniformRowHeights(true);
-    lvSkills->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvSkills->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvSkills->setAllColumnsShowFocus(true);
-    lvSkills->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvSkills->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    lvSkills->setItemDelegate(new GridLinesDelegate(lvSkills));
-    lvSkills->setColumnCount(0);
-    lvSkills->header()->setStretchLastSection(false);
-    lvSkills->header()->setSectionsClickable(true);
-    lvSkills->header()->setSectionsMovable(false);
-    lvSkills->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(lvSkills->header(), &QHeaderView::sectionClicked, this, &SkillPage::lvSkillsColumnClick);
+    lvSkills = new SkillTable(this);
     lvSkills->viewport()->installEventFilter(this);
+    for (QScrollBar *bar : {lvSkills->horizontalScrollBar(), lvSkills->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { Q_EMIT placeChanged(); });
 
-    lInfo1Cap = makeLabel(this, u"lInfo1Cap"_s, captionFont);
-    lInfo1Text = makeLabel(this, u"lInfo1Text"_s, valueFont, QString(), true);
+    m_infoCaption = makeLabel(this, u"lInfo1Cap"_s, captionFont);
+    m_infoText = makeLabel(this, u"lInfo1Text"_s, valueFont, QString(), true);
     lInfoSpacer = makeLabel(this, u"lInfoSpacer"_s, captionFont, kInfoSepHint);
-    lInfo2Cap = makeLabel(this, u"lInfo2Cap"_s, captionFont);
-    lInfo2Text = makeLabel(this, u"lInfo2Text"_s, valueFont, QString(), true);
+    m_degreeCaption = makeLabel(this, u"lInfo2Cap"_s, captionFont);
+    m_degreeText = makeLabel(this, u"lInfo2Text"_s, valueFont, QString(), true);
     lInfoSep = makeLabel(this, u"lInfoSep"_s, captionFont, kInfoSepHint, true);
-    for (QLabel *value : {lInfo1Text, lInfo2Text}) {
+    for (QLabel *value : {m_infoText, m_degreeText}) {
         QPalette pal = value->palette();
         pal.setColor(QPalette::WindowText, fromBgr(0x000080)); // maroon
         value->setPalette(pal);
@@ -162,7 +145,7 @@ SkillPage::SkillPage(QWidget *parent) : QWidget(parent)
 
 QList<QLabel *> SkillPage::labelRow() const
 {
-    return {lInfo1Cap, lInfo1Text, lInfoSpacer, lInfo2Cap, lInfo2Text, lInfoSep};
+    return {m_infoCaption, m_infoText, lInfoSpacer, m_degreeCaption, m_degreeText, lInfoSep};
 }
 
 QString SkillPage::dataWarning() const
@@ -170,9 +153,14 @@ QString SkillPage::dataWarning() const
     return m_dataWarning->text();
 }
 
+QTreeWidget *SkillPage::table() const
+{
+    return lvSkills;
+}
+
 int SkillPage::columnTag(int column) const
 {
-    return column >= 0 && size_t(column) < m_columnTags.size() ? m_columnTags[size_t(column)] : 0;
+    return lvSkills->columnTag(column);
 }
 
 void SkillPage::LoadSkill(int categoryIndex, CategoryTag categoryTag, const QString &tabCaption, const QString &tabLongHint,
@@ -183,13 +171,30 @@ void SkillPage::LoadSkill(int categoryIndex, CategoryTag categoryTag, const QStr
     std::optional<DrawingSuspender> suspend;
     if (updatesEnabled())
         suspend.emplace(this);
+    m_categoryIndex = categoryIndex;
     m_categoryTag = categoryTag;
-    const QString fileName = categoryTag == CategoryTag::Weapons ? tabLongHint : tabCaption;
-    ErrorReport::guarded(this, [&] { loadSkillPage(categoryIndex, tabCaption, fileName, series, skill); });
+    m_tabCaption = tabCaption;
+    m_tabLongHint = tabLongHint;
+    ErrorReport::guarded(this, [&] { loadSkillPage(series, skill); });
+    Q_EMIT placeChanged();
 }
 
-void SkillPage::loadSkillPage(int categoryIndex, const QString &tabCaption, const QString &fileName, int series,
-                              int skill)
+QString SkillPage::dataFileName() const
+{
+    return m_categoryTag == CategoryTag::Weapons ? m_tabLongHint : m_tabCaption;
+}
+
+// The one place where masteries and weapons part: which reader, which pictures.
+std::unique_ptr<SkillSource> SkillPage::openSource(const TIniFile &reader) const
+{
+    const bool weapons = m_categoryTag == CategoryTag::Weapons;
+    tsSeries->setImageList(weapons ? &ImageList::list1() : &ImageList::list2());
+    if (weapons)
+        return std::make_unique<WeaponSource>(reader);
+    return std::make_unique<MasterySource>(reader);
+}
+
+void SkillPage::loadSkillPage(int series, int skill)
 {
     m_warnings.clear();
     const auto showWarnings = qScopeGuard([this] {
@@ -198,14 +203,14 @@ void SkillPage::loadSkillPage(int categoryIndex, const QString &tabCaption, cons
         // the columns for that size, so they do not depend on the page shown before.
         if (QLayout *pageLayout = layout())
             pageLayout->activate();
-        SkillsTableResizeColumns();
+        lvSkills->spreadColumns();
     });
 
-    tsSeries->setImageList(isWeapons() ? &ImageList::list1() : &ImageList::list2());
-    const QString relative = DataFiles::infoFile(fileName);
+    const QString relative = DataFiles::infoFile(dataFileName());
     const QString path = AppFolder::file(relative);
     m_filePath = path.isEmpty() ? relative : QDir::toNativeSeparators(path);
     const TIniFile reader(path);
+    const std::unique_ptr<SkillSource> source = openSource(reader);
     // A file that is there but cannot be read is not a file without series.
     const bool unreadable = reader.isUnreadable();
     const bool missing = !unreadable && !QFileInfo(path).isFile();
@@ -214,90 +219,58 @@ void SkillPage::loadSkillPage(int categoryIndex, const QString &tabCaption, cons
     else if (unreadable)
         warn(u"Файл данных «%1» не удаётся прочитать (нет прав на чтение или это не обычный файл)."_s.arg(m_filePath));
     else
-        checkSeriesCount(reader);
+        warn(source->seriesCountProblem(m_filePath));
 
     if (series == -1) {
-        LoadSeries(categoryIndex, reader);
+        LoadSeries(*source);
         series = 0;
     }
-    if (series < 0 || series >= tsSeries->count() || !tsSeries->isTabVisible(series)) {
+    m_series = m_skill = -1;
+    if (series < 0 || series >= m_seriesTabs.size()) {
         // No series to show: nothing of an earlier category may stay under this caption.
-        {
-            const QSignalBlocker block(tsSkills);
-            while (tsSkills->count() > 0)
-                tsSkills->removeTab(tsSkills->count() - 1);
-        }
+        clearSkillStrip();
         clearSkillView();
-        setCaption(tabCaption + (missing ? u" / нет файла данных "_s + relative : u" / нет данных"_s));
+        setCaption(m_tabCaption + (missing ? u" / нет файла данных "_s + relative : u" / нет данных"_s));
         return;
     }
     {
         const QSignalBlocker block(tsSeries);
         tsSeries->setCurrentIndex(series);
     }
+    m_series = series;
     tsSeries->setTabWidth(tsSeries->width() - 6);
-    QString caption = tabCaption + u" / "_s + tsSeries->tabText(series);
+    QString caption = m_tabCaption + u" / "_s + m_seriesTabs[series].caption;
 
     if (skill == -1) {
-        LoadSkillItems(categoryIndex, series, reader);
+        LoadSkillItems(*source, series);
         skill = 0;
     }
-    if (tsSkills->count() == 0) {
-        warn((isWeapons() ? u"В файле «%1» у класса «%2» нет степеней (ключ items в секции [%3])."_s
-                          : u"В файле «%1» у серии «%2» нет навыков (ключ skills в секции [%3])."_s)
-                 .arg(m_filePath, tsSeries->tabText(series), QString::number(series)));
+    if (m_skillTabs.isEmpty()) {
+        warn(source->noSkillsProblem(m_filePath, series, m_seriesTabs[series].caption));
         clearSkillView();
         setCaption(caption + u" / нет данных"_s);
         return;
     }
-    if (skill < 0 || skill >= tsSkills->count())
+    if (skill < 0 || skill >= m_skillTabs.size())
         skill = 0;
     {
         const QSignalBlocker block(tsSkills);
         tsSkills->setCurrentIndex(skill);
     }
-    caption += u" / "_s + tsSkills->tabText(skill);
-    const QString skillHint = tsSkills->tabToolTip(skill);
-    if (!skillHint.isEmpty())
-        caption += u" ("_s + skillHint + u')';
+    m_skill = skill;
+    const CatalogueTab &tab = m_skillTabs[skill];
+    caption += u" / "_s + tab.caption;
+    if (!tab.hint.isEmpty())
+        caption += u" ("_s + tab.hint + u')';
     setCaption(caption);
-
-    lInfo2Cap->clear();
-    lInfo2Text->clear();
-    lInfoSep->setText(kInfoSepHint);
-    LoadSkillTable(categoryIndex, series, reader, skill);
+    LoadSkillTable(*source, series, skill);
 }
 
-void SkillPage::checkSeriesCount(const TIniFile &reader)
+// The first slots show the series, the others are hidden; slot 0 is selected.
+void SkillPage::LoadSeries(const SkillSource &source)
 {
-    const int count = isWeapons() ? WeaponsFile(reader).classCount() : MasteryFile(reader).seriesCount();
-    const QString what = isWeapons() ? u"классов оружия"_s : u"серий"_s;
-    if (count > MasteryFile::kSeriesSlots) {
-        warn(u"В файле «%1» %2 %3, а мест на полосе восемь: показаны первые восемь."_s.arg(
-            m_filePath, what, QString::number(count)));
-    } else if (count <= 0) {
-        warn(u"В файле «%1» нет %2 (ключ series в секции [main] отсутствует или неверен)."_s.arg(m_filePath, what));
-    }
-}
-
-void SkillPage::LoadSeries(int categoryIndex, const TIniFile &reader)
-{
-    if (isWeapons()) {
-        LoadWeapon(categoryIndex, reader);
-        return;
-    }
-    tsSeries->setFixedWidth(tsSeries->tag());
-    fillSeriesSlots(MasteryFile(reader).series(categoryIndex));
-}
-
-void SkillPage::LoadWeapon(int, const TIniFile &reader)
-{
-    fillSeriesSlots(WeaponsFile(reader).classes());
-}
-
-// The first slots show the tabs, the others are hidden; slot 0 is selected.
-void SkillPage::fillSeriesSlots(const QList<CatalogueTab> &tabs)
-{
+    const QList<CatalogueTab> tabs = source.series(m_categoryIndex);
+    m_seriesTabs = tabs.mid(0, tsSeries->count());
     const QSignalBlocker block(tsSeries);
     for (int n = 0; n < tsSeries->count(); ++n) {
         const bool used = n < tabs.size();
@@ -309,41 +282,25 @@ void SkillPage::fillSeriesSlots(const QList<CatalogueTab> &tabs)
     tsSeries->setCurrentIndex(0);
 }
 
-void SkillPage::LoadSkillItems(int categoryIndex, int series, const TIniFile &reader)
+void SkillPage::clearSkillStrip()
 {
-    {
-        const QSignalBlocker block(tsSkills);
-        while (tsSkills->count() > 0)
-            tsSkills->removeTab(tsSkills->count() - 1);
-    }
-    if (isWeapons()) {
-        LoadWeaponItems(categoryIndex, series, reader);
-        return;
-    }
-    const MasteryFile file(reader);
-    if (file.skillCount(series) > MasteryFile::kMaxSkills) {
-        warn(u"В файле «%1» у серии [%2] навыков %3: показаны первые %4."_s.arg(
-            m_filePath, QString::number(series), QString::number(file.skillCount(series)),
-            QString::number(MasteryFile::kMaxSkills)));
-    }
-    fillSkillStrip(file.skills(series));
+    m_skillTabs.clear();
+    const QSignalBlocker block(tsSkills);
+    while (tsSkills->count() > 0)
+        tsSkills->removeTab(tsSkills->count() - 1);
 }
 
-void SkillPage::LoadWeaponItems(int, int series, const TIniFile &reader)
+void SkillPage::LoadSkillItems(const SkillSource &source, int series)
 {
-    const WeaponsFile file(reader);
-    LoadTableColumns(file.head(series));
-    if (file.degreeCount(series) > WeaponsFile::kMaxDegrees) {
-        warn(u"В файле «%1» у класса [%2] степеней %3: показаны первые %4."_s.arg(
-            m_filePath, QString::number(series), QString::number(file.degreeCount(series)),
-            QString::number(WeaponsFile::kMaxDegrees)));
-    }
-    fillSkillStrip(file.degrees(series));
+    clearSkillStrip();
+    warn(source.skillCountProblem(m_filePath, series));
+    fillSkillStrip(source.skills(series));
 }
 
 void SkillPage::fillSkillStrip(const QList<CatalogueTab> &tabs)
 {
     // Skill tabs of a mastery have no hint; a degree's hint is its weapon's name.
+    m_skillTabs = tabs;
     const QSignalBlocker block(tsSkills);
     for (const CatalogueTab &tab : tabs) {
         const int index = tsSkills->addTab(tab.caption);
@@ -354,107 +311,67 @@ void SkillPage::fillSkillStrip(const QList<CatalogueTab> &tabs)
     tsSkills->setCurrentIndex(0);
 }
 
-void SkillPage::LoadSkillTable(int categoryIndex, int series, const TIniFile &reader, int skill)
+void SkillPage::LoadSkillTable(const SkillSource &source, int series, int skill)
 {
-    if (isWeapons()) {
-        LoadWeaponTable(categoryIndex, series, reader, skill);
-        return;
-    }
-    const MasteryFile file(reader);
-    lInfo1Cap->setText(u" Требуется:  "_s);
-    lInfo1Text->setText(file.need(series, skill));
-    mInfo->setPlainText(file.description(series, skill));
+    const SkillSource::Details details = source.details(series, skill);
+    m_infoCaption->setText(details.firstCaption);
+    m_infoText->setText(details.firstText);
+    lInfoSep->setText(details.note + kInfoSepHint);
+    m_degreeCaption->setText(details.secondCaption);
+    m_degreeText->setText(details.secondText);
+    mInfo->setPlainText(details.description);
 
-    lvSkills->clear();
-    LoadTableColumns(file.head(series, skill));
-    fillRows(file.rows(series, skill, lvSkills->columnCount()));
-    for (int k = 0; k < lvSkills->columnCount(); ++k)
-        lvSkills->header()->resizeSection(k, columnTag(k) + 20);
+    lvSkills->setColumns(source.head(series, skill));
+    lvSkills->fill(source.rows(series, skill, lvSkills->columnCount()), source.tableLook());
 }
 
-void SkillPage::LoadWeaponTable(int, int series, const TIniFile &reader, int skill)
+PagePlace SkillPage::place() const
 {
-    const WeaponsFile file(reader);
-    lvSkills->clear();
-    lInfo1Cap->setText(u" Класс оружия:  "_s);
-    lInfo1Text->setText(file.name(series, skill));
-    lInfoSep->setText(u"  "_s + tsSeries->tabToolTip(series) + kInfoSepHint);
-    lInfo2Cap->setText(u" Уровень (Degree):  "_s);
-    lInfo2Text->setText(QString::number(tsSkills->currentIndex() + 1));
-    mInfo->setPlainText(file.description(series, skill));
+    PagePlace place;
+    if (m_series < 0)
+        return place;
+    place.key.append(m_seriesTabs[m_series].key);
+    if (m_skill >= 0)
+        place.key.append(m_skillTabs[m_skill].key);
+    place.scroll = {lvSkills->horizontalScrollBar()->value(), lvSkills->verticalScrollBar()->value()};
+    place.title = m_caption;
+    return place;
+}
 
-    const int columns = lvSkills->columnCount();
-    m_columnTags.assign(size_t(columns), 10);
-    fillRows(file.rows(series, skill, columns));
-
-    QHeaderView *header = lvSkills->header();
-    for (int k = 0; k < columns; ++k) {
-        if (columns > 3 || k == 1) {
-            header->setSectionResizeMode(k, QHeaderView::Interactive);
-            header->resizeSection(k, columnTag(k) + 40);
-        } else {
-            // The other columns share what the fixed column leaves.
-            header->setSectionResizeMode(k, QHeaderView::Stretch);
+bool SkillPage::goTo(const PagePlace &place)
+{
+    if (m_categoryIndex < 0 || place.key.size() > 2)
+        return false;
+    const auto indexOf = [](const QList<CatalogueTab> &tabs, const QString &key) {
+        for (int i = 0; i < tabs.size(); ++i) {
+            if (DataValues::sameName(tabs[i].key, key))
+                return i;
         }
+        return -1;
+    };
+    // Looked up in the file as it is now, before anything changes.
+    int series = -1, skill = -1;
+    if (!place.key.isEmpty()) {
+        const TIniFile reader(AppFolder::file(DataFiles::infoFile(dataFileName())));
+        const std::unique_ptr<SkillSource> source = openSource(reader);
+        const QList<CatalogueTab> seriesTabs = source->series(m_categoryIndex).mid(0, tsSeries->count());
+        if ((series = indexOf(seriesTabs, place.key[0])) < 0)
+            return false;
+        if (place.key.size() > 1 && (skill = indexOf(source->skills(series), place.key[1])) < 0)
+            return false;
+        // The strip is read anew when the file has changed under it.
+        if (series >= m_seriesTabs.size() || !DataValues::sameName(m_seriesTabs[series].key, place.key[0]))
+            LoadSkill(m_categoryIndex, m_categoryTag, m_tabCaption, m_tabLongHint, -1, -1);
     }
-}
-
-void SkillPage::fillRows(const QList<QStringList> &rows)
-{
-    const QFontMetrics metrics(lvSkills->font());
-    QList<QTreeWidgetItem *> items;
-    items.reserve(rows.size());
-    for (const QStringList &cells : rows) {
-        for (qsizetype k = 0; k < cells.size() && size_t(k) < m_columnTags.size(); ++k) {
-            int &tag = m_columnTags[size_t(k)];
-            tag = std::max(tag, metrics.horizontalAdvance(cells[k]));
-        }
-        items.append(new QTreeWidgetItem(cells));
-    }
-    lvSkills->addTopLevelItems(items);
-}
-
-void SkillPage::LoadTableColumns(const QStringList &head)
-{
-    lvSkills->clear();
-    lvSkills->setColumnCount(int(head.size()));
-    lvSkills->setHeaderLabels(head);
-    for (int k = 0; k < int(head.size()); ++k)
-        lvSkills->header()->setSectionResizeMode(k, QHeaderView::Interactive);
-    m_columnTags.assign(size_t(head.size()), 0);
-}
-
-void SkillPage::SkillsTableResizeColumns()
-{
-    const int count = lvSkills->columnCount();
-    if (count == 0)
-        return;
-    const QScopedValueRollback<bool> spreading(m_spreading, true);
-    std::optional<DrawingSuspender> suspend;
-    if (lvSkills->updatesEnabled())
-        suspend.emplace(lvSkills);
-    QHeaderView *header = lvSkills->header();
-    const QFontMetrics metrics(lvSkills->font());
-    std::vector<int> widths, titles, data;
-    for (int k = 0; k < count; ++k) {
-        widths.push_back(header->sectionSize(k));
-        titles.push_back(metrics.horizontalAdvance(lvSkills->headerItem()->text(k)) + 20);
-        data.push_back(columnTag(k) + 20);
-    }
-    const std::vector<int> spread = ColumnWidths::spread(widths, titles, data, lvSkills->viewport()->width());
-    for (int k = 0; k < count; ++k)
-        header->resizeSection(k, spread[size_t(k)]);
-}
-
-void SkillPage::lvSkillsColumnClick(int column)
-{
-    if (column < 0 || column >= lvSkills->columnCount())
-        return;
-    const QFontMetrics metrics(lvSkills->font());
-    QHeaderView *header = lvSkills->header();
-    header->resizeSection(column, ColumnWidths::toggle(header->sectionSize(column),
-                                                       metrics.horizontalAdvance(lvSkills->headerItem()->text(column)) + 20,
-                                                       columnTag(column) + 20));
+    // As the clicks go: the series with its skill strip, then the skill.
+    LoadSkill(m_categoryIndex, m_categoryTag, m_tabCaption, m_tabLongHint, series, -1);
+    if (skill > 0)
+        LoadSkill(m_categoryIndex, m_categoryTag, m_tabCaption, m_tabLongHint, series, skill);
+    // The scroll ranges follow the table's size: lay it out first so the values stick.
+    lvSkills->doItemsLayout();
+    lvSkills->horizontalScrollBar()->setValue(place.scroll.x());
+    lvSkills->verticalScrollBar()->setValue(place.scroll.y());
+    return true;
 }
 
 void SkillPage::mInfoEnter()
@@ -464,8 +381,8 @@ void SkillPage::mInfoEnter()
 
 void SkillPage::tsMainResize()
 {
-    if (!m_spreading && isVisible())
-        SkillsTableResizeColumns();
+    if (isVisible())
+        lvSkills->spreadColumns();
 }
 
 void SkillPage::tsSeriesClick(int index)
@@ -506,13 +423,11 @@ void SkillPage::showEvent(QShowEvent *event)
 
 void SkillPage::clearSkillView()
 {
-    lvSkills->clear();
-    lvSkills->setColumnCount(0);
-    m_columnTags.clear();
-    lInfo1Cap->clear();
-    lInfo1Text->clear();
-    lInfo2Cap->clear();
-    lInfo2Text->clear();
+    lvSkills->clearAll();
+    m_infoCaption->clear();
+    m_infoText->clear();
+    m_degreeCaption->clear();
+    m_degreeText->clear();
     lInfoSep->setText(kInfoSepHint);
     mInfo->clear();
 }
@@ -525,5 +440,6 @@ void SkillPage::setCaption(const QString &caption)
 
 void SkillPage::warn(const QString &text)
 {
-    m_warnings.append(text);
+    if (!text.isEmpty())
+        m_warnings.append(text);
 }

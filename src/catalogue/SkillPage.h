@@ -2,23 +2,25 @@
 
 #include "CatalogueTab.h"
 #include "widgets/CategoryTag.h"
+#include "widgets/HandbookPage.h"
 
 #include <QList>
 #include <QStringList>
-#include <QWidget>
 
-#include <vector>
+#include <memory>
 
 class PictureTabBar;
 class DataWarningLabel;
 class QLabel;
 class QPlainTextEdit;
 class QTreeWidget;
+class SkillTable;
+class SkillSource;
 class TIniFile;
 
 // The skill page `tsMain`: series strip, skill strip, level table, label row and memo, shared
 // by the seven masteries (category tag 0) and the weapons (tag 1).
-class SkillPage : public QWidget
+class SkillPage : public HandbookPage
 {
     Q_OBJECT
 
@@ -35,7 +37,7 @@ public:
     // The page's controls, for the main window and for tests.
     PictureTabBar *seriesStrip() const { return tsSeries; }
     PictureTabBar *skillStrip() const { return tsSkills; }
-    QTreeWidget *table() const { return lvSkills; }
+    QTreeWidget *table() const;
     QPlainTextEdit *memo() const { return mInfo; }
     // The label row from left to right: lInfo1Cap, lInfo1Text, spacer, lInfo2Cap, lInfo2Text, lInfoSep.
     QList<QLabel *> labelRow() const;
@@ -45,6 +47,11 @@ public:
     int columnTag(int column) const;
     // The caption bar text of the last load.
     QString caption() const { return m_caption; }
+
+    // key: the series and the skill by their names in the data file; scroll: the level table's.
+    // The category is the main window's to choose before.
+    PagePlace place() const override;
+    bool goTo(const PagePlace &place) override;
 
 Q_SIGNALS:
     void captionChanged(const QString &caption);
@@ -59,46 +66,47 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void loadSkillPage(int categoryIndex, const QString &tabCaption, const QString &fileName, int series, int skill);
-    void LoadSeries(int categoryIndex, const TIniFile &reader);
-    void LoadSkillItems(int categoryIndex, int series, const TIniFile &reader);
-    void LoadSkillTable(int categoryIndex, int series, const TIniFile &reader, int skill);
-    void LoadTableColumns(const QStringList &head);
-    void SkillsTableResizeColumns();
-    void lvSkillsColumnClick(int column);
+    void loadSkillPage(int series, int skill);
+    std::unique_ptr<SkillSource> openSource(const TIniFile &reader) const;
+    QString dataFileName() const;
+    void LoadSeries(const SkillSource &source);
+    void LoadSkillItems(const SkillSource &source, int series);
+    void LoadSkillTable(const SkillSource &source, int series, int skill);
     void mInfoEnter();
     void tsMainResize();
-    void LoadWeapon(int categoryIndex, const TIniFile &reader);
-    void LoadWeaponItems(int categoryIndex, int series, const TIniFile &reader);
     void fillSkillStrip(const QList<CatalogueTab> &tabs);
-    void LoadWeaponTable(int categoryIndex, int series, const TIniFile &reader, int skill);
     void tsSeriesClick(int index);
     void tsSkillsClick(int index);
 
-    void fillSeriesSlots(const QList<CatalogueTab> &tabs);
-    bool isWeapons() const { return m_categoryTag == CategoryTag::Weapons; }
-    void checkSeriesCount(const TIniFile &reader);
-    void fillRows(const QList<QStringList> &rows);
+    void clearSkillStrip();
+
     void clearSkillView();
     void setCaption(const QString &caption);
     void warn(const QString &text);
 
     PictureTabBar *tsSeries;
     PictureTabBar *tsSkills;
-    QTreeWidget *lvSkills;
-    QLabel *lInfo1Cap;
-    QLabel *lInfo1Text;
+    SkillTable *lvSkills;
+    QLabel *m_infoCaption;
+    QLabel *m_infoText;
     QLabel *lInfoSpacer;
-    QLabel *lInfo2Cap;
-    QLabel *lInfo2Text;
+    QLabel *m_degreeCaption;
+    QLabel *m_degreeText;
     QLabel *lInfoSep;
     QPlainTextEdit *mInfo;
     DataWarningLabel *m_dataWarning;
 
+    // The category of the last load, as the main window gave it.
+    int m_categoryIndex = -1;
     CategoryTag m_categoryTag = CategoryTag::Mastery;
+    QString m_tabCaption;
+    QString m_tabLongHint;
+    // What the strips show, as the data file has it, and which of it is selected (-1: none).
+    QList<CatalogueTab> m_seriesTabs;
+    QList<CatalogueTab> m_skillTabs;
+    int m_series = -1;
+    int m_skill = -1;
     QString m_filePath;         // data file of the running load, for the messages
     QString m_caption;
     QStringList m_warnings;     // collected during a load
-    std::vector<int> m_columnTags;
-    bool m_spreading = false;
 };

@@ -25,8 +25,9 @@ QList<CatalogueTab> WeaponsFile::classes() const
     QList<CatalogueTab> tabs;
     for (int n = 0; n < count; ++n) {
         const QString section = QString::number(n);
-        tabs.append({m_reader.ReadString(section, u"name"_s, kWeaponsNone), m_reader.ReadString(section, u"hint"_s, QString()),
-                     MasteryFile::pictureNumber(qint64(n) * kPicturesPerClass + base)});
+        const QString name = m_reader.ReadString(section, u"name"_s, kWeaponsNone);
+        tabs.append({name, m_reader.ReadString(section, u"hint"_s, QString()),
+                     MasteryFile::pictureNumber(qint64(n) * kPicturesPerClass + base), name});
     }
     return tabs;
 }
@@ -52,7 +53,8 @@ QList<CatalogueTab> WeaponsFile::degrees(int weaponClass) const
     const int count = std::min(degreeCount(weaponClass), kMaxDegrees);
     QList<CatalogueTab> tabs;
     for (int i = 0; i < count; ++i)
-        tabs.append({u"- "_s + QString::number(i + 1) + u" -"_s, name(weaponClass, i), MasteryFile::pictureNumber(qint64(base) + i)});
+        tabs.append({u"- "_s + QString::number(i + 1) + u" -"_s, name(weaponClass, i),
+                     MasteryFile::pictureNumber(qint64(base) + i), name(weaponClass, i)});
     return tabs;
 }
 

@@ -32,10 +32,6 @@ public:
     // Captions written from bottom to top, for narrow vertical strips without pictures.
     void setVerticalCaptions(bool vertical);
 
-    // Small state kept with the strip (the series strip keeps its design width here).
-    int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
-
 Q_SIGNALS:
     // The user chose a tab: a press on it (the selected tab too) or a keyboard or wheel step.
     // Selecting a tab from the program does not raise it.
@@ -57,7 +53,6 @@ private:
     const ImageList *m_images = nullptr;
     int m_tabWidth = 0;
     int m_tabHeight = 0;
-    int m_tag = 0;
     bool m_verticalCaptions = false;
     QColor m_background;
 };

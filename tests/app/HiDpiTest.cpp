@@ -260,7 +260,7 @@ void HiDpiTest::itemGridTextsFit()
     auto *bar = TestSupport::control<CategoryTabBar>(form, u"tcType"_s);
     bar->selectCategory(9);
     QCoreApplication::processEvents();
-    auto *grid = TestSupport::control<QTableWidget>(form, u"sgItems"_s);
+    auto *grid = TestSupport::control<QTableView>(form, u"sgItems"_s);
     auto *parts = TestSupport::control<QTabBar>(form, u"tcItemParts"_s);
     auto *groups = TestSupport::control<QTabBar>(form, u"tcItems"_s);
     const CellTextLayout layout = layoutFor(grid->font());
@@ -277,20 +277,20 @@ void HiDpiTest::itemGridTextsFit()
             groups->setCurrentIndex(group);
             QCoreApplication::processEvents();
             const QString where = parts->tabText(part) + u" / "_s + groups->tabText(group) + u": "_s;
-            for (int col = 0; col < grid->columnCount(); ++col) {
+            for (int col = 0; col < grid->model()->columnCount(); ++col) {
                 const QString header = grid->model()->headerData(col, Qt::Horizontal).toString();
                 const int width = grid->columnWidth(col) - 1;
                 const QString fault = clipping(
                     layout, header, QRect(0, 0, width, grid->horizontalHeader()->height() - 1), true);
                 if (!fault.isEmpty())
                     faults.append(where + fault);
-                for (int row = 0; row < grid->rowCount(); ++row) {
-                    const QTableWidgetItem *item = grid->item(row, col);
-                    if (!item || item->text().isEmpty())
+                for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                    const QString text = grid->model()->index(row, col).data().toString();
+                    if (text.isEmpty())
                         continue;
                     ++cells;
                     const QString cellFault =
-                        clipping(layout, item->text(),
+                        clipping(layout, text,
                                  QRect(0, 0, grid->columnWidth(col) - 1, grid->rowHeight(row) - 1), true);
                     if (!cellFault.isEmpty())
                         faults.append(where + cellFault);

@@ -1,5 +1,6 @@
 #include "InstalledPrompter.h"
 #include "TestSupport.h"
+#include "catalogue/ArmourModel.h"
 #include "catalogue/ArmourPage.h"
 #include "data/AppFolder.h"
 #include "widgets/FontSetup.h"
@@ -10,9 +11,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +53,13 @@ private Q_SLOTS:
     void missingTypeFileShowsDefaults();
     void bundledContentLoadsEveryTypeAndDegree();
     void giantPicturesComeShrunkAndNoted();
+    void tableRolesFollowTheBands();
+    void placeRoundTrip_data();
+    void placeRoundTrip();
+    void placeOfGoneDataIsRefused_data();
+    void placeOfGoneDataIsRefused();
+    void dataFileThatIsNoFileIsSaid_data();
+    void dataFileThatIsNoFileIsSaid();
 
 private:
     template <typename T>
@@ -76,6 +88,7 @@ void ArmourPageTest::init()
     m_prompter = std::make_unique<InstalledPrompter>();
     m_page = new ArmourPage;
     m_page->resize(763, 480);
+    new QAbstractItemModelTester(m_page->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, m_page);
 }
 
 void ArmourPageTest::cleanup()
@@ -147,19 +160,19 @@ void ArmourPageTest::firstShowLoadsTheFirstDegree()
     QCOMPARE(child<QLabel>(u"imgMProtChest"_s)->accessibleName(), u"Броня"_s);
     QCOMPARE(child<QLabel>(u"imgProtHead"_s)->toolTip(), u"Корона"_s);
 
-    auto *grid = child<QTableWidget>(u"sgProt"_s);
-    QCOMPARE(grid->rowCount(), 18);
-    QCOMPARE(grid->columnCount(), 7);
+    auto *grid = child<QTableView>(u"sgProt"_s);
+    QCOMPARE(grid->model()->rowCount(), 18);
+    QCOMPARE(grid->model()->columnCount(), 7);
     QList<int> widths;
     for (int column = 0; column < 7; ++column)
         widths.append(grid->columnWidth(column) - 1); // each column is followed by its grid line
     QCOMPARE(widths, (QList<int>{24, 72, 72, 49, 72, 72, 56}));
     QCOMPARE(grid->rowHeight(0) - 1, 16);
-    QCOMPARE(grid->item(0, 6)->text(), u"7"_s);
-    QCOMPARE(grid->item(17, 0)->text(), u"9"_s);
-    QCOMPARE(grid->item(17, 1)->text(), u"8"_s);
-    QVERIFY(grid->item(17, 2)->text().isEmpty());
-    QCOMPARE(grid->item(5, 0)->text(), u"-"_s);
+    QCOMPARE(m_page->model()->text(0, 6), u"7"_s);
+    QCOMPARE(m_page->model()->text(17, 0), u"9"_s);
+    QCOMPARE(m_page->model()->text(17, 1), u"8"_s);
+    QVERIFY(m_page->model()->text(17, 2).isEmpty());
+    QCOMPARE(m_page->model()->text(5, 0), u"-"_s);
     QCOMPARE(child<QWidget>(u"pProtCap3"_s)->toolTip(), u"Коэффициент\nпарирования"_s);
     // The page never asks for more room than the main window has.
     QVERIFY(m_page->minimumSizeHint().width() <= 800 && m_page->minimumSizeHint().height() <= 480);
@@ -169,7 +182,7 @@ void ArmourPageTest::bandsLinesAndFocusHighlight()
 {
     writeType(u"Armor"_s, u"[main]\r\n[1]\r\nname=Латы\r\n"_s);
     showPage();
-    auto *grid = child<QTableWidget>(u"sgProt"_s);
+    auto *grid = child<QTableView>(u"sgProt"_s);
     const auto pixel = [grid](int row, int dy) {
         const QRect cell = grid->visualRect(grid->model()->index(row, 3));
         return grid->viewport()->grab().toImage().pixelColor(cell.right() - 3, cell.top() + dy).rgb() & 0xFFFFFF;
@@ -187,7 +200,7 @@ void ArmourPageTest::bandsLinesAndFocusHighlight()
     QVERIFY(pixel(1, bottom) != shadow);
 
     // A selected cell shows as selected only while the grid has the focus.
-    grid->setCurrentCell(4, 3);
+    grid->setCurrentIndex(grid->model()->index(4, 3));
     child<QTabBar>(u"tcProt"_s)->setFocus();
     QApplication::processEvents();
     QCOMPARE(pixel(4, 3), grey);
@@ -206,14 +219,14 @@ void ArmourPageTest::typeAndDegreeTabsReload()
     QCOMPARE(degrees->tabText(8), u"9 Degree"_s);
     QTest::mouseClick(degrees, Qt::LeftButton, {}, degrees->tabRect(1).center());
     QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Латы вторые"_s);
-    QCOMPARE(child<QTableWidget>(u"sgProt"_s)->item(0, 0)->text(), u"20"_s);
+    QCOMPARE(m_page->model()->text(0, 0), u"20"_s);
 
     auto *types = child<QTabBar>(u"tcProt"_s);
     QCOMPARE(types->tabText(2), u"Garment"_s);
     QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(2).center());
     QCOMPARE(types->currentIndex(), 2);
     QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Мантия"_s);
-    QCOMPARE(child<QTableWidget>(u"sgProt"_s)->item(0, 0)->text(), u"-"_s);
+    QCOMPARE(m_page->model()->text(0, 0), u"-"_s);
     QVERIFY(errors().isEmpty());
 
     // Leaving the page and coming back keeps what it showed.
@@ -232,7 +245,7 @@ void ArmourPageTest::shortMaleListReportsTheMissingPicture()
     // The load stopped at that picture: what came before stays, the table was not reached.
     QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Латы"_s);
     QVERIFY(!child<QLabel>(u"imgMProtLegs"_s)->pixmap().isNull());
-    QVERIFY(child<QTableWidget>(u"sgProt"_s)->item(0, 0)->text().isEmpty());
+    QVERIFY(m_page->model()->text(0, 0).isEmpty());
 }
 
 void ArmourPageTest::missingTypeFileShowsDefaults()
@@ -242,10 +255,9 @@ void ArmourPageTest::missingTypeFileShowsDefaults()
     QVERIFY(errors().isEmpty());
     QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"???"_s);
     QCOMPARE(child<QLabel>(u"lProtectorDesc"_s)->text(), u"(без описания)"_s);
-    auto *grid = child<QTableWidget>(u"sgProt"_s);
     for (int row = 0; row < 18; ++row) {
-        QCOMPARE(grid->item(row, 0)->text(), u"-"_s);
-        QVERIFY(grid->item(row, 1)->text().isEmpty());
+        QCOMPARE(m_page->model()->text(row, 0), u"-"_s);
+        QVERIFY(m_page->model()->text(row, 1).isEmpty());
     }
     for (const QString &name : kSmallPictures)
         QVERIFY(child<QLabel>(name)->pixmap().isNull());
@@ -260,13 +272,11 @@ void ArmourPageTest::missingTypeFileShowsDefaults()
 void ArmourPageTest::bundledContentLoadsEveryTypeAndDegree()
 {
     const QString content = qEnvironmentVariable("HANDBOOK_TEST_FIXTURES") + u"/../content"_s;
-    if (!QFileInfo::exists(content + u"/info/Armor.inf"_s))
-        QSKIP("the bundled content is not there");
+    QVERIFY2(QFileInfo::exists(content + u"/info/Armor.inf"_s), qPrintable(u"no bundled content in "_s + content));
     AppFolder::set(content);
     showPage();
     auto *types = child<QTabBar>(u"tcProt"_s);
     auto *degrees = child<QTabBar>(u"tcProtDegree"_s);
-    auto *grid = child<QTableWidget>(u"sgProt"_s);
     for (int t = 0; t < types->count(); ++t) {
         types->setCurrentIndex(t);
         for (int d = 0; d < degrees->count(); ++d) {
@@ -281,7 +291,7 @@ void ArmourPageTest::bundledContentLoadsEveryTypeAndDegree()
                 QVERIFY2(child<QLabel>(name)->pixmap().size() == QSize(36, 36), qPrintable(where + u' ' + name));
             for (int row = 0; row < 18; ++row) {
                 for (int column = 0; column < 7; ++column)
-                    QVERIFY2(!grid->item(row, column)->text().isEmpty(), qPrintable(where));
+                    QVERIFY2(!m_page->model()->text(row, column).isEmpty(), qPrintable(where));
             }
         }
     }
@@ -293,6 +303,127 @@ void ArmourPageTest::bundledContentLoadsEveryTypeAndDegree()
         QApplication::processEvents();
         QVERIFY(m_page->grab().save(shots + u"/armour-page.png"_s));
     }
+}
+
+void ArmourPageTest::tableRolesFollowTheBands()
+{
+    writeType(u"Armor"_s, u"[main]\r\n[1]\r\nname=Латы\r\nshouder2=4;5\r\n"_s);
+    showPage();
+    const ArmourModel *model = m_page->model();
+    QCOMPARE(model->index(4, 0).data(ArmourModel::KeyRole).toString(), u"shouder2"_s);
+    QCOMPARE(model->index(4, 0).data().toString(), u"4"_s);
+    QCOMPARE(model->index(17, 6).data(ArmourModel::KeyRole).toString(), u"foot3"_s);
+    QCOMPARE(model->index(3, 0).data(ArmourModel::BandColourRole).value<QColor>(), QColor(0xF4, 0xF4, 0xF4));
+    QCOMPARE(model->index(2, 0).data(ArmourModel::BandColourRole).value<QColor>(), QColor(Qt::white));
+    QVERIFY(model->index(2, 0).data(ArmourModel::EndsBandRole).toBool());
+    QVERIFY(!model->index(3, 0).data(ArmourModel::EndsBandRole).toBool());
+}
+
+void ArmourPageTest::placeRoundTrip_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("first type, second degree") << 0 << 1 << u"Armor, 2 степень — Латы вторые"_s;
+    QTest::newRow("another type") << 2 << 0 << u"Garment, 1 степень — Мантия"_s;
+}
+
+void ArmourPageTest::placeRoundTrip()
+{
+    QFETCH(int, type);
+    QFETCH(int, degree);
+    QFETCH(QString, title);
+    writeType(u"Armor"_s, u"[main]\r\n[1]\r\nname=Латы\r\n[2]\r\nname=Латы вторые\r\nhead1=20\r\n"_s);
+    writeType(u"Garment"_s, u"[main]\r\n[1]\r\nname=Мантия\r\nhead1=3\r\n[2]\r\nname=Роба\r\n"_s);
+    showPage();
+    QSignalSpy changes(m_page, &HandbookPage::placeChanged);
+    auto *types = child<QTabBar>(u"tcProt"_s);
+    auto *degrees = child<QTabBar>(u"tcProtDegree"_s);
+    if (type != 0)
+        QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(type).center());
+    if (degree != 0)
+        QTest::mouseClick(degrees, Qt::LeftButton, {}, degrees->tabRect(degree).center());
+    QCOMPARE(changes.count(), (type != 0) + (degree != 0));
+    const PagePlace saved = m_page->place();
+    QCOMPARE(saved.tab, types->tabText(type));
+    QCOMPARE(saved.key, QStringList{QString::number(degree + 1)});
+    QCOMPARE(saved.title, title);
+    const QString shown = m_page->model()->text(0, 0);
+
+    QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(1).center());
+    QTest::mouseClick(degrees, Qt::LeftButton, {}, degrees->tabRect(4).center());
+    QVERIFY(m_page->goTo(saved));
+    QCOMPARE(m_page->place(), saved);
+    QCOMPARE(types->currentIndex(), type);
+    QCOMPARE(degrees->currentIndex(), degree);
+    QCOMPARE(m_page->model()->text(0, 0), shown);
+    QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), title.section(u" — "_s, 1));
+}
+
+void ArmourPageTest::placeOfGoneDataIsRefused_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QStringList>("key");
+    QTest::newRow("degree the file no longer has") << u"Armor"_s << QStringList{u"2"_s};
+    QTest::newRow("no such type") << u"Кольчуга"_s << QStringList{u"1"_s};
+    QTest::newRow("degree out of range") << u"Armor"_s << QStringList{u"10"_s};
+    QTest::newRow("degree not a number") << u"Armor"_s << QStringList{u"вторая"_s};
+}
+
+void ArmourPageTest::placeOfGoneDataIsRefused()
+{
+    QFETCH(QString, tab);
+    QFETCH(QStringList, key);
+    writeType(u"Armor"_s, u"[main]\r\n[1]\r\nname=Латы\r\n"_s);
+    writeType(u"Garment"_s, u"[main]\r\n[1]\r\nname=Мантия\r\n"_s);
+    showPage();
+    auto *types = child<QTabBar>(u"tcProt"_s);
+    QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(2).center());
+    const PagePlace here = m_page->place();
+    QVERIFY(!m_page->goTo({tab, key, {}, {}}));
+    QCOMPARE(m_page->place(), here);
+    QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"Мантия"_s);
+}
+
+void ArmourPageTest::dataFileThatIsNoFileIsSaid_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("FIFO") << u"fifo"_s << u"не обычный файл"_s;
+    QTest::newRow("folder") << u"folder"_s << u"папка"_s;
+}
+
+void ArmourPageTest::dataFileThatIsNoFileIsSaid()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    writeType(u"Armor"_s, QString());
+    const QString path = m_dir->filePath(u"info/Armor.inf"_s);
+    QVERIFY(QFile::remove(path));
+    if (kind == u"fifo"_s)
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(path));
+    QElapsedTimer clock;
+    clock.start();
+    showPage();
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
+    const QString warning = m_page->dataWarning();
+    QVERIFY2(warning.contains(u"Armor.inf"_s) && warning.contains(problem), qPrintable(warning));
+    QVERIFY(child<QLabel>(u"dataWarning"_s)->isVisible());
+    const QString shots = qEnvironmentVariable("HANDBOOK_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QVERIFY(m_page->grab().save(shots + u"/armour-page-"_s + kind + u".png"_s));
+    // The set shows what a file without it shows, and nothing else is reported.
+    QCOMPARE(child<QLabel>(u"lProtectorName"_s)->text(), u"???"_s);
+    QVERIFY(errors().isEmpty());
+
+    // Another type's file is fine: the line goes.
+    writeType(u"Garment"_s, u"[main]\r\n[1]\r\nname=Мантия\r\n"_s);
+    auto *types = child<QTabBar>(u"tcProt"_s);
+    QTest::mouseClick(types, Qt::LeftButton, {}, types->tabRect(2).center());
+    QVERIFY(m_page->dataWarning().isEmpty());
+    QVERIFY(!child<QLabel>(u"dataWarning"_s)->isVisible());
 }
 
 QTEST_MAIN(ArmourPageTest)

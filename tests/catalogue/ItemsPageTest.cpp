@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "catalogue/ItemsModel.h"
 #include "catalogue/ItemsPage.h"
 #include "data/AppFolder.h"
 #include "widgets/FontSetup.h"
@@ -8,9 +9,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QAbstractItemModelTester>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +65,10 @@ private Q_SLOTS:
     void giantPictureIsShrunkOnceAndNoted();
     void picturesLeadingOutAreMissing_data();
     void picturesLeadingOutAreMissing();
+    void placeRoundTrip_data();
+    void placeRoundTrip();
+    void placeOfGoneDataIsRefused_data();
+    void placeOfGoneDataIsRefused();
 
 private:
     template <typename T>
@@ -71,6 +79,11 @@ private:
     void showPage();
     void clickTab(const QString &bar, int index);
     int clientWidth() const;
+    QVariant cell(int row, int column) const
+    {
+        const QAbstractItemModel *model = child<QTableView>(u"sgItems"_s)->model();
+        return model->data(model->index(row, column));
+    }
 
     QTemporaryDir *m_dir = nullptr;
     ItemsPage *m_page = nullptr;
@@ -89,6 +102,8 @@ void ItemsPageTest::init()
     writeJpeg(m_dir->path(), u"info/items/ring_Кольцо А.jpg"_s, Qt::red);
     m_page = new ItemsPage;
     m_page->resize(763, 480);
+    // Checks every reset and every answer of the grid's model while the test runs.
+    new QAbstractItemModelTester(m_page->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, m_page);
 }
 
 void ItemsPageTest::cleanup()
@@ -114,7 +129,7 @@ void ItemsPageTest::clickTab(const QString &bar, int index)
 
 int ItemsPageTest::clientWidth() const
 {
-    auto *grid = child<QTableWidget>(u"sgItems"_s);
+    auto *grid = child<QTableView>(u"sgItems"_s);
     return grid->viewport()->width() + grid->verticalHeader()->width();
 }
 
@@ -128,10 +143,10 @@ void ItemsPageTest::firstShowBuildsTabsAndTable()
     QCOMPARE(groups->count(), 4);
     QCOMPARE(groups->currentIndex(), 0);
 
-    auto *grid = child<QTableWidget>(u"sgItems"_s);
+    auto *grid = child<QTableView>(u"sgItems"_s);
     QStringList titles;
-    for (int column = 0; column < grid->columnCount(); ++column)
-        titles.append(grid->horizontalHeaderItem(column)->text());
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        titles.append(grid->model()->headerData(column, Qt::Horizontal).toString());
     QCOMPARE(titles, (QStringList{u"Наименование"_s, u"Ур."_s, u"Защита"_s, u"Цена"_s, u"Вес"_s, u"Краткое описание"_s}));
     // The first declared width is ignored, a column without one gets 60.
     QCOMPARE(m_page->columnWidth(0), 41);
@@ -145,12 +160,12 @@ void ItemsPageTest::firstShowBuildsTabsAndTable()
     QCOMPARE(m_page->headerHeight(), 40);
     QCOMPARE(grid->horizontalHeader()->height(), 41);
 
-    QCOMPARE(grid->rowCount(), 3);
-    QCOMPARE(grid->item(0, 0)->text(), u"Кольцо А"_s);
-    QCOMPARE(grid->item(0, 1)->text(), u"1\r\n2"_s);
-    QCOMPARE(grid->item(0, 2)->text(), u"3"_s);
-    QCOMPARE(grid->item(0, 5)->text(), u"описание"_s);
-    QVERIFY(grid->item(2, 2) == nullptr);
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(cell(0, 0).toString(), u"Кольцо А"_s);
+    QCOMPARE(cell(0, 1).toString(), u"1\r\n2"_s);
+    QCOMPARE(cell(0, 2).toString(), u"3"_s);
+    QCOMPARE(cell(0, 5).toString(), u"описание"_s);
+    QVERIFY(!cell(2, 2).isValid());
     QCOMPARE(grid->rowHeight(0), 44); // 43 and the grid line
     QVERIFY(m_page->dataWarning().isEmpty());
 
@@ -172,12 +187,12 @@ void ItemsPageTest::firstShowBuildsTabsAndTable()
 void ItemsPageTest::picturesAndSharedPictures()
 {
     showPage();
-    auto *grid = child<QTableWidget>(u"sgItems"_s);
+    auto *grid = child<QTableView>(u"sgItems"_s);
     // The picture cell is named by the item for assistive tools and holds the picture's path.
-    QCOMPARE(grid->verticalHeaderItem(1)->text(), u"Кольцо Б"_s);
-    QCOMPARE(grid->verticalHeaderItem(1)->data(Qt::UserRole).toString(),
-             grid->verticalHeaderItem(0)->data(Qt::UserRole).toString());
-    QVERIFY(grid->verticalHeaderItem(0)->data(Qt::UserRole).toString().endsWith(u"ring_Кольцо А.jpg"_s));
+    QCOMPARE(grid->model()->headerData(1, Qt::Vertical).toString(), u"Кольцо Б"_s);
+    QCOMPARE(grid->model()->headerData(1, Qt::Vertical, ItemsModel::PictureRole).toString(),
+             grid->model()->headerData(0, Qt::Vertical, ItemsModel::PictureRole).toString());
+    QVERIFY(grid->model()->headerData(0, Qt::Vertical, ItemsModel::PictureRole).toString().endsWith(u"ring_Кольцо А.jpg"_s));
 
     const QImage header = grid->verticalHeader()->grab().toImage();
     const int rowTop = grid->verticalHeader()->sectionViewportPosition(0);
@@ -197,32 +212,32 @@ void ItemsPageTest::noDescriptionStretchesTheLastDeclaredColumn()
 {
     showPage();
     clickTab(u"tcItems"_s, 1);
-    auto *grid = child<QTableWidget>(u"sgItems"_s);
-    QCOMPARE(grid->columnCount(), 3);
-    QCOMPARE(grid->horizontalHeaderItem(2)->text(), u"Груз"_s);
+    auto *grid = child<QTableView>(u"sgItems"_s);
+    QCOMPARE(grid->model()->columnCount(), 3);
+    QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), u"Груз"_s);
     QCOMPARE(m_page->columnWidth(3), clientWidth() - (43 + 152 + 62) - 5);
     QCOMPARE(m_page->headerHeight(), 20);
     // Words beyond the last column are not shown.
-    QCOMPARE(grid->item(0, 2)->text(), u"100"_s);
+    QCOMPARE(cell(0, 2).toString(), u"100"_s);
 }
 
 void ItemsPageTest::switchingToFewerCellsLeavesNothingBehind()
 {
     showPage();
-    auto *grid = child<QTableWidget>(u"sgItems"_s);
-    QVERIFY(grid->item(0, 4) != nullptr);
+    auto *grid = child<QTableView>(u"sgItems"_s);
+    QVERIFY(cell(0, 4).isValid());
     clickTab(u"tcItems"_s, 1);
-    QCOMPARE(grid->rowCount(), 1);
-    QCOMPARE(grid->columnCount(), 3);
-    for (int column = 0; column < grid->columnCount(); ++column)
-        QVERIFY(grid->item(0, column) && !grid->item(0, column)->text().isEmpty());
-    QVERIFY(grid->verticalHeaderItem(0)->data(Qt::UserRole).toString().endsWith(u"Тележка.jpg"_s));
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QCOMPARE(grid->model()->columnCount(), 3);
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        QVERIFY(!cell(0, column).toString().isEmpty());
+    QVERIFY(grid->model()->headerData(0, Qt::Vertical, ItemsModel::PictureRole).toString().endsWith(u"Тележка.jpg"_s));
     // Back again: the group is read anew.
     clickTab(u"tcItems"_s, 0);
-    QCOMPARE(grid->rowCount(), 3);
-    QCOMPARE(grid->item(1, 1)->text(), u"7"_s);
-    QCOMPARE(grid->item(1, 2)->text(), u"8"_s);
-    QVERIFY(grid->item(1, 3) == nullptr);
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(cell(1, 1).toString(), u"7"_s);
+    QCOMPARE(cell(1, 2).toString(), u"8"_s);
+    QVERIFY(!cell(1, 3).isValid());
 }
 
 void ItemsPageTest::anotherPartSelectsItsFirstGroup()
@@ -234,32 +249,32 @@ void ItemsPageTest::anotherPartSelectsItsFirstGroup()
     QCOMPARE(groups->count(), 2);
     QCOMPARE(groups->currentIndex(), 0);
     QCOMPARE(groups->tabText(0), u"Лошади"_s);
-    auto *grid = child<QTableWidget>(u"sgItems"_s);
-    QCOMPARE(grid->item(0, 0)->text(), u"Гнедой"_s);
-    QCOMPARE(grid->horizontalHeaderItem(1)->text(), u"Скорость"_s);
-    QCOMPARE(grid->item(0, 2)->text(), u"Быстрый"_s);
+    auto *grid = child<QTableView>(u"sgItems"_s);
+    QCOMPARE(cell(0, 0).toString(), u"Гнедой"_s);
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), u"Скорость"_s);
+    QCOMPARE(cell(0, 2).toString(), u"Быстрый"_s);
 
     // Leaving the page and coming back keeps what it showed.
     m_page->hide();
     m_page->show();
     QCOMPARE(child<QTabBar>(u"tcItemParts"_s)->currentIndex(), 1);
-    QCOMPARE(grid->item(0, 0)->text(), u"Гнедой"_s);
+    QCOMPARE(cell(0, 0).toString(), u"Гнедой"_s);
 }
 
 void ItemsPageTest::dataProblemsAreShown()
 {
     showPage();
-    auto *grid = child<QTableWidget>(u"sgItems"_s);
+    auto *grid = child<QTableView>(u"sgItems"_s);
     clickTab(u"tcItems"_s, 2);
     // A group without items: the header row alone, and a note saying so.
-    QCOMPARE(grid->rowCount(), 0);
-    QCOMPARE(grid->horizontalHeaderItem(1)->text(), u"Краткое описание"_s);
+    QCOMPARE(grid->model()->rowCount(), 0);
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), u"Краткое описание"_s);
     QVERIFY2(m_page->dataWarning().contains(u"нет предметов"_s), qPrintable(m_page->dataWarning()));
     QVERIFY(child<QLabel>(u"dataWarning"_s)->isVisible());
 
     // A width that is not a number: the table still loads, the column gets 60, the note names it.
     clickTab(u"tcItems"_s, 3);
-    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->model()->rowCount(), 1);
     QCOMPARE(m_page->columnWidth(3), 60);
     QVERIFY2(m_page->dataWarning().contains(u"широко"_s) && m_page->dataWarning().contains(u"items.inf"_s),
              qPrintable(m_page->dataWarning()));
@@ -267,7 +282,7 @@ void ItemsPageTest::dataProblemsAreShown()
     // A part without groups.
     clickTab(u"tcItemParts"_s, 2);
     QCOMPARE(child<QTabBar>(u"tcItems"_s)->count(), 0);
-    QCOMPARE(grid->rowCount(), 0);
+    QCOMPARE(grid->model()->rowCount(), 0);
     QVERIFY2(m_page->dataWarning().contains(u"нет групп"_s), qPrintable(m_page->dataWarning()));
 
     clickTab(u"tcItemParts"_s, 0);
@@ -293,13 +308,12 @@ void ItemsPageTest::missingItemsFile()
 void ItemsPageTest::bundledContentLoadsEveryPartAndGroup()
 {
     const QString content = qEnvironmentVariable("HANDBOOK_TEST_FIXTURES") + u"/../content"_s;
-    if (!QFileInfo::exists(content + u"/info/items.inf"_s))
-        QSKIP("the bundled content is not there");
+    QVERIFY2(QFileInfo::exists(content + u"/info/items.inf"_s), qPrintable(u"no bundled content in "_s + content));
     AppFolder::set(content);
     showPage();
     auto *parts = child<QTabBar>(u"tcItemParts"_s);
     auto *groups = child<QTabBar>(u"tcItems"_s);
-    auto *grid = child<QTableWidget>(u"sgItems"_s);
+    auto *grid = child<QTableView>(u"sgItems"_s);
     QVERIFY(parts->count() >= 3 && parts->count() <= 5);
     for (int p = 0; p < parts->count(); ++p) {
         clickTab(u"tcItemParts"_s, p);
@@ -308,14 +322,14 @@ void ItemsPageTest::bundledContentLoadsEveryPartAndGroup()
             clickTab(u"tcItems"_s, g);
             const QString where = parts->tabText(p) + u" / "_s + groups->tabText(g);
             QVERIFY2(m_page->dataWarning().isEmpty(), qPrintable(where + u": "_s + m_page->dataWarning()));
-            QVERIFY2(grid->rowCount() > 0, qPrintable(where));
-            for (int r = 0; r < grid->rowCount(); ++r) {
-                const QString picture = grid->verticalHeaderItem(r)->data(Qt::UserRole).toString();
-                QVERIFY2(QFileInfo(picture).isFile(), qPrintable(where + u": "_s + grid->item(r, 0)->text()));
-                for (int column = 0; column < grid->columnCount(); ++column)
-                    QVERIFY2(grid->item(r, column) && !grid->item(r, column)->text().isEmpty(), qPrintable(where));
+            QVERIFY2(grid->model()->rowCount() > 0, qPrintable(where));
+            for (int r = 0; r < grid->model()->rowCount(); ++r) {
+                const QString picture = grid->model()->headerData(r, Qt::Vertical, ItemsModel::PictureRole).toString();
+                QVERIFY2(QFileInfo(picture).isFile(), qPrintable(where + u": "_s + cell(r, 0).toString()));
+                for (int column = 0; column < grid->model()->columnCount(); ++column)
+                    QVERIFY2(!cell(r, column).toString().isEmpty(), qPrintable(where));
             }
-            QVERIFY(m_page->columnWidth(grid->columnCount()) >= 60);
+            QVERIFY(m_page->columnWidth(grid->model()->columnCount()) >= 60);
         }
     }
 
@@ -340,7 +354,7 @@ void ItemsPageTest::giantPictureIsShrunkOnceAndNoted()
     QElapsedTimer clock;
     clock.start();
     showPage();
-    auto *grid = child<QTableWidget>(u"sgItems"_s);
+    auto *grid = child<QTableView>(u"sgItems"_s);
     for (int paint = 0; paint < 10; ++paint)
         grid->verticalHeader()->grab();
     QVERIFY2(clock.elapsed() < 3000, qPrintable(u"%1 ms"_s.arg(clock.elapsed())));
@@ -373,12 +387,130 @@ void ItemsPageTest::picturesLeadingOutAreMissing()
     TestSupport::writeFile(m_dir->path(), u"info/items.inf"_s, items.replace(u"rings=ring_"_s, u"rings="_s + prefix));
 
     showPage();
-    auto *grid = child<QTableWidget>(u"sgItems"_s);
-    QCOMPARE(grid->verticalHeaderItem(0)->text(), u"Кольцо А"_s);
-    QCOMPARE(grid->verticalHeaderItem(0)->data(Qt::UserRole).toString(), QString());
+    auto *grid = child<QTableView>(u"sgItems"_s);
+    QCOMPARE(grid->model()->headerData(0, Qt::Vertical).toString(), u"Кольцо А"_s);
+    QCOMPARE(grid->model()->headerData(0, Qt::Vertical, ItemsModel::PictureRole).toString(), QString());
     const QImage header = grid->verticalHeader()->grab().toImage();
     QCOMPARE(QColor(header.pixel(20, grid->verticalHeader()->sectionViewportPosition(0) + 20)),
              grid->palette().color(QPalette::Active, QPalette::Button));
+}
+
+namespace {
+// Twenty horses more, so that the grid scrolls down.
+QString manyHorses()
+{
+    QString items = kItems;
+    QString horses = u"[horses]\r\nГнедой=+20%|Быстрый\r\n"_s;
+    for (int n = 1; n <= 20; ++n)
+        horses += u"Конь %1=+%1%|Резвый\r\n"_s.arg(n);
+    return items.replace(u"[horses]\r\nГнедой=+20%|Быстрый\r\n"_s, horses);
+}
+} // namespace
+
+void ItemsPageTest::placeRoundTrip_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QPoint>("scroll");
+    QTest::addColumn<QStringList>("key");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("a row of the first group") << 0 << 0 << 1 << QPoint(0, 0)
+                                              << QStringList{u"rings"_s, u"Кольцо Б"_s}
+                                              << u"Бижутерия — Кольца — Кольцо Б"_s;
+    QTest::newRow("another part, no row") << 1 << 1 << -1 << QPoint(0, 0) << QStringList{u"carts"_s}
+                                          << u"Транспорт — Телеги"_s;
+    QTest::newRow("scrolled both ways") << 1 << 0 << 12 << QPoint(40, 8)
+                                        << QStringList{u"horses"_s, u"Конь 12"_s} << u"Транспорт — Лошади — Конь 12"_s;
+}
+
+void ItemsPageTest::placeRoundTrip()
+{
+    QFETCH(int, part);
+    QFETCH(int, group);
+    QFETCH(int, row);
+    QFETCH(QPoint, scroll);
+    QFETCH(QStringList, key);
+    QFETCH(QString, title);
+    TestSupport::writeFile(m_dir->path(), u"info/items.inf"_s, manyHorses());
+    // Narrow enough for the columns to scroll sideways.
+    m_page->resize(260, 480);
+    showPage();
+    QSignalSpy changes(m_page, &HandbookPage::placeChanged);
+    auto *grid = child<QTableView>(u"sgItems"_s);
+    if (part != 0)
+        clickTab(u"tcItemParts"_s, part);
+    if (group != 0)
+        clickTab(u"tcItems"_s, group);
+    if (row >= 0) {
+        grid->scrollTo(grid->model()->index(row, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 1)).center());
+        QCOMPARE(grid->currentIndex().row(), row);
+    }
+    grid->horizontalScrollBar()->setValue(scroll.x());
+    grid->verticalScrollBar()->setValue(scroll.y());
+    QVERIFY(changes.count() > 0);
+
+    const PagePlace saved = m_page->place();
+    QCOMPARE(saved.tab, part == 0 ? u"jewels"_s : u"mounts"_s);
+    QCOMPARE(saved.key, key);
+    QCOMPARE(saved.title, title);
+    QCOMPARE(saved.scroll, scroll);
+
+    // Elsewhere, then back.
+    clickTab(u"tcItemParts"_s, part == 0 ? 1 : 0);
+    QVERIFY(m_page->place().tab != saved.tab);
+    QVERIFY(m_page->goTo(saved));
+    QCOMPARE(m_page->place(), saved);
+    QCOMPARE(child<QTabBar>(u"tcItemParts"_s)->currentIndex(), part);
+    QCOMPARE(child<QTabBar>(u"tcItems"_s)->currentIndex(), group);
+    QCOMPARE(grid->currentIndex().row(), row);
+    QCOMPARE(grid->horizontalScrollBar()->value(), scroll.x());
+    QCOMPARE(grid->verticalScrollBar()->value(), scroll.y());
+    QApplication::processEvents();
+    QCOMPARE(grid->verticalScrollBar()->value(), scroll.y());
+
+    // An empty place is the page as it opens.
+    QVERIFY(m_page->goTo({}));
+    QCOMPARE(m_page->place().key, QStringList{u"rings"_s});
+    QCOMPARE(m_page->place().tab, u"jewels"_s);
+
+    // A page never shown loads itself first.
+    ItemsPage fresh;
+    fresh.resize(260, 480);
+    QVERIFY(fresh.goTo(saved));
+    QCOMPARE(fresh.place(), saved);
+}
+
+void ItemsPageTest::placeOfGoneDataIsRefused_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("item") << u"Гнедой="_s << u"Вороной="_s;
+    QTest::newRow("group") << u"horses=Лошади"_s << u"ponies=Пони"_s;
+    QTest::newRow("part") << u"mounts=Транспорт"_s << u"boats=Лодки"_s;
+}
+
+void ItemsPageTest::placeOfGoneDataIsRefused()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    showPage();
+    clickTab(u"tcItemParts"_s, 1);
+    auto *grid = child<QTableView>(u"sgItems"_s);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+    const PagePlace saved = m_page->place();
+    QCOMPARE(saved.key, (QStringList{u"horses"_s, u"Гнедой"_s}));
+
+    clickTab(u"tcItemParts"_s, 0);
+    const PagePlace here = m_page->place();
+    QString items = kItems;
+    TestSupport::writeFile(m_dir->path(), u"info/items.inf"_s, items.replace(from, to));
+    // The tabs were read before the change: only the file tells that the place has gone.
+    QVERIFY(!m_page->goTo(saved));
+    QCOMPARE(m_page->place(), here);
+    QCOMPARE(cell(0, 0).toString(), u"Кольцо А"_s);
 }
 
 QTEST_MAIN(ItemsPageTest)

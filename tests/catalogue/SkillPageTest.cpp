@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +89,10 @@ private Q_SLOTS:
     void drawingResumesUnderSuspendedWindow();
     void bundledContentShowsEverything();
     void screenReaderSeesWhatIsShown();
+    void placeRoundTrip_data();
+    void placeRoundTrip();
+    void placeOfGoneDataIsRefused_data();
+    void placeOfGoneDataIsRefused();
 
 private:
     void load(int category, int series = -1, int skill = -1);
@@ -158,7 +163,8 @@ void SkillPageTest::masteryCaptionAndSeriesStrip()
 
     PictureTabBar *series = m_page->seriesStrip();
     QCOMPARE(series->width(), 156);
-    QCOMPARE(series->tag(), 156);
+    // The strip keeps its design width whatever the captions.
+    QCOMPARE(series->maximumWidth(), 156);
     QCOMPARE(series->tabWidth(), 150);
     QCOMPARE(series->count(), 8);
     const QStringList names{u"Ice"_s, u"Snow Series"_s, u"Hail storm"_s, u"Rime"_s, u"Sleet"_s, u"[none]"_s,
@@ -537,8 +543,7 @@ void SkillPageTest::drawingResumesUnderSuspendedWindow()
 void SkillPageTest::bundledContentShowsEverything()
 {
     const QString content = qEnvironmentVariable("HANDBOOK_TEST_FIXTURES") + u"/../content"_s;
-    if (!QFileInfo::exists(content + u"/info/Sword.inf"_s))
-        QSKIP("the bundled content is not there");
+    QVERIFY2(QFileInfo::exists(content + u"/info/Sword.inf"_s), qPrintable(u"no bundled content in "_s + content));
     AppFolder::set(content);
     m_page->resize(790, 470);
     for (int category = 0; category <= kWeapons; ++category) {
@@ -594,6 +599,100 @@ void SkillPageTest::screenReaderSeesWhatIsShown()
     QVERIFY(table->child(table->childCount() - 1)->state().invisible);
     m_page->show();
     QVERIFY(!table->child(table->childCount() - 1)->state().invisible);
+}
+
+void SkillPageTest::placeRoundTrip_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("series");
+    QTest::addColumn<int>("skill");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<QStringList>("key");
+    QTest::addColumn<QString>("title");
+
+    // Keys are the names as the file has them ("Ice series"), not the captions ("Ice").
+    QTest::newRow("a mastery's second skill") << kCold << 0 << 1 << 0 << QStringList{u"Ice series"_s, u"Frost Wall"_s}
+                                              << u"Cold / Ice / Frost Wall"_s;
+    QTest::newRow("another series, scrolled") << kCold << 1 << 0 << 20 << QStringList{u"Snow Series"_s, u"Snowfall"_s}
+                                              << u"Cold / Snow Series / Snowfall"_s;
+    QTest::newRow("a weapon degree") << kWeapons << 0 << 4 << 0 << QStringList{u"Blades series"_s, u"Клинок зари"_s}
+                                     << u"Оружие / Blades series / - 5 - (Клинок зари)"_s;
+}
+
+void SkillPageTest::placeRoundTrip()
+{
+    QFETCH(int, category);
+    QFETCH(int, series);
+    QFETCH(int, skill);
+    QFETCH(int, scroll);
+    QFETCH(QStringList, key);
+    QFETCH(QString, title);
+    // Sixty rows, so that the table scrolls.
+    writeCold(QString(kColdFile).replace(u"head=Lv\r\nrows=1\r\n"_s, u"head=Lv\r\nrows=60\r\n"_s));
+    load(category);
+    QSignalSpy changes(m_page, &HandbookPage::placeChanged);
+    PictureTabBar *seriesStrip = m_page->seriesStrip();
+    PictureTabBar *skillStrip = m_page->skillStrip();
+    // As the user chooses: the series tab, then the skill tab.
+    QTest::mouseClick(seriesStrip, Qt::LeftButton, {}, seriesStrip->tabRect(series).center());
+    QTest::mouseClick(skillStrip, Qt::LeftButton, {}, skillStrip->tabRect(skill).center());
+    QCOMPARE(changes.count(), 2);
+    if (scroll > 0) {
+        QApplication::processEvents(); // the table lays its rows out before the user can scroll
+        m_page->table()->verticalScrollBar()->setValue(scroll);
+        QCOMPARE(changes.count(), 3);
+    }
+
+    const PagePlace saved = m_page->place();
+    QCOMPARE(saved.key, key);
+    QCOMPARE(saved.title, title);
+    QCOMPARE(saved.scroll, QPoint(0, scroll));
+
+    load(category, series == 0 ? 1 : 0, -1);
+    QVERIFY(m_page->place().key != key);
+    QVERIFY(m_page->goTo(saved));
+    QCOMPARE(m_page->place(), saved);
+    QCOMPARE(seriesStrip->currentIndex(), series);
+    QCOMPARE(skillStrip->currentIndex(), skill);
+    QCOMPARE(m_page->caption(), title);
+    QApplication::processEvents();
+    QCOMPARE(m_page->table()->verticalScrollBar()->value(), scroll);
+
+    // An empty place is the category as it opens.
+    QVERIFY(m_page->goTo({}));
+    QCOMPARE(seriesStrip->currentIndex(), 0);
+    QCOMPARE(skillStrip->currentIndex(), 0);
+}
+
+void SkillPageTest::placeOfGoneDataIsRefused_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("series renamed") << u"name=Snow Series"_s << u"name=Powder Series"_s;
+    QTest::newRow("skill renamed") << u"name=Snowfall"_s << u"name=Flurry"_s;
+    QTest::newRow("series without skills") << u"name=Snow Series\r\nskills=1"_s << u"name=Snow Series\r\nskills=0"_s;
+}
+
+void SkillPageTest::placeOfGoneDataIsRefused()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    // Before any category has been loaded there is nowhere to go.
+    QVERIFY(!m_page->goTo({QString(), {u"Ice series"_s}, {}, {}}));
+
+    load(kCold);
+    load(kCold, 1, -1);
+    const PagePlace saved = m_page->place();
+    QCOMPARE(saved.key, (QStringList{u"Snow Series"_s, u"Snowfall"_s}));
+    load(kCold, 0, -1);
+    load(kCold, 0, 2);
+    const PagePlace here = m_page->place();
+    writeCold(QString(kColdFile).replace(from, to));
+    QSignalSpy captions(m_page, &SkillPage::captionChanged);
+    QVERIFY(!m_page->goTo(saved));
+    QCOMPARE(m_page->place(), here);
+    QCOMPARE(captions.count(), 0);
+    QCOMPARE(m_page->caption(), u"Cold / Ice / Ice Age"_s);
 }
 
 QTEST_MAIN(SkillPageTest)

@@ -167,9 +167,9 @@ void SearchBoxTest::choosingAHitSelectsIt_data()
     QTest::newRow("item") << u"кольцо стража"_s << u"tsItems"_s << std::function([](const TMainForm &f) {
         QCOMPARE(control<PictureTabBar>(f, u"tcItemParts"_s)->currentIndex(), 0);
         QCOMPARE(control<PictureTabBar>(f, u"tcItems"_s)->currentIndex(), 0);
-        auto *grid = control<QTableWidget>(f, u"sgItems"_s);
-        QCOMPARE(grid->currentRow(), 2);
-        QCOMPARE(grid->item(2, 0)->text(), u"Кольцо стража"_s);
+        auto *grid = control<QTableView>(f, u"sgItems"_s);
+        QCOMPARE(grid->currentIndex().row(), 2);
+        QCOMPARE(grid->model()->index(2, 0).data().toString(), u"Кольцо стража"_s);
     });
     QTest::newRow("quest") << u"крысы в погребе"_s << u"tsQuest"_s << std::function([](const TMainForm &f) {
         QCOMPARE(control<QListWidget>(f, u"lbQLvl"_s)->currentItem()->text(), u"1"_s);
