@@ -152,8 +152,10 @@ QList<GuideEntry> load(const QString &guideFolder, SortMode mode)
     for (const QString &name : names) {
         // A guide that is a link leading out of the folder is not listed.
         const QString path = AppFolder::entry(guideFolder, name);
-        if (!path.isEmpty())
-            entries.append({readTitle(path) + u"     ("_s + name + u')', name});
+        if (!path.isEmpty()) {
+            const QString title = readTitle(path);
+            entries.append({title + u"     ("_s + name + u')', name, title});
+        }
     }
 
     if (mode == ByArrival) {

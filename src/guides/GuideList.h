@@ -13,6 +13,7 @@ struct GuideEntry
 {
     QString text;      // as the list shows it
     QString fileName;  // the guide's file in the guide folder
+    QString title;     // the guide's own title
 };
 
 namespace GuideList {

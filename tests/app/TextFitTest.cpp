@@ -19,7 +19,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -101,7 +101,7 @@ public:
                 checkTabBar(bar, where);
             if (auto *list = qobject_cast<QListWidget *>(widget))
                 checkListItems(list, where);
-            else if (auto *table = qobject_cast<QTableView *>(widget))
+            else if (auto *table = qobject_cast<QTableWidget *>(widget))
                 checkTableItems(table, where);
             else if (auto *tree = qobject_cast<QTreeWidget *>(widget))
                 checkTreeItems(tree, where);
@@ -287,13 +287,13 @@ private:
             checkCell(list, list->model()->index(row, 0), where);
     }
 
-    void checkTableItems(QTableView *table, const QString &where)
+    void checkTableItems(QTableWidget *table, const QString &where)
     {
         // Grids that wrap their cells lay them out themselves; those are checked by their pages' tests.
-        if (table->wordWrap() || !table->model())
+        if (table->wordWrap())
             return;
-        for (int row = 0; row < table->model()->rowCount(); ++row) {
-            for (int col = 0; col < table->model()->columnCount(); ++col) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int col = 0; col < table->columnCount(); ++col) {
                 if (!table->isColumnHidden(col))
                     checkCell(table, table->model()->index(row, col), where);
             }

@@ -552,6 +552,18 @@ void ReferencePageTest::bundledContent()
     QCOMPARE(page->findChild<QLabel *>(u"lExpSP_Title"_s)->text(), u"Таблица EXP и SP"_s);
     auto *drop = page->findChild<QTableView *>(u"sgDrop"_s);
     QVERIFY(drop->model()->rowCount() > 40);
+    // Every text cut off at its column's edge is read whole in its hint.
+    int hinted = 0;
+    for (int r = 0; r < drop->model()->rowCount(); ++r) {
+        for (int c = 0; c < drop->model()->columnCount(); ++c) {
+            const QModelIndex index = drop->model()->index(r, c);
+            const QString text = index.data().toString();
+            const bool cut = drop->fontMetrics().horizontalAdvance(text) > drop->columnWidth(c) - 6;
+            QCOMPARE(index.data(Qt::ToolTipRole).toString(), cut ? text : QString());
+            hinted += cut;
+        }
+    }
+    QVERIFY(hinted > 0);
     QCOMPARE(page->findChild<QComboBox *>(u"RzComboBox1"_s)->currentText(), u"5"_s);
     QVERIFY(page->findChild<QTableWidget *>(u"sgTablets"_s)->rowCount() > 3);
     auto *farm = page->findChild<QTableWidget *>(u"sgFarm"_s);
