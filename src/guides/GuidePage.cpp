@@ -10,7 +10,6 @@
 #include "widgets/StickyScroll.h"
 #include "widgets/ZeroMargins.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -125,20 +124,6 @@ void GuidePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     tsGuideShow();
-}
-
-void GuidePage::hideEvent(QHideEvent *event)
-{
-    // The document gives up the focus with the page, so that nothing reports it focused while
-    // another page is shown.
-    if (guideView) {
-        QWidget *focus = QApplication::focusWidget();
-        if (focus && (focus == guideView || guideView->isAncestorOf(focus)))
-            focus->clearFocus();
-        if (QWidget *proxy = guideView->focusProxy())
-            proxy->clearFocus();
-    }
-    QWidget::hideEvent(event);
 }
 
 void GuidePage::tsGuideShow()

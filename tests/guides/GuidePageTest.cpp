@@ -4,17 +4,22 @@
 #include "guides/GuidePage.h"
 #include "guides/GuideViewLoader.h"
 #include "widgets/PagePlace.h"
+#include "widgets/ZeroMargins.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -272,6 +277,51 @@ private Q_SLOTS:
         QCOMPARE(page.shownUrl().fileName(), u"003.htm"_s);
         QCOMPARE(changed.count(), 0);
         AppFolder::set(m_folder);
+    }
+
+    // Another page shown, one with nothing to take the focus: the guide's view gives up the
+    // focus and tells assistive tools it is neither focused nor showing. (The engine's own
+    // document object keeps a focused flag of its own whatever has the focus; the page area
+    // leaves it out of the tree while the page is hidden.)
+    void hiddenViewIsNeitherFocusedNorShowing()
+    {
+        QAccessible::setActive(true);
+        GuideViewLoader::setModulePath(QStringLiteral(HANDBOOK_WEBVIEW_MODULE));
+        QWidget window;
+        auto *pages = new QStackedWidget(&window);
+        auto *page = new GuidePage;
+        auto *other = new QLabel(u"Другая страница"_s);
+        pages->addWidget(page);
+        pages->addWidget(other);
+        zeroMarginLayout<QVBoxLayout>(&window)->addWidget(pages);
+        window.resize(800, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("window not active");
+        if (!page->ensureView()) {
+            if (qEnvironmentVariableIsSet("HANDBOOK_REQUIRE_VIEW"))
+                QFAIL(qPrintable(page->viewError()));
+            QSKIP(qPrintable(u"no HTML view on this platform: "_s + page->viewError()));
+        }
+        QWidget *view = page->view();
+        QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
+        page->findChild<QListWidget *>(u"lbGuide"_s)->setCurrentRow(0);
+        QVERIFY(loaded.wait(30000));
+        view->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(view->hasFocus());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(iface);
+        QVERIFY(!iface->state().invisible);
+
+        pages->setCurrentWidget(other); // as the window does when another category is chosen
+        QVERIFY(!view->hasFocus());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(!focus || (focus != view && !view->isAncestorOf(focus)), qPrintable(focus->objectName()));
+        QVERIFY(!iface->state().focused);
+        QVERIFY(iface->state().invisible);
     }
 
     void viewRunsNoScriptAndReachesNoHost()
