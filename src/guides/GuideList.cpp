@@ -133,10 +133,10 @@ int guideNumber(const QString &entry)
     return digits.toInt();
 }
 
-int CompareGuideNumbers(const QStringList &List, int Index1, int Index2)
+int CompareGuideNumbers(const QStringList &entries, int first, int second)
 {
-    const int a = guideNumber(List.at(Index1));
-    const int b = guideNumber(List.at(Index2));
+    const int a = guideNumber(entries.at(first));
+    const int b = guideNumber(entries.at(second));
     return b > a ? 1 : (b < a ? -1 : 0);
 }
 

@@ -63,15 +63,15 @@ FarmPage::FarmPage(QWidget *parent) : ReferenceTable(parent)
 void FarmPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    cxTabSheet1Show();
+    fillFarmTable();
 }
 
 void FarmPage::load()
 {
-    cxTabSheet1Show();
+    fillFarmTable();
 }
 
-void FarmPage::cxTabSheet1Show()
+void FarmPage::fillFarmTable()
 {
     // Read once: a table of two or more keys stays; with fewer the rows are filled again.
     if (m_loaded)

@@ -28,7 +28,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void cxTabSheet1Show();
+    void fillFarmTable();
 
     QTableWidget *sgFarm;
     QLabel *noteLabel;
