@@ -142,6 +142,7 @@ void GuidePage::tsGuideLoad()
     lbGuide->clear();
     const auto mode = m_sortButtons->checkedId() == 1 ? GuideList::ByArrival : GuideList::Alphabetical;
     m_entries.clear();
+    m_loaded = false;
     m_entries = GuideList::load(guideFolder(), mode);
     m_loaded = !m_entries.isEmpty();
     for (const GuideEntry &entry : std::as_const(m_entries)) {
@@ -194,7 +195,7 @@ PagePlace GuidePage::place() const
 {
     PagePlace out;
     out.tab = m_sortButtons->checkedId() == 1 ? u"arrival"_s : u"alphabet"_s;
-    out.title = u"Гайды"_s;
+    out.title = u"Список гайдов"_s;
     if (!m_shownName.isEmpty()) {
         out.key = QStringList{m_shownName};
         const int row = rowOf(m_shownName);
