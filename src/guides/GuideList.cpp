@@ -133,10 +133,10 @@ int guideNumber(const QString &entry)
     return digits.toInt();
 }
 
-int CompareGuideNumbers(const QStringList &List, int Index1, int Index2)
+int CompareGuideNumbers(const QStringList &entries, int first, int second)
 {
-    const int a = guideNumber(List.at(Index1));
-    const int b = guideNumber(List.at(Index2));
+    const int a = guideNumber(entries.at(first));
+    const int b = guideNumber(entries.at(second));
     return b > a ? 1 : (b < a ? -1 : 0);
 }
 
@@ -152,8 +152,10 @@ QList<GuideEntry> load(const QString &guideFolder, SortMode mode)
     for (const QString &name : names) {
         // A guide that is a link leading out of the folder is not listed.
         const QString path = AppFolder::entry(guideFolder, name);
-        if (!path.isEmpty())
-            entries.append({readTitle(path) + u"     ("_s + name + u')', name});
+        if (!path.isEmpty()) {
+            const QString title = readTitle(path);
+            entries.append({title + u"     ("_s + name + u')', name, title});
+        }
     }
 
     if (mode == ByArrival) {

@@ -13,6 +13,7 @@ struct GuideEntry
 {
     QString text;      // as the list shows it
     QString fileName;  // the guide's file in the guide folder
+    QString title;     // the guide's own title
 };
 
 namespace GuideList {
@@ -41,8 +42,8 @@ QList<GuideEntry> load(const QString &guideFolder, SortMode mode);
 // not a number (such entries come last).
 int guideNumber(const QString &entry);
 
-// 1 when the entry at Index2 has the higher number, -1 when it has the lower, else 0.
-int CompareGuideNumbers(const QStringList &List, int Index1, int Index2);
+// 1 when the entry at second has the higher number, -1 when it has the lower, else 0.
+int CompareGuideNumbers(const QStringList &entries, int first, int second);
 
 } // namespace GuideList
 

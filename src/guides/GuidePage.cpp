@@ -7,6 +7,7 @@
 #include "data/DataFiles.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
+#include "widgets/StickyScroll.h"
 #include "widgets/ZeroMargins.h"
 
 #include <QButtonGroup>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -26,7 +28,6 @@ constexpr int kGuideListWidth = 195;
 constexpr int kSplitterBar = 7;
 constexpr int kGuideRowHeight = 16;
 constexpr int kSortHeight = 34;
-constexpr int kFileNameRole = Qt::UserRole;
 
 QString guideFolder()
 {
@@ -34,7 +35,7 @@ QString guideFolder()
 }
 } // namespace
 
-GuidePage::GuidePage(QWidget *parent) : QWidget(parent)
+GuidePage::GuidePage(QWidget *parent) : HandbookPage(parent)
 {
     setObjectName(u"tsGuide"_s);
 
@@ -71,8 +72,10 @@ GuidePage::GuidePage(QWidget *parent) : QWidget(parent)
     }
     m_sortButtons->button(0)->setChecked(true);
     connect(m_sortButtons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
+        if (checked) {
             rgGuideSortClick();
+            Q_EMIT placeChanged();
+        }
     });
 
     auto *leftLayout = zeroMarginLayout<QVBoxLayout>(left);
@@ -82,10 +85,10 @@ GuidePage::GuidePage(QWidget *parent) : QWidget(parent)
     m_viewArea = new QStackedWidget(m_splitter);
     m_viewArea->setObjectName(u"viewArea"_s);
     m_viewArea->setMinimumWidth(40);
-    auto *blank = new QWidget(m_viewArea);
-    blank->setAutoFillBackground(true);
-    blank->setBackgroundRole(QPalette::Base);
-    m_viewArea->addWidget(blank);
+    m_blank = new QWidget(m_viewArea);
+    m_blank->setAutoFillBackground(true);
+    m_blank->setBackgroundRole(QPalette::Base);
+    m_viewArea->addWidget(m_blank);
     m_viewMessage = new QLabel(m_viewArea);
     m_viewMessage->setObjectName(u"viewMessage"_s);
     m_viewMessage->setWordWrap(true);
@@ -105,7 +108,10 @@ GuidePage::GuidePage(QWidget *parent) : QWidget(parent)
 
     connect(lbGuide, &QListWidget::currentRowChanged, this, [this] {
         ErrorReport::guarded(this, [&] { lbGuideClick(); });
+        Q_EMIT placeChanged();
     });
+    connect(lbGuide->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT placeChanged(); });
+    connect(lbGuide->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT placeChanged(); });
     // lbGuideDblClick does nothing: the click before it has shown the guide.
 }
 
@@ -122,7 +128,8 @@ void GuidePage::showEvent(QShowEvent *event)
 
 void GuidePage::tsGuideShow()
 {
-    if (lbGuide->count() == 0)
+    // Scanned until the folder gives guides: an empty list is tried again at each showing.
+    if (!m_loaded)
         ErrorReport::guarded(this, [&] { tsGuideLoad(); });
     // The engine starts once the list is on screen, so the page never opens blank.
     if (!m_viewTried)
@@ -134,10 +141,12 @@ void GuidePage::tsGuideLoad()
     const QSignalBlocker block(lbGuide);
     lbGuide->clear();
     const auto mode = m_sortButtons->checkedId() == 1 ? GuideList::ByArrival : GuideList::Alphabetical;
-    const QList<GuideEntry> entries = GuideList::load(guideFolder(), mode);
-    for (const GuideEntry &entry : entries) {
+    m_entries.clear();
+    m_loaded = false;
+    m_entries = GuideList::load(guideFolder(), mode);
+    m_loaded = !m_entries.isEmpty();
+    for (const GuideEntry &entry : std::as_const(m_entries)) {
         auto *item = new QListWidgetItem(entry.text);
-        item->setData(kFileNameRole, entry.fileName);
         item->setSizeHint(QSize(0, kGuideRowHeight));
         item->setToolTip(entry.text);
         lbGuide->addItem(item);
@@ -151,42 +160,108 @@ void GuidePage::rgGuideSortClick()
 
 void GuidePage::lbGuideClick()
 {
-    const QListWidgetItem *item = lbGuide->currentItem();
-    if (!item)
+    const int row = lbGuide->currentRow();
+    if (row < 0 || row >= m_entries.size())
         return;
     // The file name kept with the entry: the entry's text may end otherwise for a file whose
     // name is not the usual seven characters.
-    const QString name = item->data(kFileNameRole).toString();
-    const QString path = AppFolder::entry(guideFolder(), name);
+    showGuide(m_entries.at(row).fileName);
+}
+
+void GuidePage::showGuide(const QString &fileName)
+{
+    const QString path = AppFolder::entry(guideFolder(), fileName);
     if (path.isEmpty())
         return;
+    m_shownName = fileName;
     m_shownUrl = guideFileUrl(path);
-    if (ensureView())
-        m_module->navigate(WebBrowser1, m_shownUrl);
+    if (ensureView()) {
+        m_viewArea->setCurrentWidget(guideView);
+        m_module->navigate(guideView, m_shownUrl);
+    }
+}
+
+int GuidePage::rowOf(const QString &fileName) const
+{
+    for (int row = 0; row < m_entries.size(); ++row) {
+        if (m_entries.at(row).fileName == fileName)
+            return row;
+    }
+    return -1;
+}
+
+// The guide shown is the place's key, also after the list was sorted anew and has no row chosen.
+PagePlace GuidePage::place() const
+{
+    PagePlace out;
+    out.tab = m_sortButtons->checkedId() == 1 ? u"arrival"_s : u"alphabet"_s;
+    out.title = u"Список гайдов"_s;
+    if (!m_shownName.isEmpty()) {
+        out.key = QStringList{m_shownName};
+        const int row = rowOf(m_shownName);
+        out.title = row >= 0 ? m_entries.at(row).title : m_shownName;
+    }
+    out.scroll = QPoint(lbGuide->horizontalScrollBar()->value(), lbGuide->verticalScrollBar()->value());
+    return out;
+}
+
+bool GuidePage::goTo(const PagePlace &place)
+{
+    int sort = 0;
+    if (place.tab == u"arrival")
+        sort = 1;
+    else if (!place.tab.isEmpty() && place.tab != u"alphabet")
+        return false;
+    if (place.key.size() > 1)
+        return false;
+    // The list is read (as showing the page would) to tell whether the guide is still there.
+    if (!m_loaded)
+        ErrorReport::guarded(this, [&] { tsGuideLoad(); });
+    const QString name = place.key.value(0);
+    if (!name.isEmpty() && (rowOf(name) < 0 || AppFolder::entry(guideFolder(), name).isEmpty()))
+        return false;
+
+    if (m_sortButtons->checkedId() != sort)
+        m_sortButtons->button(sort)->setChecked(true);
+    if (name.isEmpty()) {
+        // Nothing chosen: the list without a choice and the view blank, as at the start.
+        const QSignalBlocker block(lbGuide);
+        lbGuide->setCurrentRow(-1);
+        m_shownName.clear();
+        m_shownUrl.clear();
+        if (m_viewArea->currentWidget() == guideView)
+            m_viewArea->setCurrentWidget(m_blank);
+    } else if (lbGuide->currentRow() != rowOf(name)) {
+        lbGuide->setCurrentRow(rowOf(name));
+    } else if (m_shownName != name) {
+        ErrorReport::guarded(this, [&] { showGuide(name); });
+    }
+    setStickyScroll(lbGuide, place.scroll);
+    return true;
 }
 
 bool GuidePage::ensureView()
 {
     if (m_viewTried)
-        return WebBrowser1 != nullptr;
+        return guideView != nullptr;
     m_viewTried = true;
     QString error;
     m_module = GuideViewLoader::load(&error);
     if (m_module) {
-        WebBrowser1 = m_module->createView(guideFolder(), m_viewArea);
-        if (WebBrowser1) {
-            WebBrowser1->setObjectName(u"WebBrowser1"_s);
-            WebBrowser1->setAccessibleName(u"Гайд"_s);
-            m_viewArea->addWidget(WebBrowser1);
-            m_viewArea->setCurrentWidget(WebBrowser1);
+        guideView = m_module->createView(guideFolder(), m_viewArea);
+        if (guideView) {
+            guideView->setObjectName(u"WebBrowser1"_s);
+            guideView->setAccessibleName(u"Гайд"_s);
+            m_viewArea->addWidget(guideView);
+            m_viewArea->setCurrentWidget(guideView);
         } else {
             error = u"Модуль просмотра гайдов не смог создать окно просмотра."_s;
         }
     }
-    if (!WebBrowser1) {
+    if (!guideView) {
         m_viewMessage->setText(u"Гайды нельзя показать.\n\n"_s + error);
         m_viewArea->setCurrentWidget(m_viewMessage);
     }
     Q_EMIT viewReady();
-    return WebBrowser1 != nullptr;
+    return guideView != nullptr;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "GuideList.h"
+
+#include "widgets/HandbookPage.h"
+
 #include <QUrl>
-#include <QWidget>
 
 class GuideViewModule;
 class QButtonGroup;
@@ -12,8 +15,10 @@ class QSplitter;
 class QStackedWidget;
 
 // The guides page `tsGuide`: the list of player guides beside the HTML view that shows one.
-// The view comes from a module loaded the first time the page is shown.
-class GuidePage : public QWidget
+// The view comes from a module loaded the first time the page is shown. Its place: the sort
+// ("alphabet" or "arrival") as the tab, the guide shown by its file name in the guide folder,
+// and the list's scroll position.
+class GuidePage : public HandbookPage
 {
     Q_OBJECT
 
@@ -21,7 +26,7 @@ public:
     explicit GuidePage(QWidget *parent = nullptr);
 
     // The HTML view, null until the module has made it.
-    QWidget *view() const { return WebBrowser1; }
+    QWidget *view() const { return guideView; }
     // Why there is no view, as the page says it; empty while there is no failure.
     QString viewError() const;
     // The URL the view was last told to show.
@@ -29,6 +34,9 @@ public:
 
     // Makes the view now unless it exists or failed already; false when there is none.
     bool ensureView();
+
+    PagePlace place() const override;
+    bool goTo(const PagePlace &place) override;
 
 Q_SIGNALS:
     // The view has been made, or making it has failed (viewError() says why).
@@ -42,15 +50,21 @@ private:
     void tsGuideLoad();
     void lbGuideClick();
     void rgGuideSortClick();
+    void showGuide(const QString &fileName);
+    int rowOf(const QString &fileName) const;
 
     QSplitter *m_splitter;
     QListWidget *lbGuide;
     QGroupBox *rgGuideSort;
     QButtonGroup *m_sortButtons;
     QStackedWidget *m_viewArea;
+    QWidget *m_blank;
     QLabel *m_viewMessage;
-    QWidget *WebBrowser1 = nullptr;
+    QWidget *guideView = nullptr;
     GuideViewModule *m_module = nullptr;
     bool m_viewTried = false;
+    QList<GuideEntry> m_entries; // the list's rows, in its order
+    bool m_loaded = false;
+    QString m_shownName; // the file of the guide shown, in the guide folder
     QUrl m_shownUrl;
 };

@@ -1,13 +1,12 @@
 #include "DropGridDelegate.h"
 
 #include "DropTable.h"
+#include "DropTableModel.h"
 
 #include "data/Colors.h"
 #include "widgets/CellFocus.h"
 
 #include <QPainter>
-
-using namespace Qt::StringLiterals;
 
 DropGridDelegate::DropGridDelegate(std::function<int()> elementColumn, QObject *parent)
     : QStyledItemDelegate(parent), m_elementColumn(std::move(elementColumn))
@@ -22,8 +21,8 @@ void DropGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const QRect r = option.rect;
     const QPalette &pal = option.palette;
     const bool selected = option.state.testFlag(QStyle::State_Selected);
-    const bool marked = model->index(row, DropTable::kMarkColumn).data().toString() == u"+";
-    const bool monsterRow = !model->index(row, 0).data().toString().isEmpty();
+    const bool marked = index.data(DropTableModel::MarkedRole).toBool();
+    const bool monsterRow = index.data(DropTableModel::MonsterRowRole).toBool();
     const QString text = index.data().toString();
 
     painter->save();

@@ -1,6 +1,7 @@
 #include "DropPage.h"
 
 #include "DropGridDelegate.h"
+#include "DropTableModel.h"
 #include "ElementHeader.h"
 #include "VetoSelectionModel.h"
 
@@ -20,7 +21,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QScrollBar>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -30,17 +32,17 @@ const QString kNote = u"* Примечание: Значения элемент�
 constexpr int kDropRowHeight = 20;
 } // namespace
 
-DropPage::DropPage(QWidget *parent) : QWidget(parent)
+DropPage::DropPage(QWidget *parent) : ReferenceTable(parent)
 {
     setObjectName(u"tsDrop"_s);
 
-    sgDrop = new QTableWidget(0, DropTable::kColumns);
+    m_model = new DropTableModel(this);
+    sgDrop = new QTableView;
+    sgDrop->setModel(m_model);
     sgDrop->setObjectName(u"sgDrop"_s);
     sgDrop->setAccessibleName(u"Алхимический лут"_s);
     sgDrop->setFont(pixelFont(u"MS Sans Serif"_s, 11));
     sgDrop->setHorizontalHeader(new ElementHeader(DropTable::kFirstElement, sgDrop));
-    sgDrop->setHorizontalHeaderLabels({u"Уровень. МОБ"_s, u"Алхимический лут"_s, u"Земля"_s, u"Вода"_s, u"Огонь"_s,
-                                       u"Воздух"_s, QString()});
     sgDrop->verticalHeader()->hide();
     sgDrop->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgDrop->verticalHeader()->setDefaultSectionSize(kDropRowHeight);
@@ -54,36 +56,39 @@ DropPage::DropPage(QWidget *parent) : QWidget(parent)
     gridPalette.setColor(QPalette::Window, gridPalette.color(QPalette::Button));
     sgDrop->viewport()->setBackgroundRole(QPalette::Button);
     sgDrop->setPalette(gridPalette);
-    const int widths[] = {150, 150, 75, 75, 75, 75, 0};
-    for (int c = 0; c < DropTable::kColumns; ++c)
+    const int widths[] = {150, 150, 75, 75, 75, 75};
+    for (int c = 0; c < DropTable::kShownColumns; ++c)
         sgDrop->setColumnWidth(c, widths[c]);
-    sgDrop->setColumnHidden(DropTable::kMarkColumn, true);
     sgDrop->setItemDelegate(new DropGridDelegate([this] { return elementColumn(); }, sgDrop));
+    QItemSelectionModel *defaultSelection = sgDrop->selectionModel();
     sgDrop->setSelectionModel(new VetoSelectionModel(
-        sgDrop->model(), sgDrop,
-        [this](const QModelIndex &i) {
-            return i.column() != DropTable::kMarkColumn && (i.column() != 0 || !cellText(i.row(), 0).isEmpty());
-        },
+        m_model, sgDrop,
+        [this](const QModelIndex &i) { return i.column() != 0 || m_model->hasMonster(i.row()); },
         [this](const QModelIndex &i) { return sgDropSelectCell(i.column(), i.row()); }));
+    delete defaultSelection;
+    // A name cut off at the column's edge is read whole in the hint.
+    m_model->setCutOffCheck([this](int col, const QString &text) {
+        return QFontMetrics(sgDrop->font()).horizontalAdvance(text) > sgDrop->columnWidth(col) - 6;
+    });
 
-    Label9 = new QLabel(kNote);
-    Label9->setObjectName(u"Label9"_s);
-    Label9->setMinimumWidth(1);
+    noteLabel = new QLabel(kNote);
+    noteLabel->setObjectName(u"Label9"_s);
+    noteLabel->setMinimumWidth(1);
 
     gbHighLight = new QGroupBox(u" Подсветка "_s);
     gbHighLight->setObjectName(u"gbHighLight"_s);
     auto *elementLabel = new QLabel(u"Стихия:"_s);
-    RzComboBox2 = new QComboBox;
-    RzComboBox2->setObjectName(u"RzComboBox2"_s);
-    RzComboBox2->setAccessibleName(u"Стихия"_s);
-    RzComboBox2->addItems({u"Земля"_s, u"Вода"_s, u"Огонь"_s, u"Воздух"_s});
-    RzComboBox2->setCurrentIndex(0);
-    elementLabel->setBuddy(RzComboBox2);
+    elementBox = new QComboBox;
+    elementBox->setObjectName(u"RzComboBox2"_s);
+    elementBox->setAccessibleName(u"Стихия"_s);
+    elementBox->addItems({u"Земля"_s, u"Вода"_s, u"Огонь"_s, u"Воздух"_s});
+    elementBox->setCurrentIndex(0);
+    elementLabel->setBuddy(elementBox);
     auto *levelLabel = new QLabel(u"Уровень:"_s);
-    RzComboBox1 = new QComboBox;
-    RzComboBox1->setObjectName(u"RzComboBox1"_s);
-    RzComboBox1->setAccessibleName(u"Уровень"_s);
-    levelLabel->setBuddy(RzComboBox1);
+    levelBox = new QComboBox;
+    levelBox->setObjectName(u"RzComboBox1"_s);
+    levelBox->setAccessibleName(u"Уровень"_s);
+    levelLabel->setBuddy(levelBox);
     cbDropHighLight = new QCheckBox(u"Подсветить"_s);
     cbDropHighLight->setObjectName(u"cbDropHighLight"_s);
     cbDropHighLight->setAccessibleName(u"Подсветить"_s);
@@ -103,9 +108,9 @@ DropPage::DropPage(QWidget *parent) : QWidget(parent)
 
     auto *box = new QVBoxLayout(gbHighLight);
     box->addWidget(elementLabel);
-    box->addWidget(RzComboBox2);
+    box->addWidget(elementBox);
     box->addWidget(levelLabel);
-    box->addWidget(RzComboBox1);
+    box->addWidget(levelBox);
     box->addWidget(cbDropHighLight);
     auto *steps = new QHBoxLayout;
     steps->addWidget(btnDropHLPrior);
@@ -116,42 +121,31 @@ DropPage::DropPage(QWidget *parent) : QWidget(parent)
     row->setContentsMargins(2, 2, 2, 2);
     auto *left = new QVBoxLayout;
     left->addWidget(sgDrop, 1);
-    left->addWidget(Label9);
+    left->addWidget(noteLabel);
     row->addLayout(left, 1);
     auto *right = new QVBoxLayout;
     right->addWidget(gbHighLight);
     right->addStretch(1);
     gbHighLight->setFixedWidth(150);
     row->addLayout(right);
-    setTabOrder(sgDrop, RzComboBox2);
-    setTabOrder(RzComboBox2, RzComboBox1);
-    setTabOrder(RzComboBox1, cbDropHighLight);
+    setTabOrder(sgDrop, elementBox);
+    setTabOrder(elementBox, levelBox);
+    setTabOrder(levelBox, cbDropHighLight);
     setTabOrder(cbDropHighLight, btnDropHLPrior);
     setTabOrder(btnDropHLPrior, btnDropHLNext);
 
     connect(cbDropHighLight, &QCheckBox::toggled, this, [this] { cbDropHighLightClick(); });
     connect(btnDropHLPrior, &QPushButton::clicked, this, [this] { btnDropHLPriorClick(); });
     connect(btnDropHLNext, &QPushButton::clicked, this, [this] { btnDropHLNextClick(); });
-    connect(RzComboBox2, &QComboBox::currentIndexChanged, sgDrop->viewport(), qOverload<>(&QWidget::update));
+    connect(elementBox, &QComboBox::currentIndexChanged, sgDrop->viewport(), qOverload<>(&QWidget::update));
+    connect(sgDrop->selectionModel(), &QItemSelectionModel::currentChanged, this, &DropPage::choiceChanged);
+    connect(sgDrop->horizontalScrollBar(), &QScrollBar::valueChanged, this, &DropPage::choiceChanged);
+    connect(sgDrop->verticalScrollBar(), &QScrollBar::valueChanged, this, &DropPage::choiceChanged);
 }
 
 int DropPage::elementColumn() const
 {
-    return RzComboBox2->currentIndex() + DropTable::kFirstElement;
-}
-
-QString DropPage::cellText(int row, int col) const
-{
-    const QTableWidgetItem *item = sgDrop->item(row, col);
-    return item ? item->text() : QString();
-}
-
-void DropPage::setCellText(int row, int col, const QString &text)
-{
-    if (QTableWidgetItem *item = sgDrop->item(row, col))
-        item->setText(text);
-    else
-        sgDrop->setItem(row, col, new QTableWidgetItem(text));
+    return elementBox->currentIndex() + DropTable::kFirstElement;
 }
 
 void DropPage::showEvent(QShowEvent *event)
@@ -160,84 +154,46 @@ void DropPage::showEvent(QShowEvent *event)
     tsDropShow();
 }
 
+void DropPage::load()
+{
+    tsDropShow();
+}
+
 void DropPage::tsDropShow()
 {
-    // The grid keeps the table once it holds rows; a missing file is tried again next time.
-    if (sgDrop->rowCount() > 0)
+    // The table stays once it holds rows; a missing file is tried again next time.
+    if (m_loaded)
         return;
     ErrorReport::guarded(this, [&] {
         m_rules.reset();
         const DropTable table = DropTable::read(AppFolder::file(DataFiles::kDrops.toString()));
-        {
-            DrawingSuspender suspend(sgDrop);
-            const QFontMetrics names(sgDrop->font());
-            sgDrop->setRowCount(int(table.rows.size()));
-            for (int r = 0; r < table.rows.size(); ++r) {
-                const QStringList &cells = table.rows.at(r);
-                for (int c = 0; c < cells.size(); ++c) {
-                    // A cell shows a bounded text; a longer one is kept, also bounded, as its hint.
-                    const QString &text = cells.at(c);
-                    auto *item = new QTableWidgetItem(DropTable::capped(text, DropTable::kMaxShownChars));
-                    if (text.size() > DropTable::kMaxShownChars) {
-                        const QString hint = DropTable::capped(text, DropTable::kMaxHintChars);
-                        item->setToolTip(hint);
-                        item->setData(Qt::AccessibleTextRole, hint);
-                    } else if (!text.isEmpty() && names.horizontalAdvance(text) > sgDrop->columnWidth(c) - 6) {
-                        // A name cut off at the column's edge is read whole in the hint.
-                        item->setToolTip(text);
-                    }
-                    sgDrop->setItem(r, c, item);
-                }
-                sgDrop->setItem(r, DropTable::kMarkColumn, new QTableWidgetItem);
-            }
-        }
+        m_model->setTable(table);
+        m_loaded = m_model->rowCount() > 0;
         if (!table.error.isEmpty())
             throw HandbookError(table.error);
         const QStringList levels = DropTable::levelItems(table.maxLevel);
-        RzComboBox1->clear();
-        RzComboBox1->addItems(levels);
-        RzComboBox1->setCurrentIndex(DropTable::middleItem(int(levels.size())));
+        levelBox->clear();
+        levelBox->addItems(levels);
+        levelBox->setCurrentIndex(DropTable::middleItem(int(levels.size())));
     });
 }
 
 bool DropPage::sgDropSelectCell(int col, int row)
 {
-    const DropCellRules::Decision decision =
-        m_rules.select(col, row, sgDrop->rowCount(), [this](int r) { return !cellText(r, 0).isEmpty(); });
+    const DropCellRules::Decision decision = m_rules.select(col, row, m_model->rowCount(),
+                                                            [this](int r) { return m_model->hasMonster(r); });
     if (decision.jumpRow >= 0)
         SelectGridCell(sgDrop, decision.jumpRow, 0);
     return decision.accept;
-}
-
-QList<bool> DropPage::marks() const
-{
-    QList<bool> out;
-    out.reserve(sgDrop->rowCount());
-    for (int r = 0; r < sgDrop->rowCount(); ++r)
-        out.append(cellText(r, DropTable::kMarkColumn) == u"+");
-    return out;
 }
 
 void DropPage::cbDropHighLightClick()
 {
     DrawingSuspender suspend(window());
     const bool on = cbDropHighLight->isChecked();
-    const int column = elementColumn();
-    const QString level = RzComboBox1->currentText();
-    int first = -1;
-    for (int r = 0; r < sgDrop->rowCount(); ++r) {
-        const bool mark = on && DropTable::matchesLevel(cellText(r, column), level);
-        setCellText(r, DropTable::kMarkColumn, mark ? u"+"_s : QString());
-        // The yellow cells are told to assistive tools as well.
-        for (int c = DropTable::kFirstElement; c < DropTable::kFirstElement + DropTable::kElements; ++c) {
-            if (QTableWidgetItem *item = sgDrop->item(r, c))
-                item->setData(Qt::AccessibleDescriptionRole, mark && c == column ? u"подсвечено"_s : QVariant());
-        }
-        if (mark && first < 0)
-            first = r;
-    }
-    RzComboBox1->setEnabled(!on);
-    RzComboBox2->setEnabled(!on);
+    const int first = m_model->mark(on, elementColumn(), levelBox->currentText());
+    levelBox->setEnabled(!on);
+    elementBox->setEnabled(!on);
     if (on && first >= 0)
         SelectGridCell(sgDrop, first, 1);
     btnDropHLPrior->setEnabled(on);
@@ -257,7 +213,57 @@ void DropPage::btnDropHLNextClick()
 
 void DropPage::stepHighlight(int step)
 {
-    const int row = DropTable::findMarked(marks(), sgDrop->currentRow(), step);
+    const int row = DropTable::findMarked(m_model->marks(), sgDrop->currentIndex().row(), step);
     if (row >= 0)
         SelectGridCell(sgDrop, row, 1);
+}
+
+// The key of a cell: its monster and material as the file spells them, and the column.
+QStringList DropPage::key() const
+{
+    const QModelIndex current = sgDrop->currentIndex();
+    if (!current.isValid())
+        return {};
+    return {m_model->monsterOf(current.row()), m_model->text(current.row(), 1), QString::number(current.column())};
+}
+
+bool DropPage::hasKey(const QStringList &key) const
+{
+    return key.isEmpty() || cellOf(key).isValid();
+}
+
+QModelIndex DropPage::cellOf(const QStringList &key) const
+{
+    if (key.size() != 3)
+        return {};
+    bool number = false;
+    const int col = key.at(2).toInt(&number);
+    const int row = m_model->findRow(key.at(0), key.at(1));
+    if (!number || row < 0 || col < 0 || col >= DropTable::kShownColumns || (col == 0 && !m_model->hasMonster(row)))
+        return {};
+    return m_model->index(row, col);
+}
+
+void DropPage::selectKey(const QStringList &key)
+{
+    const QModelIndex cell = cellOf(key);
+    if (!cell.isValid()) {
+        sgDrop->selectionModel()->clear();
+        m_rules.reset();
+        return;
+    }
+    SelectGridCell(sgDrop, cell.row(), cell.column());
+}
+
+QString DropPage::keyTitle() const
+{
+    const QStringList k = key();
+    if (k.isEmpty())
+        return {};
+    return k.at(1).isEmpty() ? k.at(0) : k.at(0) + u": "_s + k.at(1);
+}
+
+QAbstractScrollArea *DropPage::mainView() const
+{
+    return sgDrop;
 }

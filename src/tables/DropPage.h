@@ -1,24 +1,35 @@
 #pragma once
 
 #include "DropTable.h"
+#include "ReferenceTable.h"
 
-#include <QWidget>
+#include <QModelIndex>
 
+class DropTableModel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // The page `tsDrop`: which alchemy materials monsters drop, with every element's level and count,
 // and the highlighting of the rows whose chosen element has a chosen level.
-class DropPage : public QWidget
+class DropPage : public ReferenceTable
 {
     Q_OBJECT
 
 public:
     explicit DropPage(QWidget *parent = nullptr);
+
+    void load() override;
+    bool isLoaded() const override { return m_loaded; }
+    // Monster and material as the file spells them, then the column.
+    QStringList key() const override;
+    bool hasKey(const QStringList &key) const override;
+    void selectKey(const QStringList &key) override;
+    QString keyTitle() const override;
+    QAbstractScrollArea *mainView() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -30,18 +41,18 @@ private:
     void btnDropHLPriorClick();
     void btnDropHLNextClick();
     void stepHighlight(int step);
-    QList<bool> marks() const;
     int elementColumn() const;
-    QString cellText(int row, int col) const;
-    void setCellText(int row, int col, const QString &text);
+    QModelIndex cellOf(const QStringList &key) const;
 
-    QTableWidget *sgDrop;
+    DropTableModel *m_model;
+    QTableView *sgDrop;
     QGroupBox *gbHighLight;
-    QComboBox *RzComboBox2; // element
-    QComboBox *RzComboBox1; // level
+    QComboBox *elementBox;
+    QComboBox *levelBox;
     QCheckBox *cbDropHighLight;
     QPushButton *btnDropHLPrior;
     QPushButton *btnDropHLNext;
-    QLabel *Label9;
+    QLabel *noteLabel;
     DropCellRules m_rules;
+    bool m_loaded = false;
 };

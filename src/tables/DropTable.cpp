@@ -18,7 +18,7 @@ QStringList DropTable::splitLine(const QString &line)
     // The blank in front lets a line that starts with ";" keep its empty first field.
     const QString padded = u' ' + line;
     QStringList cells;
-    for (int n = 1; n <= kColumns - 1; ++n)
+    for (int n = 1; n <= kShownColumns; ++n)
         cells.append(TrimText(ExtractWord(n, padded, u";")));
     return cells;
 }
@@ -44,7 +44,7 @@ QString boundedLine(QByteArrayView line)
         return Cp1251::decode(line.data(), line.size());
     QByteArray kept;
     int fields = 0;
-    for (qsizetype at = 0; at <= line.size() && fields <= DropTable::kColumns;) {
+    for (qsizetype at = 0; at <= line.size() && fields <= DropTable::kShownColumns + 1;) {
         qsizetype stop = line.indexOf(';', at);
         if (stop < 0)
             stop = line.size();
@@ -134,7 +134,7 @@ int DropTable::findMarked(const QList<bool> &marks, int from, int step)
 DropCellRules::Decision DropCellRules::select(int column, int row, int rowCount,
                                               const std::function<bool(int)> &hasMonster)
 {
-    if (column == DropTable::kMarkColumn)
+    if (column < 0 || column >= DropTable::kShownColumns)
         return {};
     if (column != 0 || hasMonster(row)) {
         m_lastColumn = column;

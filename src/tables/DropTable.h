@@ -12,10 +12,9 @@
 // fire and air elements, each "level (count)".
 struct DropTable
 {
-    static constexpr int kColumns = 7;      // six shown columns and the hidden mark
+    static constexpr int kShownColumns = 6; // monster, material and the four elements
     static constexpr int kFirstElement = 2; // earth; water, fire and air follow
     static constexpr int kElements = 4;
-    static constexpr int kMarkColumn = 6;
     // The level box lists 1 .. the largest level, but never more than this many levels.
     static constexpr int kMaxLevelItems = 1000;
     // A line longer than this (no real row comes near it) keeps this much of each field.
@@ -56,7 +55,7 @@ struct DropTable
 
 // Which cells of the drop grid may become current. Data rows count from 0; a monster's further
 // rows have an empty first cell, which is never current: a move onto one jumps to a monster's
-// first row instead, and the hidden mark column is never current at all.
+// first row instead; a column past the shown ones is never current at all.
 class DropCellRules
 {
 public:

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 
 using namespace Qt::StringLiterals;
@@ -23,7 +24,7 @@ const QString FarmPage::kNote =
     "вариантами фарма, от минимального до максимального\n\n"
     "Спасибо Ярополку Смолокуру, который собрал эти цифры за долгие вечера у Мшистых Копей."_s;
 
-FarmPage::FarmPage(QWidget *parent) : QWidget(parent)
+FarmPage::FarmPage(QWidget *parent) : ReferenceTable(parent)
 {
     setObjectName(u"cxTabSheet1"_s);
 
@@ -43,28 +44,37 @@ FarmPage::FarmPage(QWidget *parent) : QWidget(parent)
     sgFarm->setTabKeyNavigation(false);
     sgFarm->setShowGrid(true);
 
-    Label12 = new QLabel(kNote);
-    Label12->setObjectName(u"Label12"_s);
-    Label12->setWordWrap(true);
-    Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label12->setFixedWidth(150);
+    noteLabel = new QLabel(kNote);
+    noteLabel->setObjectName(u"Label12"_s);
+    noteLabel->setWordWrap(true);
+    noteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    noteLabel->setFixedWidth(150);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(2, 2, 2, 2);
     row->addWidget(sgFarm, 1);
-    row->addWidget(Label12);
+    row->addWidget(noteLabel);
+
+    connect(sgFarm, &QTableWidget::currentCellChanged, this, &FarmPage::choiceChanged);
+    connect(sgFarm->horizontalScrollBar(), &QScrollBar::valueChanged, this, &FarmPage::choiceChanged);
+    connect(sgFarm->verticalScrollBar(), &QScrollBar::valueChanged, this, &FarmPage::choiceChanged);
 }
 
 void FarmPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    cxTabSheet1Show();
+    fillFarmTable();
 }
 
-void FarmPage::cxTabSheet1Show()
+void FarmPage::load()
+{
+    fillFarmTable();
+}
+
+void FarmPage::fillFarmTable()
 {
     // Read once: a table of two or more keys stays; with fewer the rows are filled again.
-    if (sgFarm->rowCount() > 1)
+    if (m_loaded)
         return;
     ErrorReport::guarded(this, [&] {
         DrawingSuspender suspend(sgFarm);
@@ -75,15 +85,19 @@ void FarmPage::cxTabSheet1Show()
         const QStringList keys = FarmTable::sortedKeys(file.ReadSection(section));
         const QString fallback = u"-;-;-;-;-;-;-;-;-;-"_s;
         const QBrush fixed = palette().button();
+        m_rowKeys.clear();
         for (int i = 0; i < keys.size(); ++i) {
-            if (i > 0)
+            if (i > 0) {
                 sgFarm->setRowCount(i + 1);
+                m_loaded = true;
+            }
             QString level;
             try {
                 level = FarmTable::rowCaption(keys.at(i));
             } catch (const HandbookError &e) {
                 throw HandbookError(QDir::toNativeSeparators(file.FileName()) + u": "_s + e.message());
             }
+            m_rowKeys.append(keys.at(i));
             auto *caption = new QTableWidgetItem(level);
             caption->setBackground(fixed);
             sgFarm->setItem(i, 0, caption);
@@ -93,4 +107,45 @@ void FarmPage::cxTabSheet1Show()
             }
         }
     });
+}
+
+// The key of a cell: the level's key as the file spells it ("07", "sum") and the column.
+QStringList FarmPage::key() const
+{
+    const int row = sgFarm->currentRow();
+    if (row < 0 || row >= m_rowKeys.size())
+        return {};
+    return {m_rowKeys.at(row), QString::number(sgFarm->currentColumn())};
+}
+
+bool FarmPage::hasKey(const QStringList &key) const
+{
+    if (key.isEmpty())
+        return true;
+    bool number = false;
+    const int col = key.size() == 2 ? key.at(1).toInt(&number) : -1;
+    return number && col >= 0 && col < sgFarm->columnCount() && m_rowKeys.contains(key.at(0));
+}
+
+void FarmPage::selectKey(const QStringList &key)
+{
+    const int row = key.size() == 2 ? int(m_rowKeys.indexOf(key.at(0))) : -1;
+    if (row < 0)
+        sgFarm->setCurrentCell(-1, -1);
+    else
+        sgFarm->setCurrentCell(row, key.at(1).toInt());
+}
+
+QString FarmPage::keyTitle() const
+{
+    const int row = sgFarm->currentRow();
+    if (row < 0 || row >= m_rowKeys.size())
+        return {};
+    const QString caption = FarmTable::rowCaption(m_rowKeys.at(row));
+    return caption == u"ИТОГО:"_s ? u"итого"_s : caption + u" ур."_s;
+}
+
+QAbstractScrollArea *FarmPage::mainView() const
+{
+    return sgFarm;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "ReferenceTable.h"
 
 class QLabel;
 class QTableWidget;
 
 // The page `cxTabSheet1`: SP a character earns per level with ten farming variants, and the totals.
-class FarmPage : public QWidget
+class FarmPage : public ReferenceTable
 {
     Q_OBJECT
 
@@ -15,12 +15,23 @@ public:
 
     static const QString kNote;
 
+    void load() override;
+    bool isLoaded() const override { return m_loaded; }
+    // The row's key in the file and the column.
+    QStringList key() const override;
+    bool hasKey(const QStringList &key) const override;
+    void selectKey(const QStringList &key) override;
+    QString keyTitle() const override;
+    QAbstractScrollArea *mainView() const override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void cxTabSheet1Show();
+    void fillFarmTable();
 
     QTableWidget *sgFarm;
-    QLabel *Label12;
+    QLabel *noteLabel;
+    QStringList m_rowKeys; // the file's key of each row
+    bool m_loaded = false;
 };

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -77,7 +78,7 @@ QTreeWidget *levelList(const QString &name, const QString &accessibleName, const
 
 } // namespace
 
-MasterySpPage::MasterySpPage(QWidget *parent) : QWidget(parent)
+MasterySpPage::MasterySpPage(QWidget *parent) : ReferenceTable(parent)
 {
     setObjectName(u"tsMasterySP"_s);
 
@@ -98,13 +99,13 @@ MasterySpPage::MasterySpPage(QWidget *parent) : QWidget(parent)
               headerLabel(u"lExpSP_3"_s, u"Экспа за одного моба*"_s),
               headerLabel(u"lExpSP_4"_s, u"Кол-во мобов до след. левела**"_s)};
 
-    RzLabel2 = new QLabel(kNotes);
-    RzLabel2->setObjectName(u"RzLabel2"_s);
-    RzLabel2->setWordWrap(true);
-    RzLabel2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    RzLabel2->setFont(pixelFont(u"Arial"_s, 9));
-    RzLabel2->setMinimumWidth(1);
-    RzLabel2->setContentsMargins(6, 4, 4, 4);
+    notesLabel = new QLabel(kNotes);
+    notesLabel->setObjectName(u"RzLabel2"_s);
+    notesLabel->setWordWrap(true);
+    notesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notesLabel->setFont(pixelFont(u"Arial"_s, 9));
+    notesLabel->setMinimumWidth(1);
+    notesLabel->setContentsMargins(6, 4, 4, 4);
 
     auto *row = zeroMarginLayout<QHBoxLayout>(this);
     row->setSpacing(4);
@@ -113,12 +114,26 @@ MasterySpPage::MasterySpPage(QWidget *parent) : QWidget(parent)
     QWidget *mastery = buildTable(lvMasterySP, lMasterySP_Title, lMasterySP, {52, 61}, {48, 62});
     QWidget *exp = buildTable(lvExpSP, lExpSP_Title, lExpSP, {48, 94, 80, 69}, {45, 95, 80, 70});
     const int widths[] = {205, 392, 190};
-    QWidget *parts[] = {mastery, exp, RzLabel2};
+    QWidget *parts[] = {mastery, exp, notesLabel};
     for (int i = 0; i < 3; ++i) {
         parts[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         if (i < 2)
             parts[i]->setMaximumWidth(widths[i]);
         row->addWidget(parts[i], widths[i]);
+    }
+
+    m_active = lvExpSP;
+    for (QTreeWidget *list : {lvMasterySP, lvExpSP}) {
+        connect(list, &QTreeWidget::currentItemChanged, this, [this, list] {
+            m_active = list;
+            Q_EMIT choiceChanged();
+        });
+        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, list] {
+            // The list last scrolled on screen is the one the place keeps.
+            if (list->isVisible())
+                m_active = list;
+            Q_EMIT choiceChanged();
+        });
     }
 }
 
@@ -149,21 +164,28 @@ void MasterySpPage::showEvent(QShowEvent *event)
     tsMasterySPShow();
 }
 
+void MasterySpPage::load()
+{
+    tsMasterySPShow();
+}
+
 void MasterySpPage::tsMasterySPShow()
 {
     // Both tables are read once per run, once the mastery table has rows.
-    if (lvMasterySP->topLevelItemCount() > 0)
+    if (m_loaded)
         return;
     ErrorReport::guarded(this, [&] {
-        fillTable(lvExpSP, lExpSP_Title, lExpSP, DataFiles::kExpTable.toString(), 4);
-        fillTable(lvMasterySP, lMasterySP_Title, lMasterySP, DataFiles::kMasteryTable.toString(), 2);
+        fillTable(lvExpSP, lExpSP_Title, lExpSP, DataFiles::kExpTable.toString(), 4, m_expKeys);
+        fillTable(lvMasterySP, lMasterySP_Title, lMasterySP, DataFiles::kMasteryTable.toString(), 2, m_masteryKeys);
     });
+    m_loaded = !m_masteryKeys.isEmpty();
 }
 
 void MasterySpPage::fillTable(QTreeWidget *list, QLabel *title, const QList<QLabel *> &headers,
-                              const QString &relativePath, int fields)
+                              const QString &relativePath, int fields, QStringList &keys)
 {
     list->clear();
+    keys.clear();
     const TIniFile file(AppFolder::file(relativePath));
     const LevelTableListing listing = LevelTableListing::read(file, fields);
     QList<QTreeWidgetItem *> items;
@@ -173,6 +195,7 @@ void MasterySpPage::fillTable(QTreeWidget *list, QLabel *title, const QList<QLab
         for (int c = 1; c < cells.size(); ++c)
             item->setTextAlignment(c, Qt::AlignCenter);
         items.append(item);
+        keys.append(cells.value(0));
     }
     list->addTopLevelItems(items);
     if (!listing.error.isEmpty())
@@ -180,4 +203,61 @@ void MasterySpPage::fillTable(QTreeWidget *list, QLabel *title, const QList<QLab
     for (int i = 0; i < headers.size() && i < listing.captions.size(); ++i)
         headers.at(i)->setText(listing.captions.at(i));
     title->setText(listing.title);
+}
+
+QTreeWidget *MasterySpPage::listNamed(const QString &name) const
+{
+    if (name == u"mastery")
+        return lvMasterySP;
+    if (name == u"exp")
+        return lvExpSP;
+    return nullptr;
+}
+
+const QStringList &MasterySpPage::keysOf(const QTreeWidget *list) const
+{
+    return list == lvMasterySP ? m_masteryKeys : m_expKeys;
+}
+
+// The key: which list ("mastery" or "exp") the user chose in last, then the selected row's
+// level as the file spells it.
+QStringList MasterySpPage::key() const
+{
+    QStringList out{m_active == lvMasterySP ? u"mastery"_s : u"exp"_s};
+    QTreeWidgetItem *current = m_active->currentItem();
+    const int row = current ? m_active->indexOfTopLevelItem(current) : -1;
+    if (row >= 0 && row < keysOf(m_active).size())
+        out.append(keysOf(m_active).at(row));
+    return out;
+}
+
+bool MasterySpPage::hasKey(const QStringList &key) const
+{
+    if (key.isEmpty())
+        return true;
+    const QTreeWidget *list = listNamed(key.at(0));
+    return list && key.size() <= 2 && (key.size() == 1 || keysOf(list).contains(key.at(1)));
+}
+
+void MasterySpPage::selectKey(const QStringList &key)
+{
+    QTreeWidget *list = key.isEmpty() ? lvExpSP : listNamed(key.at(0));
+    if (!list)
+        return;
+    const int row = key.size() == 2 ? int(keysOf(list).indexOf(key.at(1))) : -1;
+    list->setCurrentItem(row >= 0 ? list->topLevelItem(row) : nullptr);
+    m_active = list;
+}
+
+QString MasterySpPage::keyTitle() const
+{
+    const QStringList k = key();
+    if (k.size() < 2)
+        return {};
+    return (m_active == lvMasterySP ? u"мастерство "_s : u"персонаж "_s) + k.at(1) + u" ур."_s;
+}
+
+QAbstractScrollArea *MasterySpPage::mainView() const
+{
+    return m_active;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ReferenceTable.h"
+
 #include <QStringList>
-#include <QWidget>
 
 class QLabel;
 class QTreeWidget;
@@ -9,7 +10,7 @@ struct LevelTableListing;
 
 // The page `tsMasterySP`: the mastery table and the EXP/SP table side by side, each under a title
 // and header labels taken from its file, and the notes on the right.
-class MasterySpPage : public QWidget
+class MasterySpPage : public ReferenceTable
 {
     Q_OBJECT
 
@@ -18,17 +19,28 @@ public:
 
     static const QString kNotes;
 
+    void load() override;
+    bool isLoaded() const override { return m_loaded; }
+    // "mastery" or "exp" (the list chosen in last), then the selected level's key.
+    QStringList key() const override;
+    bool hasKey(const QStringList &key) const override;
+    void selectKey(const QStringList &key) override;
+    QString keyTitle() const override;
+    QAbstractScrollArea *mainView() const override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void tsMasterySPShow();
-    // Lists the file's rows; throws HandbookError when a field stops the listing, after listing
-    // the rows up to it; sets the captions only when the listing is complete.
+    // Lists the file's rows, their keys in `keys`; throws HandbookError when a field stops the
+    // listing, after listing the rows up to it; sets the captions only when the listing is complete.
     static void fillTable(QTreeWidget *list, QLabel *title, const QList<QLabel *> &headers,
-                          const QString &relativePath, int fields);
+                          const QString &relativePath, int fields, QStringList &keys);
     QWidget *buildTable(QTreeWidget *list, QLabel *title, const QList<QLabel *> &headers,
                         const QList<int> &headerWidths, const QList<int> &columnWidths);
+    QTreeWidget *listNamed(const QString &name) const;
+    const QStringList &keysOf(const QTreeWidget *list) const;
 
     QTreeWidget *lvMasterySP;
     QLabel *lMasterySP_Title;
@@ -36,5 +48,9 @@ private:
     QTreeWidget *lvExpSP;
     QLabel *lExpSP_Title;
     QList<QLabel *> lExpSP; // lExpSP_0 .. lExpSP_4
-    QLabel *RzLabel2;
+    QLabel *notesLabel;
+    QTreeWidget *m_active; // the list the place speaks of
+    QStringList m_masteryKeys;
+    QStringList m_expKeys;
+    bool m_loaded = false;
 };

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -32,7 +33,7 @@ const QString kFile = DataFiles::kTablets.toString();
 constexpr int kRowHeight = 20;
 } // namespace
 
-TabletsPage::TabletsPage(QWidget *parent) : QWidget(parent)
+TabletsPage::TabletsPage(QWidget *parent) : ReferenceTable(parent)
 {
     setObjectName(u"tsTablets"_s);
 
@@ -55,9 +56,9 @@ TabletsPage::TabletsPage(QWidget *parent) : QWidget(parent)
         sgTablets->setColumnWidth(c, widths[c]);
     sgTablets->setItemDelegate(new TabletsGridDelegate(sgTablets));
 
-    Label10 = new QLabel(u"* Примечание: Значения элементов представлено как \"Уровень (Кол-во)\""_s);
-    Label10->setObjectName(u"Label10"_s);
-    Label10->setMinimumWidth(1);
+    noteLabel = new QLabel(u"* Примечание: Значения элементов представлено как \"Уровень (Кол-во)\""_s);
+    noteLabel->setObjectName(u"Label10"_s);
+    noteLabel->setMinimumWidth(1);
 
     rgTablets = new QGroupBox(u"- Таблетки "_s);
     rgTablets->setObjectName(u"rgTablets"_s);
@@ -88,14 +89,19 @@ TabletsPage::TabletsPage(QWidget *parent) : QWidget(parent)
     row->setContentsMargins(2, 2, 2, 2);
     auto *left = new QVBoxLayout;
     left->addWidget(sgTablets, 1);
-    left->addWidget(Label10);
+    left->addWidget(noteLabel);
     row->addLayout(left, 1);
     row->addWidget(rgTablets);
 
     connect(m_items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked)
+        if (checked) {
             rgTabletsClick();
+            Q_EMIT choiceChanged();
+        }
     });
+    connect(sgTablets, &QTableWidget::currentCellChanged, this, &TabletsPage::choiceChanged);
+    connect(sgTablets->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TabletsPage::choiceChanged);
+    connect(sgTablets->verticalScrollBar(), &QScrollBar::valueChanged, this, &TabletsPage::choiceChanged);
 }
 
 void TabletsPage::showEvent(QShowEvent *event)
@@ -104,10 +110,15 @@ void TabletsPage::showEvent(QShowEvent *event)
     tsTabletsShow();
 }
 
+void TabletsPage::load()
+{
+    tsTabletsShow();
+}
+
 void TabletsPage::tsTabletsShow()
 {
-    // Set up once a table has been loaded; until the file gives items, try at each showing.
-    if (sgTablets->rowCount() > 0)
+    // Set up once the file has given items; until it does, try at each showing.
+    if (m_loaded)
         return;
     ErrorReport::guarded(this, [&] {
         const TIniFile file(AppFolder::file(kFile));
@@ -124,6 +135,10 @@ void TabletsPage::tsTabletsShow()
             m_itemsLayout->insertWidget(i, button);
         }
         m_itemTexts = items;
+        m_sections.clear();
+        for (int i = 0; i < items.size(); ++i)
+            m_sections.append(TabletsTable::sectionFor(file, items.at(i), i));
+        m_loaded = !items.isEmpty();
         if (!items.isEmpty())
             m_items->button(0)->setChecked(true);
     });
@@ -139,15 +154,77 @@ void TabletsPage::LoadTablets()
     const int index = m_items->checkedId();
     if (index < 0 || index >= m_itemTexts.size())
         return;
-    const QString &item = m_itemTexts.at(index);
     DrawingSuspender suspend(sgTablets);
     sgTablets->setRowCount(0);
     sgTablets->setRowCount(1);
+    m_rowKeys.clear();
     const TIniFile file(AppFolder::file(kFile));
-    const QList<QStringList> rows = TabletsTable::rows(file, TabletsTable::sectionFor(file, item, index));
+    const QString section = m_sections.value(index);
+    const QList<QStringList> rows = TabletsTable::rows(file, section);
+    m_rowKeys = TabletsTable::rowKeys(file, section);
     sgTablets->setRowCount(std::max(1, int(rows.size())));
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows.at(r).size(); ++c)
             sgTablets->setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
     }
+}
+
+// The key of a cell: the table's section, the tablet's key in it and the column.
+QStringList TabletsPage::key() const
+{
+    const int index = m_items->checkedId();
+    if (index < 0 || index >= m_sections.size())
+        return {};
+    QStringList out{m_sections.at(index)};
+    const int row = sgTablets->currentRow();
+    if (row >= 0 && row < m_rowKeys.size())
+        out << m_rowKeys.at(row) << QString::number(sgTablets->currentColumn());
+    return out;
+}
+
+bool TabletsPage::hasKey(const QStringList &key) const
+{
+    if (key.isEmpty())
+        return true;
+    if (key.size() != 1 && key.size() != 3)
+        return false;
+    if (!m_sections.contains(key.at(0)))
+        return false;
+    if (key.size() == 1)
+        return true;
+    bool number = false;
+    const int col = key.at(2).toInt(&number);
+    if (!number || col < 0 || col >= sgTablets->columnCount())
+        return false;
+    const TIniFile file(AppFolder::file(kFile));
+    return TabletsTable::rowKeys(file, key.at(0)).contains(key.at(1));
+}
+
+void TabletsPage::selectKey(const QStringList &key)
+{
+    const int index = key.isEmpty() ? 0 : int(m_sections.indexOf(key.at(0)));
+    if (QAbstractButton *button = m_items->button(index); button && !button->isChecked())
+        button->setChecked(true);
+    const int row = key.size() == 3 ? int(m_rowKeys.indexOf(key.at(1))) : -1;
+    if (row < 0) {
+        sgTablets->setCurrentCell(-1, -1);
+        return;
+    }
+    sgTablets->setCurrentCell(row, key.at(2).toInt());
+}
+
+QString TabletsPage::keyTitle() const
+{
+    const int index = m_items->checkedId();
+    if (index < 0 || index >= m_itemTexts.size())
+        return {};
+    const int row = sgTablets->currentRow();
+    if (row < 0 || row >= m_rowKeys.size())
+        return m_itemTexts.at(index);
+    return m_itemTexts.at(index) + u": "_s + m_rowKeys.at(row);
+}
+
+QAbstractScrollArea *TabletsPage::mainView() const
+{
+    return sgTablets;
 }

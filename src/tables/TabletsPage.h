@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ReferenceTable.h"
+
 #include <QStringList>
-#include <QWidget>
 
 class QButtonGroup;
 class QGroupBox;
@@ -11,7 +12,7 @@ class QVBoxLayout;
 
 // The page `tsTablets`: one table of tablets per tablet level and further named tables, chosen
 // in a radio group.
-class TabletsPage : public QWidget
+class TabletsPage : public ReferenceTable
 {
     Q_OBJECT
 
@@ -19,6 +20,15 @@ public:
     explicit TabletsPage(QWidget *parent = nullptr);
 
     void LoadTablets();
+
+    void load() override;
+    bool isLoaded() const override { return m_loaded; }
+    // The table's section; with a selection also the tablet's key and the column.
+    QStringList key() const override;
+    bool hasKey(const QStringList &key) const override;
+    void selectKey(const QStringList &key) override;
+    QString keyTitle() const override;
+    QAbstractScrollArea *mainView() const override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -30,7 +40,10 @@ private:
     QGroupBox *rgTablets;
     QButtonGroup *m_items;
     QStringList m_itemTexts; // the items as the file gives them
+    QStringList m_sections;  // the section of each item
+    QStringList m_rowKeys;   // the file's key of each row of the shown table
     QVBoxLayout *m_itemsLayout;
     QTableWidget *sgTablets;
-    QLabel *Label10;
+    QLabel *noteLabel;
+    bool m_loaded = false;
 };

@@ -62,4 +62,14 @@ QList<QStringList> rows(const TIniFile &file, const QString &section)
     return out;
 }
 
+QStringList rowKeys(const TIniFile &file, const QString &section)
+{
+    QStringList out;
+    for (const QString &key : file.ReadSection(section)) {
+        if (!file.ReadString(section, key, QString()).isEmpty())
+            out.append(key);
+    }
+    return out;
+}
+
 } // namespace TabletsTable

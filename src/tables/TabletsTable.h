@@ -24,5 +24,7 @@ QString tabletName(const TIniFile &file, const QString &key);
 // The rows of a table: name with note, then the four element fields. Keys with an empty value
 // make no row.
 QList<QStringList> rows(const TIniFile &file, const QString &section);
+// The keys of those rows, in the same order.
+QStringList rowKeys(const TIniFile &file, const QString &section);
 
 } // namespace TabletsTable

@@ -3,15 +3,23 @@
 #include "guides/GuideList.h"
 #include "guides/GuidePage.h"
 #include "guides/GuideViewLoader.h"
+#include "widgets/PagePlace.h"
+#include "widgets/ZeroMargins.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -121,6 +129,199 @@ private Q_SLOTS:
         QVERIFY2(page.viewError().startsWith(u"Гайды нельзя показать."_s), qPrintable(page.viewError()));
         auto *message = page.findChild<QWidget *>(u"viewMessage"_s);
         QVERIFY(message->isVisible());
+    }
+
+    // The page on the guides delivered with the program.
+    void bundledGuides()
+    {
+        const QString content = qEnvironmentVariable("HANDBOOK_TEST_FIXTURES") + u"/../content"_s;
+        QVERIFY2(QFileInfo::exists(content + u"/guide"_s), qPrintable(content));
+        AppFolder::set(content);
+        GuideViewLoader::setModulePath(QStringLiteral(HANDBOOK_WEBVIEW_MODULE));
+        GuidePage page;
+        page.resize(800, 480);
+        page.show();
+        auto *list = page.findChild<QListWidget *>(u"lbGuide"_s);
+        QVERIFY(list->count() > 3);
+        if (page.ensureView()) {
+            QSignalSpy loaded(page.view(), SIGNAL(loadFinished(bool)));
+            list->setCurrentRow(1);
+            QVERIFY(loaded.wait(30000));
+            QTest::qWait(300);
+        } else {
+            list->setCurrentRow(1);
+        }
+        if (const QString shots = qEnvironmentVariable("HANDBOOK_SCREENSHOTS"); !shots.isEmpty())
+            page.grab().save(shots + u"/guides.png"_s);
+        AppFolder::set(m_folder);
+    }
+
+    // Somewhere in the list by the user's ways; its place; elsewhere; back by the place.
+    void placeRoundTrip_data()
+    {
+        QTest::addColumn<int>("sort");   // the radio item clicked
+        QTest::addColumn<int>("row");    // the list row clicked, -1 for none
+        QTest::addColumn<int>("resort"); // the radio item clicked after choosing, -1 for none
+        QTest::addColumn<int>("scroll"); // the list's scroll in eighths of its range
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("alphabetical, the first guide")
+            << 0 << 0 << -1 << 0 << u"alphabet"_s << u"000.htm"_s;
+        QTest::newRow("by arrival, a guide far down, scrolled")
+            << 1 << 45 << -1 << 6 << u"arrival"_s << u"014.htm"_s;
+        QTest::newRow("alphabetical, nothing chosen, scrolled to the end")
+            << 0 << -1 << -1 << 8 << u"alphabet"_s << QString();
+        QTest::newRow("sorted anew after choosing: the guide shown stays")
+            << 0 << 3 << 1 << 2 << u"arrival"_s << u"003.htm"_s;
+    }
+
+    void placeRoundTrip()
+    {
+        QFETCH(int, sort);
+        QFETCH(int, row);
+        QFETCH(int, resort);
+        QFETCH(int, scroll);
+        QFETCH(QString, tab);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        // Alphabetical order follows the numbers; the newest (highest) come first by arrival.
+        for (int n = 0; n < 60; ++n)
+            TestSupport::writeFile(dir.path(), u"guide/%1.htm"_s.arg(n, 3, 10, QChar(u'0')),
+                                   guide(u"Гайд %1"_s.arg(n, 2, 10, QChar(u'0'))));
+        AppFolder::set(dir.path());
+        GuideViewLoader::setModulePath(m_dir.path() + u"/no_such_module.so"_s);
+
+        GuidePage page;
+        page.resize(800, 480);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // Nothing chosen yet, whatever the list took on getting the focus.
+        QVERIFY(page.goTo(PagePlace{u"alphabet"_s, {}, {}, {}}));
+        QSignalSpy changed(&page, &HandbookPage::placeChanged);
+        auto *list = page.findChild<QListWidget *>(u"lbGuide"_s);
+        const auto clickSort = [&](int item) {
+            auto *button = qobject_cast<QRadioButton *>(
+                page.findChild<QRadioButton *>(item == 0 ? u"rgGuideSortAlphabet"_s : u"rgGuideSortArrival"_s));
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+        };
+        if (sort != 0)
+            clickSort(sort);
+        if (row >= 0) {
+            list->scrollToItem(list->item(row));
+            QCoreApplication::processEvents();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+            QCOMPARE(list->currentRow(), row);
+        }
+        if (resort >= 0)
+            clickSort(resort);
+        QScrollBar *bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() * scroll / 8);
+        QVERIFY(changed.count() > 0);
+
+        const PagePlace there = page.place();
+        QCOMPARE(there.tab, tab);
+        QCOMPARE(there.key, shown.isEmpty() ? QStringList() : QStringList{shown});
+        QCOMPARE(there.scroll.y(), bar->value());
+        if (!shown.isEmpty())
+            QVERIFY2(there.title.startsWith(u"Гайд "_s), qPrintable(there.title));
+        const QUrl url = page.shownUrl();
+        QCOMPARE(url.fileName(), shown);
+
+        // Elsewhere: the other sort, another guide, another scroll position.
+        QVERIFY(page.goTo(PagePlace{tab == u"alphabet" ? u"arrival"_s : u"alphabet"_s, {u"030.htm"_s}, {0, 3}, {}}));
+        QCOMPARE(page.shownUrl().fileName(), u"030.htm"_s);
+        QVERIFY(page.place() != there);
+
+        QVERIFY(page.goTo(there));
+        // The list's scroll position holds once the list, sorted anew, is laid out.
+        QTRY_COMPARE(page.place(), there);
+        QCOMPARE(page.shownUrl(), url);
+        QCOMPARE(bar->value(), there.scroll.y());
+        QCOMPARE(page.findChild<QRadioButton *>(u"rgGuideSortArrival"_s)->isChecked(), tab == u"arrival");
+        const int shownRow = shown.isEmpty() ? -1 : list->currentRow();
+        QCOMPARE(shownRow >= 0 ? list->item(shownRow)->text().endsWith(u"("_s + shown + u')') : shown.isEmpty(), true);
+        AppFolder::set(m_folder);
+    }
+
+    // A place whose guide has gone, or that no list has: refused, nothing changes.
+    void placeGone_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QStringList>("key");
+        QTest::newRow("guide file removed") << u"alphabet"_s << QStringList{u"002.htm"_s};
+        QTest::newRow("never a guide") << u"arrival"_s << QStringList{u"../info/adrop.inf"_s};
+        QTest::newRow("no such sort") << u"by size"_s << QStringList{u"001.htm"_s};
+    }
+
+    void placeGone()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QStringList, key);
+        QTemporaryDir dir;
+        TestSupport::writeFile(dir.path(), u"guide/001.htm"_s, guide(u"Первый"_s));
+        TestSupport::writeFile(dir.path(), u"guide/003.htm"_s, guide(u"Третий"_s));
+        TestSupport::writeFile(dir.path(), u"info/adrop.inf"_s, u"1 Крыса;Хвост;1;1;1;1"_s);
+        AppFolder::set(dir.path());
+        GuideViewLoader::setModulePath(m_dir.path() + u"/no_such_module.so"_s);
+        GuidePage page;
+        page.resize(800, 480);
+        QVERIFY(page.goTo(PagePlace{u"alphabet"_s, {u"003.htm"_s}, {}, {}}));
+        page.show();
+        const PagePlace before = page.place();
+        QCOMPARE(before.title, u"Третий"_s);
+        QSignalSpy changed(&page, &HandbookPage::placeChanged);
+        QVERIFY(!page.goTo(PagePlace{tab, key, {0, 1}, {}}));
+        QCOMPARE(page.place(), before);
+        QCOMPARE(page.shownUrl().fileName(), u"003.htm"_s);
+        QCOMPARE(changed.count(), 0);
+        AppFolder::set(m_folder);
+    }
+
+    // Another page shown, one with nothing to take the focus: the guide's view gives up the
+    // focus and tells assistive tools it is neither focused nor showing. (The engine's own
+    // document object keeps a focused flag of its own whatever has the focus; the page area
+    // leaves it out of the tree while the page is hidden.)
+    void hiddenViewIsNeitherFocusedNorShowing()
+    {
+        QAccessible::setActive(true);
+        GuideViewLoader::setModulePath(QStringLiteral(HANDBOOK_WEBVIEW_MODULE));
+        QWidget window;
+        auto *pages = new QStackedWidget(&window);
+        auto *page = new GuidePage;
+        auto *other = new QLabel(u"Другая страница"_s);
+        pages->addWidget(page);
+        pages->addWidget(other);
+        zeroMarginLayout<QVBoxLayout>(&window)->addWidget(pages);
+        window.resize(800, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("window not active");
+        if (!page->ensureView()) {
+            if (qEnvironmentVariableIsSet("HANDBOOK_REQUIRE_VIEW"))
+                QFAIL(qPrintable(page->viewError()));
+            QSKIP(qPrintable(u"no HTML view on this platform: "_s + page->viewError()));
+        }
+        QWidget *view = page->view();
+        QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
+        page->findChild<QListWidget *>(u"lbGuide"_s)->setCurrentRow(0);
+        QVERIFY(loaded.wait(30000));
+        view->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(view->hasFocus());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(iface);
+        QVERIFY(!iface->state().invisible);
+
+        pages->setCurrentWidget(other); // as the window does when another category is chosen
+        QVERIFY(!view->hasFocus());
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(!focus || (focus != view && !view->isAncestorOf(focus)), qPrintable(focus->objectName()));
+        QVERIFY(!iface->state().focused);
+        QVERIFY(iface->state().invisible);
     }
 
     void viewRunsNoScriptAndReachesNoHost()

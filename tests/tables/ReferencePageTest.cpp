@@ -3,10 +3,12 @@
 
 #include "data/AppFolder.h"
 #include "tables/DropPage.h"
+#include "tables/DropTableModel.h"
 #include "tables/FarmPage.h"
 #include "tables/MasterySpPage.h"
 #include "tables/ReferencePage.h"
 #include "tables/TabletsPage.h"
+#include "widgets/PagePlace.h"
 #include "widgets/FontSetup.h"
 
 #include <QApplication>
@@ -20,7 +22,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,6 +72,20 @@ QStringList column(const QTableWidget *grid, int col)
     return texts;
 }
 
+QString cell(const QTableView *grid, int row, int col)
+{
+    return grid->model()->index(row, col).data().toString();
+}
+
+// The highlighting's marks of the drop grid's rows, "+" for a marked one.
+QStringList marks(const QTableView *grid)
+{
+    QStringList out;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        out.append(grid->model()->index(r, 0).data(DropTableModel::MarkedRole).toBool() ? u"+"_s : QString());
+    return out;
+}
+
 QStringList labelTexts(const QWidget *page, const QString &prefix, int count)
 {
     QStringList texts;
@@ -104,6 +123,12 @@ private Q_SLOTS:
     void farmPlainLevelsAndBadKey();
 
     void bundledContent();
+
+    void placeRoundTrip_data();
+    void placeRoundTrip();
+    void placeSticksOnAFreshPage();
+    void placeGone_data();
+    void placeGone();
 
 private:
     // Runs `action` and returns the text of the message box it opens (closing it), or an empty
@@ -240,8 +265,8 @@ void ReferencePageTest::dropLoadsAndChoosesMiddleLevel()
 {
     write(u"info/adrop.inf"_s, kDrop);
     auto *page = showPage<DropPage>();
-    auto *grid = page->findChild<QTableWidget *>(u"sgDrop"_s);
-    QCOMPARE(grid->rowCount(), 7);
+    auto *grid = page->findChild<QTableView *>(u"sgDrop"_s);
+    QCOMPARE(grid->model()->rowCount(), 7);
     QCOMPARE(cell(grid, 1, 0), QString());
     QCOMPARE(cell(grid, 1, 1), u"Шкура"_s);
     QCOMPARE(cell(grid, 1, 3), u"13 (1)"_s);
@@ -266,8 +291,8 @@ void ReferencePageTest::dropKeyboardJumps_data()
     QTest::newRow("up onto a further row: its monster") << 3 << 0 << int(Qt::Key_Up) << 0 << 0;
     QTest::newRow("left from a material: its monster") << 4 << 1 << int(Qt::Key_Left) << 3 << 0;
     QTest::newRow("down past the last monster stays") << 5 << 0 << int(Qt::Key_Down) << 5 << 0;
-    QTest::newRow("right stops before the hidden column") << 2 << 5 << int(Qt::Key_Right) << 2 << 5;
-    QTest::newRow("end stops before the hidden column") << 2 << 1 << int(Qt::Key_End) << 2 << 5;
+    QTest::newRow("right stops at the last column") << 2 << 5 << int(Qt::Key_Right) << 2 << 5;
+    QTest::newRow("end goes to the last column") << 2 << 1 << int(Qt::Key_End) << 2 << 5;
     QTest::newRow("down in a material column") << 1 << 1 << int(Qt::Key_Down) << 2 << 1;
 }
 
@@ -280,22 +305,22 @@ void ReferencePageTest::dropKeyboardJumps()
     QFETCH(int, newCol);
     write(u"info/adrop.inf"_s, kDrop);
     auto *page = showPage<DropPage>();
-    auto *grid = page->findChild<QTableWidget *>(u"sgDrop"_s);
+    auto *grid = page->findChild<QTableView *>(u"sgDrop"_s);
     grid->setFocus();
-    grid->setCurrentCell(row, col);
-    QCOMPARE(grid->currentRow(), row);
+    grid->setCurrentIndex(grid->model()->index(row, col));
+    QCOMPARE(grid->currentIndex().row(), row);
     QTest::keyClick(grid, Qt::Key(key));
-    QCOMPARE(grid->currentRow(), newRow);
-    QCOMPARE(grid->currentColumn(), newCol);
-    QCOMPARE(grid->selectedItems().size(), 1);
-    QCOMPARE(grid->selectedItems().first(), grid->item(newRow, newCol));
+    QCOMPARE(grid->currentIndex().row(), newRow);
+    QCOMPARE(grid->currentIndex().column(), newCol);
+    QCOMPARE(grid->selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(grid->selectionModel()->selectedIndexes().first(), grid->model()->index(newRow, newCol));
 }
 
 void ReferencePageTest::dropHighlightWalk()
 {
     write(u"info/adrop.inf"_s, kDrop);
     auto *page = showPage<DropPage>();
-    auto *grid = page->findChild<QTableWidget *>(u"sgDrop"_s);
+    auto *grid = page->findChild<QTableView *>(u"sgDrop"_s);
     auto *element = page->findChild<QComboBox *>(u"RzComboBox2"_s);
     auto *level = page->findChild<QComboBox *>(u"RzComboBox1"_s);
     auto *highlight = page->findChild<QCheckBox *>(u"cbDropHighLight"_s);
@@ -307,39 +332,39 @@ void ReferencePageTest::dropHighlightWalk()
     QTest::mouseClick(highlight, Qt::LeftButton, {}, QPoint(5, highlight->height() / 2));
     QVERIFY(highlight->isChecked());
     // Water level 3 whatever the count; 13 is not 3.
-    QCOMPARE(column(grid, 6), (QStringList{u"+"_s, QString(), u"+"_s, QString(), u"+"_s, QString(), QString()}));
-    QCOMPARE(grid->item(2, 3)->data(Qt::AccessibleDescriptionRole).toString(), u"подсвечено"_s);
-    QCOMPARE(grid->currentRow(), 0);
-    QCOMPARE(grid->currentColumn(), 1);
+    QCOMPARE(marks(grid), (QStringList{u"+"_s, QString(), u"+"_s, QString(), u"+"_s, QString(), QString()}));
+    QCOMPARE(grid->model()->index(2, 3).data(Qt::AccessibleDescriptionRole).toString(), u"подсвечено"_s);
+    QCOMPARE(grid->currentIndex().row(), 0);
+    QCOMPARE(grid->currentIndex().column(), 1);
     QVERIFY(!element->isEnabled() && !level->isEnabled());
     QVERIFY(prior->isEnabled() && next->isEnabled());
     if (const QString shots = qEnvironmentVariable("HANDBOOK_SCREENSHOTS"); !shots.isEmpty())
         page->grab().save(shots + u"/tables-highlight.png"_s);
 
     QTest::mouseClick(next, Qt::LeftButton);
-    QCOMPARE(grid->currentRow(), 2);
+    QCOMPARE(grid->currentIndex().row(), 2);
     QTest::keyClick(grid, Qt::Key_F3); // the keyboard way to the next one
-    QTRY_COMPARE(grid->currentRow(), 4);
+    QTRY_COMPARE(grid->currentIndex().row(), 4);
     QTest::mouseClick(next, Qt::LeftButton);
-    QCOMPARE(grid->currentRow(), 4);
+    QCOMPARE(grid->currentIndex().row(), 4);
     QTest::keyClick(grid, Qt::Key_F3, Qt::ShiftModifier);
-    QTRY_COMPARE(grid->currentRow(), 2);
-    QCOMPARE(grid->currentColumn(), 1);
+    QTRY_COMPARE(grid->currentIndex().row(), 2);
+    QCOMPARE(grid->currentIndex().column(), 1);
 
     highlight->click();
-    QCOMPARE(column(grid, 6), QStringList(7));
+    QCOMPARE(marks(grid), QStringList(7));
     QVERIFY(element->isEnabled() && level->isEnabled());
     QVERIFY(!prior->isEnabled() && !next->isEnabled());
 
     // No row matching: nothing is selected anew and the walk finds nothing.
     level->setCurrentIndex(level->findText(u"12"_s));
-    grid->setCurrentCell(5, 2);
+    grid->setCurrentIndex(grid->model()->index(5, 2));
     highlight->click();
-    QCOMPARE(column(grid, 6), QStringList(7));
-    QCOMPARE(grid->currentRow(), 5);
+    QCOMPARE(marks(grid), QStringList(7));
+    QCOMPARE(grid->currentIndex().row(), 5);
     next->click();
     prior->click();
-    QCOMPARE(grid->currentRow(), 5);
+    QCOMPARE(grid->currentIndex().row(), 5);
 }
 
 void ReferencePageTest::dropMissingFileTriedAgain()
@@ -348,12 +373,12 @@ void ReferencePageTest::dropMissingFileTriedAgain()
     page->resize(796, 470);
     const QString message = messageOf([&] { page->show(); });
     QVERIFY2(message.contains(u"не найден"_s) && message.contains(u"adrop.inf"_s), qPrintable(message));
-    auto *grid = page->findChild<QTableWidget *>(u"sgDrop"_s);
-    QCOMPARE(grid->rowCount(), 0);
+    auto *grid = page->findChild<QTableView *>(u"sgDrop"_s);
+    QCOMPARE(grid->model()->rowCount(), 0);
 
     write(u"Info/ADROP.inf"_s, kDrop);
     QCOMPARE(messageOf([&] { reshow(page.get()); }), QString());
-    QCOMPARE(grid->rowCount(), 7);
+    QCOMPARE(grid->model()->rowCount(), 7);
 }
 
 void ReferencePageTest::dropEndlessLineCostsNoTime()
@@ -388,15 +413,17 @@ void ReferencePageTest::dropEndlessLineCostsNoTime()
     });
     const qint64 spent = threadCpuMs() - start;
     QVERIFY2(spent < kLimitMs, qPrintable(u"%1 ms"_s.arg(spent)));
-    auto *grid = page->findChild<QTableWidget *>(u"sgDrop"_s);
-    QVERIFY(grid->rowCount() >= 1);
+    auto *grid = page->findChild<QTableView *>(u"sgDrop"_s);
+    QVERIFY(grid->model()->rowCount() >= 1);
     // The cell shows the start of its text and tells no more than a sane hint's length of it.
-    const QTableWidgetItem *endless = grid->item(0, 1);
-    QVERIFY(endless->text().startsWith(u"zzz"_s));
-    QVERIFY2(endless->text().size() <= 1000, qPrintable(QString::number(endless->text().size())));
-    QVERIFY(endless->toolTip().startsWith(endless->text().chopped(1)));
-    QVERIFY(endless->toolTip().size() > endless->text().size() && endless->toolTip().size() <= 10000);
-    QCOMPARE(endless->data(Qt::AccessibleTextRole).toString(), endless->toolTip());
+    const QModelIndex endless = grid->model()->index(0, 1);
+    const QString text = endless.data().toString();
+    const QString hint = endless.data(Qt::ToolTipRole).toString();
+    QVERIFY(text.startsWith(u"zzz"_s));
+    QVERIFY2(text.size() <= 1000, qPrintable(QString::number(text.size())));
+    QVERIFY(hint.startsWith(text.chopped(1)));
+    QVERIFY(hint.size() > text.size() && hint.size() <= 10000);
+    QCOMPARE(endless.data(Qt::AccessibleTextRole).toString(), hint);
     QCOMPARE(cell(grid, 0, 0), u"3 Волк"_s);
     Q_UNUSED(message);
 }
@@ -408,8 +435,8 @@ void ReferencePageTest::dropBadLineKeepsRows()
     page->resize(796, 470);
     const QString message = messageOf([&] { page->show(); });
     QVERIFY2(message.contains(u"«x»"_s) && message.contains(u"строка 2"_s), qPrintable(message));
-    auto *grid = page->findChild<QTableWidget *>(u"sgDrop"_s);
-    QCOMPARE(grid->rowCount(), 2);
+    auto *grid = page->findChild<QTableView *>(u"sgDrop"_s);
+    QCOMPARE(grid->model()->rowCount(), 2);
     QCOMPARE(cell(grid, 1, 1), u"Шкура"_s);
     QCOMPARE(page->findChild<QComboBox *>(u"RzComboBox1"_s)->count(), 0);
     // The rows read stay: the file is not read again.
@@ -502,8 +529,7 @@ void ReferencePageTest::farmPlainLevelsAndBadKey()
 void ReferencePageTest::bundledContent()
 {
     const QString content = qEnvironmentVariable("HANDBOOK_TEST_FIXTURES") + u"/../content"_s;
-    if (!QFileInfo::exists(content + u"/info/adrop.inf"_s))
-        QSKIP("the bundled content is not there");
+    QVERIFY2(QFileInfo::exists(content + u"/info/adrop.inf"_s), qPrintable(content));
     AppFolder::set(content);
     auto *page = new ReferencePage;
     m_page.reset(page);
@@ -524,8 +550,20 @@ void ReferencePageTest::bundledContent()
     QCOMPARE(page->findChild<QTreeWidget *>(u"lvMasterySP"_s)->topLevelItemCount(), 70);
     QCOMPARE(page->findChild<QTreeWidget *>(u"lvExpSP"_s)->topLevelItemCount(), 70);
     QCOMPARE(page->findChild<QLabel *>(u"lExpSP_Title"_s)->text(), u"Таблица EXP и SP"_s);
-    auto *drop = page->findChild<QTableWidget *>(u"sgDrop"_s);
-    QVERIFY(drop->rowCount() > 40);
+    auto *drop = page->findChild<QTableView *>(u"sgDrop"_s);
+    QVERIFY(drop->model()->rowCount() > 40);
+    // Every text cut off at its column's edge is read whole in its hint.
+    int hinted = 0;
+    for (int r = 0; r < drop->model()->rowCount(); ++r) {
+        for (int c = 0; c < drop->model()->columnCount(); ++c) {
+            const QModelIndex index = drop->model()->index(r, c);
+            const QString text = index.data().toString();
+            const bool cut = drop->fontMetrics().horizontalAdvance(text) > drop->columnWidth(c) - 6;
+            QCOMPARE(index.data(Qt::ToolTipRole).toString(), cut ? text : QString());
+            hinted += cut;
+        }
+    }
+    QVERIFY(hinted > 0);
     QCOMPARE(page->findChild<QComboBox *>(u"RzComboBox1"_s)->currentText(), u"5"_s);
     QVERIFY(page->findChild<QTableWidget *>(u"sgTablets"_s)->rowCount() > 3);
     auto *farm = page->findChild<QTableWidget *>(u"sgFarm"_s);
@@ -537,6 +575,206 @@ void ReferencePageTest::bundledContent()
         QVERIFY2(least.width() <= 560 && least.height() <= 300, qPrintable(tabs->tabText(i)));
     }
     QVERIFY(page->minimumSizeHint().width() <= 560);
+}
+
+namespace {
+
+// What the user sees of a place: the table shown, the current cell of its view, the radio
+// item chosen and the view's scroll position.
+struct Seen
+{
+    int tab = -1;
+    int row = -1;
+    int col = -1;
+    int item = -1;
+    QPoint scroll;
+    bool operator==(const Seen &) const = default;
+};
+
+QAbstractItemView *viewOf(QWidget *page, const QString &name)
+{
+    return page->findChild<QAbstractItemView *>(name);
+}
+
+Seen seen(QWidget *page, const QString &viewName)
+{
+    Seen out;
+    out.tab = page->findChild<QTabWidget *>(u"pcInfoTable"_s)->currentIndex();
+    QAbstractItemView *view = viewOf(page, viewName);
+    out.row = view->currentIndex().row();
+    out.col = view->currentIndex().column();
+    const QList<QRadioButton *> items = page->findChild<QGroupBox *>(u"rgTablets"_s)->findChildren<QRadioButton *>();
+    for (int i = 0; i < items.size() && out.tab == 2; ++i)
+        if (items.at(i)->isChecked())
+            out.item = i;
+    out.scroll = QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+    return out;
+}
+
+} // namespace
+
+// Somewhere in a table, by the user's ways; its place; elsewhere; back by the place.
+void ReferencePageTest::placeRoundTrip_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("item"); // the tablets' radio item to click, -1 for none
+    QTest::addColumn<int>("row");  // -1: nothing selected; -2: the last row
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("scroll"); // the vertical scroll in eighths of its range
+    QTest::addColumn<QStringList>("key");
+
+    QTest::newRow("EXP table, a level, scrolled")
+        << 0 << u"lvExpSP"_s << -1 << 40 << 0 << 5 << QStringList{u"exp"_s, u"41"_s};
+    QTest::newRow("mastery table, a level")
+        << 0 << u"lvMasterySP"_s << -1 << 3 << 0 << 0 << QStringList{u"mastery"_s, u"4"_s};
+    QTest::newRow("mastery table, scrolled, nothing chosen")
+        << 0 << u"lvMasterySP"_s << -1 << -1 << 0 << 8 << QStringList{u"mastery"_s};
+    QTest::newRow("drop, a monster")
+        << 1 << u"sgDrop"_s << -1 << 0 << 0 << 0 << QStringList();
+    QTest::newRow("drop, a further material's element, scrolled")
+        << 1 << u"sgDrop"_s << -1 << 37 << 4 << 3 << QStringList();
+    QTest::newRow("drop, nothing chosen, scrolled to the end")
+        << 1 << u"sgDrop"_s << -1 << -1 << 0 << 8 << QStringList();
+    QTest::newRow("tablets, second table, a tablet")
+        << 2 << u"sgTablets"_s << 1 << 1 << 2 << 0 << QStringList();
+    QTest::newRow("tablets, a named table")
+        << 2 << u"sgTablets"_s << 7 << -1 << 0 << 0 << QStringList{u"Festive"_s};
+    QTest::newRow("farm, the totals")
+        << 3 << u"sgFarm"_s << -1 << -2 << 5 << 8 << QStringList{u"sum"_s, u"5"_s};
+}
+
+void ReferencePageTest::placeRoundTrip()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, view);
+    QFETCH(int, item);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, scroll);
+    QFETCH(QStringList, key);
+
+    AppFolder::set(qEnvironmentVariable("HANDBOOK_TEST_FIXTURES") + u"/../content"_s);
+    auto *page = new ReferencePage;
+    m_page.reset(page);
+    page->resize(800, 480);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QSignalSpy changed(page, &HandbookPage::placeChanged);
+
+    // There, as a user goes: the tab, the radio item, the cell, the scroll bar.
+    auto *tabs = page->findChild<QTabWidget *>(u"pcInfoTable"_s);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+    QCOMPARE(tabs->currentIndex(), tab);
+    if (item >= 0) {
+        auto *button = page->findChild<QGroupBox *>(u"rgTablets"_s)->findChildren<QRadioButton *>().at(item);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, button->height() / 2));
+    }
+    QAbstractItemView *grid = viewOf(page, view);
+    QVERIFY(grid);
+    if (row != -1) {
+        const int r = row == -2 ? grid->model()->rowCount() - 1 : row;
+        grid->scrollTo(grid->model()->index(r, col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(r, col)).center());
+        QCOMPARE(grid->currentIndex().row(), r);
+    }
+    QScrollBar *bar = grid->verticalScrollBar();
+    if (scroll > 0)
+        QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum() * scroll / 8);
+    QCoreApplication::processEvents();
+    QVERIFY(changed.count() > 0);
+
+    const PagePlace there = page->place();
+    const Seen seenThere = seen(page, view);
+    QCOMPARE(there.tab, (QStringList{u"mastery"_s, u"drop"_s, u"tablets"_s, u"farm"_s}.at(tab)));
+    if (!key.isEmpty())
+        QCOMPARE(there.key, key);
+    QCOMPARE(there.key.isEmpty(), row == -1 && tab == 1);
+    QCOMPARE(there.scroll.y(), bar->value());
+    QVERIFY2(there.title.startsWith(tabs->tabText(tab)), qPrintable(there.title));
+
+    // Elsewhere: another table, another cell.
+    QVERIFY(page->goTo(PagePlace{u"tablets"_s, {u"Level3"_s}, {}, {}}));
+    QVERIFY(page->goTo(PagePlace{u"drop"_s, {u"3 Болотная пиявка"_s, u"Пух одуванчика"_s, u"0"_s}, {0, 3}, {}}));
+    QVERIFY(page->place() != there);
+
+    QVERIFY(page->goTo(there));
+    QCoreApplication::processEvents();
+    QCOMPARE(page->place(), there);
+    const Seen back = seen(page, view);
+    QCOMPARE(back.tab, seenThere.tab);
+    QCOMPARE(back.item, seenThere.item);
+    QCOMPARE(back.row, seenThere.row);
+    QCOMPARE(back.col, seenThere.col);
+    QCOMPARE(back.scroll, seenThere.scroll);
+}
+
+// A place given before the page is shown: the scroll position holds once the view is laid out.
+void ReferencePageTest::placeSticksOnAFreshPage()
+{
+    AppFolder::set(qEnvironmentVariable("HANDBOOK_TEST_FIXTURES") + u"/../content"_s);
+    auto *page = new ReferencePage;
+    m_page.reset(page);
+    page->resize(800, 480);
+    const PagePlace place{u"drop"_s, {}, {0, 30}, {}};
+    QVERIFY(page->goTo(place));
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    auto *grid = viewOf(page, u"sgDrop"_s);
+    QTRY_COMPARE(grid->verticalScrollBar()->value(), 30);
+    QCOMPARE(page->place().scroll, QPoint(0, 30));
+    QCOMPARE(page->findChild<QTabWidget *>(u"pcInfoTable"_s)->currentIndex(), 1);
+}
+
+// A place whose table, row or item is no longer in the files: refused, nothing changes.
+void ReferencePageTest::placeGone_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QStringList>("key");
+
+    QTest::newRow("no such table") << u"prices"_s << QStringList();
+    QTest::newRow("drop: monster gone") << u"drop"_s << QStringList{u"7 Тролль"_s, u"Клык"_s, u"1"_s};
+    QTest::newRow("drop: material gone") << u"drop"_s << QStringList{u"3 Волк"_s, u"Рог"_s, u"1"_s};
+    QTest::newRow("drop: further row's first cell") << u"drop"_s << QStringList{u"3 Волк"_s, u"Шкура"_s, u"0"_s};
+    QTest::newRow("tablets: table gone") << u"tablets"_s << QStringList{u"Level9"_s};
+    QTest::newRow("tablets: tablet gone") << u"tablets"_s << QStringList{u"Level1"_s, u"Пыль"_s, u"1"_s};
+    QTest::newRow("farm: level gone") << u"farm"_s << QStringList{u"05"_s, u"1"_s};
+    QTest::newRow("farm: no such column") << u"farm"_s << QStringList{u"01"_s, u"40"_s};
+    QTest::newRow("mastery: level gone") << u"mastery"_s << QStringList{u"exp"_s, u"9"_s};
+    QTest::newRow("mastery: no such list") << u"mastery"_s << QStringList{u"pets"_s};
+    QTest::newRow("farm file gone") << u"farm-gone"_s << QStringList();
+}
+
+void ReferencePageTest::placeGone()
+{
+    QFETCH(QString, tab);
+    QFETCH(QStringList, key);
+    write(u"info/adrop.inf"_s, kDrop);
+    write(u"info/spexp.inf"_s, u"[Main]\r\n1=10;1;1;1\r\n2=20;2;2;2\r\n"_s);
+    write(u"info/mastery.inf"_s, u"[Main]\r\n1=3;3\r\n"_s);
+    write(u"info/tablets.inf"_s, u"[Main]\r\nLevels=1\r\n[Level1]\r\nКапля=1;2;3;4\r\n"_s);
+    if (tab != u"farm-gone")
+        write(u"info/farm.inf"_s, u"[Farm]\r\n01=1;1\r\n02=2;2\r\nsum=3;3\r\n"_s);
+    auto *page = new ReferencePage;
+    m_page.reset(page);
+    page->resize(800, 480);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    // Somewhere first, so that a change would show.
+    QVERIFY(page->goTo(PagePlace{u"drop"_s, {u"5 Жук"_s, u"Лапка"_s, u"3"_s}, {}, {}}));
+    const PagePlace before = page->place();
+    QCOMPARE(before.key, (QStringList{u"5 Жук"_s, u"Лапка"_s, u"3"_s}));
+    QCOMPARE(before.title, u"Алхимический лут — 5 Жук: Лапка"_s);
+    QSignalSpy changed(page, &HandbookPage::placeChanged);
+
+    bool went = true;
+    const QString messages = messageOf([&] { went = page->goTo(PagePlace{tab == u"farm-gone" ? u"farm"_s : tab, key, {0, 5}, {}}); });
+    QVERIFY(!went);
+    QCOMPARE(page->place(), before);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(page->findChild<QTabWidget *>(u"pcInfoTable"_s)->currentIndex(), 1);
+    QCOMPARE(messages, QString());
 }
 
 QTEST_MAIN(ReferencePageTest)

@@ -2,10 +2,13 @@
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
 #include "tables/DropTable.h"
+#include "tables/DropTableModel.h"
 #include "tables/FarmTable.h"
 #include "tables/LevelTableListing.h"
 #include "tables/TabletsTable.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -62,6 +65,7 @@ private Q_SLOTS:
     void selectCellJumps();
     void stepping_data();
     void stepping();
+    void dropModelRolesAndMarks();
 
     void tabletItemsAndSections();
     void tabletRows();
@@ -267,7 +271,7 @@ void TablesLogicTest::selectCellJumps_data()
 
     QTest::newRow("data cell") << 0 << 0 << 2 << 1 << true << -1 << 2 << 1;
     QTest::newRow("monster's first row") << 1 << 1 << 0 << 3 << true << -1 << 0 << 3;
-    QTest::newRow("mark column never") << 1 << 1 << 6 << 2 << false << -1 << 1 << 1;
+    QTest::newRow("past the last column never") << 1 << 1 << 6 << 2 << false << -1 << 1 << 1;
     QTest::newRow("down onto further row: next monster") << 0 << 0 << 0 << 1 << false << 3 << 0 << 3;
     QTest::newRow("up onto further row: its monster") << 0 << 3 << 0 << 2 << false << 0 << 0 << 0;
     QTest::newRow("left from material: its monster") << 1 << 4 << 0 << 4 << false << 3 << 1 << 3;
@@ -323,6 +327,53 @@ void TablesLogicTest::stepping()
     QCOMPARE(DropTable::findMarked({false, true, false, true, false}, from, step), found);
 }
 
+void TablesLogicTest::dropModelRolesAndMarks()
+{
+    const QString longName = QString(300, u'я');
+    const DropTable table = DropTable::parse(
+        Cp1251::encode(QString(u"3 Волк;Клык;1 (1);3 (2);2 (1);1 (1)\r\n;Шкура;1 (1);13 (1);1 (1);4 (3)\r\n"
+                       ";Коготь;2 (1);3 (12);1 (1);7 (1)\r\n5 Жук;"_s + longName + u";1 (1);3 (3);1 (1);1 (1)\r\n"_s)),
+        u"adrop.inf"_s);
+    DropTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setTable(table);
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.columnCount(), 6);
+    QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), u"Вода"_s);
+    QCOMPARE(model.index(1, 1).data().toString(), u"Шкура"_s);
+    QCOMPARE(model.index(2, 0).data(DropTableModel::MonsterRole).toString(), u"3 Волк"_s);
+    QCOMPARE(model.index(2, 0).data(DropTableModel::MonsterRowRole).toBool(), false);
+    QCOMPARE(model.index(3, 2).data(DropTableModel::MonsterRowRole).toBool(), true);
+    QCOMPARE(model.findRow(u"3 Волк"_s, u"Коготь"_s), 2);
+    QCOMPARE(model.findRow(u"5 Жук"_s, u"Коготь"_s), -1);
+
+    // A long text is capped in its cell and told in its hint; a short one has a hint only when
+    // the view says it is cut off.
+    QCOMPARE(model.index(3, 1).data().toString().size(), DropTable::kMaxShownChars + 1);
+    QCOMPARE(model.index(3, 1).data(Qt::ToolTipRole).toString(), longName);
+    QVERIFY(model.index(0, 1).data(Qt::ToolTipRole).isNull());
+    model.setCutOffCheck([](int col, const QString &text) { return col == 1 && text.size() > 4; });
+    QVERIFY(model.index(0, 1).data(Qt::ToolTipRole).isNull());
+    QCOMPARE(model.index(1, 1).data(Qt::ToolTipRole).toString(), u"Шкура"_s);
+
+    // Water level 3 whatever the count; 13 is not 3. Only the chosen column is told highlighted.
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QCOMPARE(model.mark(true, 3, u"3"_s), 0);
+    QCOMPARE(model.marks(), (QList<bool>{true, false, true, true}));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model.index(2, 5).data(DropTableModel::MarkedRole).toBool(), true);
+    QCOMPARE(model.index(2, 3).data(Qt::AccessibleDescriptionRole).toString(), u"подсвечено"_s);
+    QVERIFY(model.index(2, 2).data(Qt::AccessibleDescriptionRole).isNull());
+    QVERIFY(model.index(1, 3).data(Qt::AccessibleDescriptionRole).isNull());
+    QCOMPARE(model.mark(false, 3, u"3"_s), -1);
+    QCOMPARE(model.marks(), QList<bool>(4, false));
+    QVERIFY(model.index(2, 3).data(Qt::AccessibleDescriptionRole).isNull());
+    // A new table starts unmarked.
+    model.mark(true, 2, u"1"_s);
+    model.setTable(table);
+    QCOMPARE(model.marks(), QList<bool>(4, false));
+}
+
 void TablesLogicTest::tabletItemsAndSections()
 {
     const TIniFile file = ini(kTablets);
@@ -347,6 +398,9 @@ void TablesLogicTest::tabletRows()
         {u"Капля"_s, u"5 (1)"_s, u"6 (2)"_s, u"7 (3)"_s, QString()},
     };
     QCOMPARE(TabletsTable::rows(file, u"Level1"_s), rows);
+    // The keys of the same rows, the empty one left out as it is.
+    QCOMPARE(TabletsTable::rowKeys(file, u"Level1"_s),
+             (QStringList{u"Пилюля of Vigor"_s, u"Пилюля of Nothing"_s, u"Капля"_s}));
     QCOMPARE(TabletsTable::rows(file, u"Level3"_s), QList<QStringList>());
     QCOMPARE(TabletsTable::tabletName(file, u"Ветер of vigor of Rain"_s), u"Ветер of vigor of Rain"_s);
 }
