@@ -86,6 +86,7 @@ private Q_SLOTS:
     void placeRoundTrip_data();
     void placeRoundTrip();
     void placeOfGoneDataChangesNothing();
+    void goToBeforeThePageIsShown();
     void userChoicesReportThePlace();
 
 private:
@@ -558,6 +559,39 @@ void MapsPageTest::placeOfGoneDataChangesNothing()
     QVERIFY(!m_page->goTo(mob20));
     QVERIFY(m_page->place() == before);
     QCOMPARE(m_page->mobPage()->model()->index(20, 1).data().toString(), u"Mob20"_s);
+}
+
+// The window may send the page somewhere before it is on screen or at its final size: what it
+// shows then, scroll included, is that place.
+void MapsPageTest::goToBeforeThePageIsShown()
+{
+    QVERIFY(m_page->showMob(1, 20));
+    m_page->mobPage()->mapScroll()->horizontalScrollBar()->setValue(123);
+    m_page->mobPage()->mapScroll()->verticalScrollBar()->setValue(45);
+    const PagePlace mob = m_page->place();
+    QVERIFY(m_page->goTo({u"tsUnique"_s, {u"Серый Саван"_s}, {}, {}}));
+    const PagePlace unique = m_page->place();
+    for (const PagePlace &place : {mob, unique}) {
+        for (const bool shown : {false, true}) {
+            MapsPage fresh(m_links);
+            const PagePlace first = fresh.place();
+            QCOMPARE(first.tab, u"tsNPC1"_s);
+            QVERIFY(first.key.isEmpty());
+            QCOMPARE(first.title, u"Карты — Тарнхольм"_s);
+            if (shown) {
+                // Shown where the whole map fits: the scroll waits for the range of the final size.
+                fresh.resize(1400, 1000);
+                fresh.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+            }
+            QVERIFY(fresh.goTo(place));
+            fresh.resize(m_page->size());
+            fresh.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+            QTest::qWait(50);
+            QVERIFY2(fresh.place() == place, qPrintable(fresh.place().title + u" "_s + QString::number(fresh.place().scroll.y())));
+        }
+    }
 }
 
 // Every choice the user makes and every scroll of a map is reported.
