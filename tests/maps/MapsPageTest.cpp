@@ -269,6 +269,15 @@ void MapsPageTest::monsterPageLoadsTheFirstBand()
     QVERIFY(picture->pixmap().isNull());
     QVERIFY(!page->findChild<QLabel *>(u"lMOBAggressive"_s)->isVisible());
     QCOMPARE(map->outlineRects().value(0), QRect(80, 20, 50, 50));
+
+    // A band without monsters is loaded all the same: showing the page again keeps it.
+    page->findChild<QAbstractButton *>(u"rgMOBLvl1"_s)->click();
+    QCOMPARE(model->rowCount(), 0);
+    m_page->pages()->setCurrentIndex(0);
+    m_page->pages()->setCurrentWidget(page);
+    QCOMPARE(page->band(), 2);
+    QVERIFY(page->findChild<QAbstractButton *>(u"rgMOBLvl1"_s)->isChecked());
+    QCOMPARE(model->rowCount(), 0);
 }
 
 void MapsPageTest::clickingASquareSelectsItsMonster()
