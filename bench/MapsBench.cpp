@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QScrollArea>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
@@ -48,11 +48,11 @@ void BM_PlainPaint(benchmark::State &state)
 void BM_ChooseMonster(benchmark::State &state)
 {
     setFit(state.range(0) != 0);
-    auto *list = g_page->findChild<QTreeWidget *>(u"lvMOBs"_s);
-    const int rows = list->topLevelItemCount();
+    auto *list = g_page->findChild<QTreeView *>(u"lvMOBs"_s);
+    const int rows = list->model()->rowCount();
     int i = 0;
     for (auto _ : state) {
-        list->setCurrentItem(list->topLevelItem(++i % rows));
+        list->setCurrentIndex(list->model()->index(++i % rows, 0));
         paintMap();
     }
 }
@@ -61,7 +61,7 @@ void BM_ChooseMonster(benchmark::State &state)
 void BM_DrawSquares(benchmark::State &state)
 {
     setFit(state.range(0) != 0);
-    const int rows = g_page->findChild<QTreeWidget *>(u"lvMOBs"_s)->topLevelItemCount();
+    const int rows = g_page->findChild<QTreeView *>(u"lvMOBs"_s)->model()->rowCount();
     int row = 0;
     for (auto _ : state) {
         row = (row + 1) % rows;

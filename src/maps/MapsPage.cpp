@@ -1,23 +1,29 @@
 #include "MapsPage.h"
 
+#include "MobListModel.h"
 #include "MobPage.h"
+#include "NpcListModel.h"
 #include "NpcMapPage.h"
 #include "NpcMarkers.h"
+#include "UniqueListModel.h"
 #include "UniquePage.h"
+#include "data/DataValues.h"
+#include "widgets/ErrorReport.h"
 #include "widgets/PageLinks.h"
 #include "widgets/ZeroMargins.h"
 
 #include <QCoreApplication>
+#include <QLayout>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-}
-
-MapsPage::MapsPage(PageLinks *links, QWidget *parent) : QWidget(parent), m_links(links)
+MapsPage::MapsPage(PageLinks *links, QWidget *parent) : HandbookPage(parent), m_links(links)
 {
     pcMaps = new QTabWidget(this);
     pcMaps->setObjectName(u"pcMaps"_s);
@@ -27,6 +33,7 @@ MapsPage::MapsPage(PageLinks *links, QWidget *parent) : QWidget(parent), m_links
         m_npcPages[map] = new NpcMapPage(map);
         m_npcPages[map]->setObjectName(u"tsNPC%1"_s.arg(map + 1));
         pcMaps->addTab(m_npcPages[map], NpcMaps::mapCaption(map));
+        connect(m_npcPages[map], &NpcMapPage::shownChanged, this, [this, map] { innerPageChanged(m_npcPages[map]); });
     }
     tsMOB = new MobPage;
     tsMOB->setObjectName(u"tsMOB"_s);
@@ -36,11 +43,21 @@ MapsPage::MapsPage(PageLinks *links, QWidget *parent) : QWidget(parent), m_links
             m_links->showCategoryTag(CategoryTag::Maps);
         pcMaps->setCurrentWidget(tsMOB);
     });
+    connect(tsMOB, &MobPage::shownChanged, this, [this] { innerPageChanged(tsMOB); });
     tsUnique = new UniquePage;
     tsUnique->setObjectName(u"tsUnique"_s);
     pcMaps->addTab(tsUnique, u"Уникальные"_s);
+    connect(tsUnique, &UniquePage::shownChanged, this, [this] { innerPageChanged(tsUnique); });
     pcMaps->setCurrentIndex(0);
+    connect(pcMaps, &QTabWidget::currentChanged, this, [this] { Q_EMIT placeChanged(); });
     zeroMarginLayout<QVBoxLayout>(this)->addWidget(pcMaps);
+    for (QWidget *page : {static_cast<QWidget *>(m_npcPages[0]), static_cast<QWidget *>(m_npcPages[1]),
+                          static_cast<QWidget *>(m_npcPages[2]), static_cast<QWidget *>(m_npcPages[3]),
+                          static_cast<QWidget *>(tsMOB), static_cast<QWidget *>(tsUnique)}) {
+        QScrollArea *area = mapScroll(page);
+        for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+            connect(bar, &QScrollBar::rangeChanged, this, [this, area] { applyPendingScroll(area); });
+    }
 }
 
 NpcMapPage *MapsPage::npcPage(int map) const
@@ -61,12 +78,8 @@ void MapsPage::setMobMapStretch(bool on)
 bool MapsPage::GetNPCMap(bool Show, const QString &Name)
 {
     QList<QStringList> lists;
-    for (NpcMapPage *page : m_npcPages) {
-        QStringList rows;
-        for (int row = 0; row < page->rowCount(); ++row)
-            rows.append(page->rowText(row));
-        lists.append(rows);
-    }
+    for (int map = 0; map < NpcMaps::kMapCount; ++map)
+        lists.append(NpcMaps::rows(map));
     // Only the last match is left on screen, so it is the only one shown.
     const std::optional<NpcMaps::NpcPlace> place = NpcMaps::findNpc(lists, Name);
     if (!place)
@@ -79,7 +92,7 @@ bool MapsPage::GetNPCMap(bool Show, const QString &Name)
 bool MapsPage::showNpc(int map, int row)
 {
     NpcMapPage *page = npcPage(map);
-    if (!page || row < 0 || row >= page->rowCount())
+    if (!page || row < 0 || row >= page->model()->rowCount())
         return false;
     if (m_links)
         m_links->showCategoryTag(CategoryTag::Maps);
@@ -97,4 +110,134 @@ bool MapsPage::showMob(int band, int row)
 bool MapsPage::GetMOBMap(const QString &Name)
 {
     return tsMOB->GetMOBMap(Name);
+}
+
+QScrollArea *MapsPage::mapScroll(const QWidget *page) const
+{
+    if (page == tsMOB)
+        return tsMOB->mapScroll();
+    if (page == tsUnique)
+        return tsUnique->scrollArea();
+    for (NpcMapPage *npc : m_npcPages) {
+        if (page == npc)
+            return npc->scrollArea();
+    }
+    return nullptr;
+}
+
+void MapsPage::innerPageChanged(QWidget *page)
+{
+    if (!m_applyingScroll)
+        m_pendingScroll.remove(mapScroll(page));
+    if (page == pcMaps->currentWidget())
+        Q_EMIT placeChanged();
+}
+
+PagePlace MapsPage::place() const
+{
+    QWidget *page = pcMaps->currentWidget();
+    PagePlace place;
+    place.tab = page->objectName();
+    if (const QScrollArea *area = mapScroll(page))
+        place.scroll = QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+    QString shown;
+    if (page == tsMOB) {
+        place.key = tsMOB->shownKey();
+        const int band = place.key.value(0).toInt();
+        shown = u"МОБы"_s;
+        if (band >= 1)
+            shown += u" "_s + MobCatalogue::bandCaption(band);
+        if (place.key.size() > 1) {
+            const MobListModel *mobs = tsMOB->model();
+            const int row = mobs->rowOfName(place.key.at(1));
+            shown += u" — "_s + mobs->index(row, 0).data(MobListModel::ListedNameRole).toString();
+        }
+    } else if (page == tsUnique) {
+        shown = u"Уникальные"_s;
+        if (const QString name = tsUnique->chosenName(); !name.isEmpty()) {
+            place.key = QStringList{name};
+            shown += u" — "_s + name;
+        }
+    } else {
+        const auto *npc = static_cast<const NpcMapPage *>(page);
+        shown = NpcMaps::placeName(npc->map());
+        const int marker = npc->chosenMarker();
+        if (marker >= 1 && marker <= npc->model()->rowCount()) {
+            const QString name = npc->model()->index(marker - 1).data(NpcListModel::NameRole).toString();
+            place.key = QStringList{name};
+            shown += u" — "_s + name;
+        }
+    }
+    place.title = u"Карты — "_s + shown;
+    return place;
+}
+
+bool MapsPage::goTo(const PagePlace &place)
+{
+    QWidget *page = nullptr;
+    for (int i = 0; i < pcMaps->count(); ++i) {
+        if (pcMaps->widget(i)->objectName() == place.tab)
+            page = pcMaps->widget(i);
+    }
+    if (!page)
+        return false;
+    m_pendingScroll.clear();
+    if (page == tsMOB) {
+        int band = 1;
+        if (!place.key.isEmpty() && (!DataValues::parseInteger(place.key.first(), band) || band < 1
+                                     || band > MobCatalogue::kBandCount))
+            return false;
+        bool found = true;
+        ErrorReport::guarded(this, [&] {
+            if (place.key.isEmpty()) {
+                if (!tsMOB->isLoaded())
+                    tsMOB->LoadMobs(1);
+            } else {
+                found = tsMOB->showKey(band, place.key.value(1));
+            }
+        });
+        if (!found)
+            return false;
+        pcMaps->setCurrentWidget(tsMOB);
+    } else if (page == tsUnique) {
+        const QString name = place.key.value(0);
+        if (!name.isEmpty() && tsUnique->model()->rowOfName(name) < 0)
+            return false;
+        pcMaps->setCurrentWidget(tsUnique);
+        if (!name.isEmpty())
+            tsUnique->choose(name);
+    } else {
+        auto *npc = static_cast<NpcMapPage *>(page);
+        const QString name = place.key.value(0);
+        const int row = name.isEmpty() ? -1 : npc->model()->rowOfName(name);
+        if (!name.isEmpty() && row < 0)
+            return false;
+        pcMaps->setCurrentWidget(npc);
+        npc->showRow(row);
+    }
+    restoreScroll(mapScroll(page), place.scroll);
+    return true;
+}
+
+void MapsPage::restoreScroll(QScrollArea *area, QPoint position)
+{
+    // The page just shown may not be laid out yet: its scroll bars get their range from that.
+    if (QLayout *pageLayout = layout())
+        pageLayout->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_pendingScroll.insert(area, position);
+    applyPendingScroll(area);
+}
+
+void MapsPage::applyPendingScroll(QScrollArea *area)
+{
+    const auto pending = m_pendingScroll.constFind(area);
+    if (pending == m_pendingScroll.cend())
+        return;
+    const QPoint position = *pending;
+    const QScopedValueRollback applying(m_applyingScroll, true);
+    area->horizontalScrollBar()->setValue(position.x());
+    area->verticalScrollBar()->setValue(position.y());
+    if (area->horizontalScrollBar()->value() == position.x() && area->verticalScrollBar()->value() == position.y())
+        m_pendingScroll.remove(area);
 }

@@ -1,21 +1,30 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/HandbookPage.h"
+
+#include <QHash>
 
 class MobPage;
 class NpcMapPage;
 class PageLinks;
+class QScrollArea;
 class QTabWidget;
 class UniquePage;
 
 // The maps page `tsMaps`: NPC maps of the three towns and of the NPCs outside them, the
 // monster catalogue and the unique monsters, each on a page of `pcMaps`.
-class MapsPage : public QWidget
+// Its place: the inner page by object name ("tsNPC1" … "tsNPC4", "tsMOB", "tsUnique"); the
+// NPC's name, the band's number and the monster's name as stored, or the unique monster's name;
+// the scroll of the inner page's map.
+class MapsPage : public HandbookPage
 {
     Q_OBJECT
 
 public:
     explicit MapsPage(PageLinks *links, QWidget *parent = nullptr);
+
+    PagePlace place() const override;
+    bool goTo(const PagePlace &place) override;
 
     // Whether the monster map is fitted into the visible area (the "MobMapStretch" setting).
     bool mobMapStretch() const;
@@ -35,9 +44,18 @@ public:
     UniquePage *uniquePage() const { return tsUnique; }
 
 private:
+    // The scroll area whose position is the place's scroll, of the inner page shown.
+    QScrollArea *mapScroll(const QWidget *page) const;
+    // Sets the scroll bars, again once the layout gives them their range if it is not there yet.
+    void restoreScroll(QScrollArea *area, QPoint position);
+    void applyPendingScroll(QScrollArea *area);
+    void innerPageChanged(QWidget *page);
+
     PageLinks *m_links;
     QTabWidget *pcMaps;
     NpcMapPage *m_npcPages[4];
     MobPage *tsMOB;
     UniquePage *tsUnique;
+    QHash<QScrollArea *, QPoint> m_pendingScroll;
+    bool m_applyingScroll = false;
 };

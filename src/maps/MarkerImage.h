@@ -26,10 +26,6 @@ public:
     void setCentred(bool centred);
     void setBorder(bool border);
 
-    // Marker number or spawn entry under the pointer, as the page keeps it.
-    int tag() const { return m_tag; }
-    void setTag(int tag) { m_tag = tag; }
-
     // A band of width pixels just inside rect (right and bottom exclusive), in image pixels.
     void addOutline(const QRect &rect, const QColor &colour, int width);
     void clearOutlines();
@@ -67,5 +63,4 @@ private:
     bool m_centred = false;
     bool m_border = false;
     bool m_pressed = false;
-    int m_tag = 0;
 };

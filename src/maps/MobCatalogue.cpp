@@ -42,6 +42,7 @@ Band loadBand(const TIniFile &reader, int n)
     for (const QString &key : keys) {
         const int row = int(band.levels.size());
         band.levels.append(reader.ReadString(mobs, key, QString()));
+        band.keys.append(key);
         band.names.append(reader.ValueExists(u"Unique"_s, key) ? key + kUniqueSuffix : key);
         const QString points = reader.ReadString(xy, key, QString());
         const int count = CountWords(points, u";");

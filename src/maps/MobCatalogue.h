@@ -30,6 +30,7 @@ struct Band
 {
     QString mapFile;           // value of "MAPs", relative to "MOBs\\"; empty: no map
     QStringList levels;        // per row, shown as is
+    QStringList keys;          // per row, the name as stored: the key of [MOBs<n>] and [XY<n>]
     QStringList names;         // displayed names, with the unique suffix
     std::vector<SpawnPoint> SpawnPoints;
     int SpawnSize = 50;

@@ -1,11 +1,13 @@
 #include "MobPage.h"
 
 #include "MarkerImage.h"
+#include "MobListModel.h"
 #include "data/AppFolder.h"
 #include "data/Colors.h"
 #include "data/DataFiles.h"
 #include "data/DataValues.h"
 #include "data/JpegLoader.h"
+#include "data/SafeFile.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
 #include "widgets/DataWarningLabel.h"
@@ -19,6 +21,7 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -27,9 +30,10 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -101,15 +105,15 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
             rgMOBLvlClick(id);
     });
 
-    lvMOBs = new QTreeWidget(this);
+    m_mobs = new MobListModel(this);
+    lvMOBs = new QTreeView(this);
     lvMOBs->setObjectName(u"lvMOBs"_s);
     lvMOBs->setAccessibleName(u"МОБы"_s);
     lvMOBs->setFont(font);
-    lvMOBs->setColumnCount(2);
-    lvMOBs->setHeaderLabels({u"Lvl"_s, u"МОБ"_s});
+    lvMOBs->setModel(m_mobs);
     lvMOBs->setHeaderHidden(true);
-    lvMOBs->setColumnWidth(0, 30);
-    lvMOBs->setColumnWidth(1, 145);
+    lvMOBs->setColumnWidth(MobListModel::LevelColumn, 30);
+    lvMOBs->setColumnWidth(MobListModel::NameColumn, 145);
     lvMOBs->setRootIsDecorated(false);
     lvMOBs->setItemsExpandable(false);
     lvMOBs->setUniformRowHeights(true);
@@ -121,7 +125,7 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     lvMOBs->setItemDelegate(new GridLinesDelegate(lvMOBs));
     lvMOBs->setFixedWidth(30 + 145 + 2 * lvMOBs->frameWidth() + 16);
     lvMOBs->setMinimumHeight(48);
-    connect(lvMOBs, &QTreeWidget::itemSelectionChanged, this, [this] { lvMOBsSelectItem(); });
+    connect(lvMOBs->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { lvMOBsSelectItem(); });
 
     pMOBPicture = new QWidget(this);
     pMOBPicture->setFixedSize(176, 160);
@@ -173,7 +177,6 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     imgMobMap->setObjectName(u"imgMobMap"_s);
     imgMobMap->setAccessibleName(u"Карта МОБов"_s);
     imgMobMap->setAccessibleDescription(u"Квадраты отмечают места появления выбранного МОБа"_s);
-    imgMobMap->setTag(-1);
     imgMobMap->setCursor(Qt::PointingHandCursor);
     connect(imgMobMap, &MarkerImage::pointerMoved, this, &MobPage::imgMobMapMouseMove);
     connect(imgMobMap, &MarkerImage::clicked, this, [this] { imgMobMapClick(); });
@@ -189,6 +192,8 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     scMOB->setMinimumSize(100, 100);
     FocusFrame::attach(scMOB);
     scMOB->viewport()->installEventFilter(this);
+    for (QScrollBar *bar : {scMOB->horizontalScrollBar(), scMOB->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &MobPage::shownChanged);
 
     m_dataWarning = new DataWarningLabel(this);
     m_dataWarning->setFixedWidth(lvMOBs->width());
@@ -236,7 +241,7 @@ void MobPage::setMobMapStretch(bool on)
 void MobPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (lvMOBs->topLevelItemCount() == 0)
+    if (!m_loaded)
         ErrorReport::guarded(this, [&] { LoadMobs(1); });
 }
 
@@ -245,11 +250,27 @@ void MobPage::rgMOBLvlClick(int index)
     ErrorReport::guarded(this, [&] { LoadMobs(index + 1); });
 }
 
+QString MobPage::fileProblem()
+{
+    const QString path = AppFolder::file(kMobsFile);
+    const QString shown = path.isEmpty() ? kMobsFile : QDir::toNativeSeparators(path);
+    switch (SafeFile::probe(path)) {
+    case SafeFile::State::Missing:
+        return u"Файл данных «%1» не найден."_s.arg(shown);
+    case SafeFile::State::Unreadable:
+        return u"Файл данных «%1» не удаётся прочитать (нет прав на чтение или это не обычный файл)."_s.arg(shown);
+    case SafeFile::State::Read:
+        break;
+    }
+    return {};
+}
+
 void MobPage::LoadMobs(int Band)
 {
     const TIniFile reader(AppFolder::file(kMobsFile));
-    const MobCatalogue::Band band = loadBand(reader, Band);
+    MobCatalogue::Band band = loadBand(reader, Band);
     m_band = Band;
+    m_loaded = true;
     {
         const QSignalBlocker blocker(rgMOBLvl);
         if (QAbstractButton *button = rgMOBLvl->button(Band - 1))
@@ -268,30 +289,38 @@ void MobPage::LoadMobs(int Band)
         QApplication::beep();
 
     imgMobMap->clearOutlines();
-    imgMobMap->setTag(-1);
-    {
-        const QSignalBlocker blocker(lvMOBs);
-        lvMOBs->clear();
-        QList<QTreeWidgetItem *> items;
-        for (int row = 0; row < band.names.size(); ++row)
-            items.append(new QTreeWidgetItem(QStringList{band.levels.at(row), band.names.at(row)}));
-        lvMOBs->addTopLevelItems(items);
-    }
+    m_pointedSpawn = -1;
     SpawnPoints = band.SpawnPoints;
     SpawnSize = band.SpawnSize;
-    m_dataWarning->setWarnings(band.problems);
+    QStringList warnings = band.problems;
+    if (const QString problem = fileProblem(); !problem.isEmpty())
+        warnings.prepend(problem);
+    m_dataWarning->setWarnings(warnings);
+    {
+        // A reset clears the selection without a signal; the first row is chosen below.
+        const QSignalBlocker blocker(lvMOBs->selectionModel());
+        m_mobs->setBand(Band, std::move(band));
+    }
+    // A reset gives the header its default widths again.
+    lvMOBs->setColumnWidth(MobListModel::LevelColumn, 30);
+    lvMOBs->setColumnWidth(MobListModel::NameColumn, 145);
 
     SetMOBz();
-    if (lvMOBs->topLevelItemCount() > 0)
-        lvMOBs->setCurrentItem(lvMOBs->topLevelItem(0));
+    if (m_mobs->rowCount() > 0)
+        selectRow(0);
     else
         lvMOBsSelectItem();
 }
 
 int MobPage::selectedRow() const
 {
-    const QList<QTreeWidgetItem *> selected = lvMOBs->selectedItems();
-    return selected.isEmpty() ? -1 : lvMOBs->indexOfTopLevelItem(selected.first());
+    const QModelIndexList selected = lvMOBs->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void MobPage::selectRow(int row)
+{
+    lvMOBs->setCurrentIndex(m_mobs->index(row, 0));
 }
 
 void MobPage::lvMOBsSelectItem()
@@ -303,12 +332,14 @@ void MobPage::lvMOBsSelectItem()
         lMOBAggressive->hide();
         lMOBAttack->clear();
         imgMobMap->clearOutlines();
+        Q_EMIT shownChanged();
         return;
     }
+    const auto changed = qScopeGuard([this] { Q_EMIT shownChanged(); });
     ErrorReport::guarded(this, [&] {
-        const QTreeWidgetItem *item = lvMOBs->topLevelItem(row);
-        const QString name = item->text(1);
-        const QString picture = picturePath(item->text(0), name);
+        const QModelIndex item = m_mobs->index(row, 0);
+        const QString name = item.data(MobListModel::ListedNameRole).toString();
+        const QString picture = item.data(MobListModel::PictureRole).toString();
         imgMOB->clear();
         QString note;
         if (fileExists(picture))
@@ -373,7 +404,7 @@ void MobPage::addSquare(int Index)
     const Square sq = square(p.x, p.y, SpawnSize, MapScale);
     imgMobMap->addOutline(sq.outer, fromBgr(0x00FFFF), 3);
     imgMobMap->addOutline(sq.inner, fromBgr(0x00FF00), 3);
-    imgMobMap->setTag(Index);
+    m_pointedSpawn = Index;
 }
 
 void MobPage::SetMOBz()
@@ -401,23 +432,22 @@ void MobPage::SetMOBz()
 void MobPage::imgMobMapMouseMove(QPoint position)
 {
     const int i = hitTest(SpawnPoints, SpawnSize, MapScale, QPointF(position));
-    if (i == imgMobMap->tag())
+    if (i == m_pointedSpawn)
         return;
     imgMobMap->setCursor(i == -1 ? Qt::ArrowCursor : Qt::PointingHandCursor);
-    imgMobMap->setTag(i);
+    m_pointedSpawn = i;
 }
 
 void MobPage::imgMobMapClick()
 {
-    const int i = imgMobMap->tag();
+    const int i = m_pointedSpawn;
     if (i < 0 || size_t(i) >= SpawnPoints.size())
         return;
     const int row = SpawnPoints[size_t(i)].row;
-    QTreeWidgetItem *item = lvMOBs->topLevelItem(row);
-    if (!item)
+    if (row < 0 || row >= m_mobs->rowCount())
         return;
-    lvMOBs->setCurrentItem(item);
-    lvMOBs->scrollToItem(lvMOBs->topLevelItem(topRowFor(row)), QAbstractItemView::PositionAtTop);
+    selectRow(row);
+    lvMOBs->scrollTo(m_mobs->index(topRowFor(row), 0), QAbstractItemView::PositionAtTop);
 }
 
 void MobPage::cbMOBMapStretchClick()
@@ -436,19 +466,17 @@ bool MobPage::GetMOBMap(const QString &Name)
         QApplication::beep();
         return false;
     }
-    Q_EMIT pageWanted(); // showing the page loads band 1 when the list is still empty
-    if (lvMOBs->topLevelItemCount() == 0 || m_band != n)
+    Q_EMIT pageWanted(); // showing the page loads band 1 when it is not loaded yet
+    if (!m_loaded || m_band != n)
         LoadMobs(n);
-    for (int row = 0; row < lvMOBs->topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = lvMOBs->topLevelItem(row);
-        // As findBand matched it, or the band would change and the name not be found.
-        if (DataValues::sameName(item->text(1), Name)) {
-            lvMOBs->setCurrentItem(item);
-            return true;
-        }
+    // As findBand matched it, or the band would change and the name not be found.
+    const int row = m_mobs->rowOfListedName(Name);
+    if (row < 0) {
+        QApplication::beep();
+        return false;
     }
-    QApplication::beep();
-    return false;
+    selectRow(row);
+    return true;
 }
 
 bool MobPage::showMob(int Band, int Row)
@@ -458,15 +486,50 @@ bool MobPage::showMob(int Band, int Row)
         return false;
     }
     Q_EMIT pageWanted();
-    if (lvMOBs->topLevelItemCount() == 0 || m_band != Band)
+    if (!m_loaded || m_band != Band)
         LoadMobs(Band);
-    QTreeWidgetItem *item = lvMOBs->topLevelItem(Row);
-    if (!item) {
+    if (Row < 0 || Row >= m_mobs->rowCount()) {
         QApplication::beep();
         return false;
     }
-    lvMOBs->setCurrentItem(item);
-    lvMOBs->scrollToItem(item);
+    selectRow(Row);
+    lvMOBs->scrollTo(m_mobs->index(Row, 0));
+    return true;
+}
+
+QStringList MobPage::shownKey() const
+{
+    if (!m_loaded)
+        return {};
+    QStringList key{QString::number(m_band)};
+    const int row = selectedRow();
+    if (row >= 0)
+        key.append(m_mobs->index(row, 0).data(MobListModel::NameRole).toString());
+    return key;
+}
+
+bool MobPage::showKey(int band, const QString &name)
+{
+    if (band < 1 || band > kBandCount)
+        return false;
+    if (!name.isEmpty()) {
+        // Asked of the file as it is now: the list shown may be older.
+        MobListModel fresh;
+        fresh.setBand(band, loadBand(TIniFile(AppFolder::file(kMobsFile)), band));
+        if (fresh.rowOfName(name) < 0)
+            return false;
+    }
+    if (!m_loaded || m_band != band)
+        LoadMobs(band);
+    int row = name.isEmpty() ? 0 : m_mobs->rowOfName(name);
+    if (row < 0) {
+        LoadMobs(band);
+        row = m_mobs->rowOfName(name);
+    }
+    if (row >= 0 && row < m_mobs->rowCount()) {
+        selectRow(row);
+        lvMOBs->scrollTo(m_mobs->index(row, 0));
+    }
     return true;
 }
 

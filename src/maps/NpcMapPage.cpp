@@ -1,6 +1,7 @@
 #include "NpcMapPage.h"
 
 #include "MarkerImage.h"
+#include "NpcListModel.h"
 #include "NpcMarkers.h"
 #include "data/Colors.h"
 #include "data/JpegLoader.h"
@@ -10,12 +11,14 @@
 
 #include <QEvent>
 #include <QResource>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QSignalBlocker>
+#include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +35,18 @@ constexpr int kOtherListWidth = 180;
 class TabbedRowDelegate : public QStyledItemDelegate
 {
 public:
-    TabbedRowDelegate(QList<int> stops, QObject *parent) : QStyledItemDelegate(parent), m_stops(std::move(stops)) {}
+    // A row `width` wide, when not 0, scrolls the list sideways over it.
+    TabbedRowDelegate(QList<int> stops, int width, QObject *parent)
+        : QStyledItemDelegate(parent), m_stops(std::move(stops)), m_width(width)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (m_width <= 0)
+            return QStyledItemDelegate::sizeHint(option, index);
+        return QSize(m_width, QFontMetrics(option.font).height() + 2);
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -74,6 +88,7 @@ private:
     }
 
     QList<int> m_stops;
+    int m_width;
 };
 
 } // namespace
@@ -84,26 +99,23 @@ NpcMapPage::NpcMapPage(int map, QWidget *parent) : QWidget(parent), m_map(map)
     auto *content = new QWidget;
     content->setObjectName(u"npcContent%1"_s.arg(map + 1));
 
-    m_list = new QListWidget(content);
+    m_model = new NpcListModel(map, this);
+    m_list = new QListView(content);
     m_list->setObjectName(u"lbNPC%1"_s.arg(map + 1));
     m_list->setAccessibleName(town ? u"Список NPC города"_s : u"Список NPC вне городов"_s);
     m_list->setFont(pixelFont(u"MS Sans Serif"_s, 11));
-    m_list->setItemDelegate(new TabbedRowDelegate(NpcMaps::tabStops(map), m_list));
+    m_list->setItemDelegate(new TabbedRowDelegate(NpcMaps::tabStops(map), town ? NpcMaps::scrollExtent(map) : 0, m_list));
+    m_list->setModel(m_model);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(town ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    const int rowHeight = QFontMetrics(m_list->font()).height() + 2;
-    for (const QString &row : NpcMaps::rows(map)) {
-        auto *item = new QListWidgetItem(row, m_list);
-        // A screen reader reads the fields as a sentence rather than with tab characters.
-        const QString readable = QString(row).replace(u'\t', u", "_s);
-        item->setData(Qt::AccessibleTextRole, readable);
-        // The narrow list outside the towns cuts long roles off; the hint has the whole row.
-        item->setToolTip(readable);
-        if (town)
-            item->setSizeHint(QSize(NpcMaps::scrollExtent(map), rowHeight));
-    }
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] { lbNPCClick(); });
+    // On the selection, not the current row: a mouse press makes the row current before it
+    // selects it, and a choice read then would find nothing selected.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_choosing && !(m_blankClick && !m_list->selectionModel()->hasSelection()))
+            lbNPCClick();
+    });
     m_list->viewport()->installEventFilter(this);
 
     m_image = new MarkerImage(content);
@@ -134,6 +146,8 @@ NpcMapPage::NpcMapPage(int map, QWidget *parent) : QWidget(parent), m_map(map)
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(content);
     content->installEventFilter(this);
+    for (QScrollBar *bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &NpcMapPage::shownChanged);
     zeroMarginLayout<QVBoxLayout>(this)->addWidget(m_scroll);
 }
 
@@ -142,59 +156,65 @@ const NPCMarkers &NpcMapPage::table() const
     return NpcMaps::markers(m_map);
 }
 
-QString NpcMapPage::rowText(int row) const
+int NpcMapPage::currentRow() const
 {
-    const QListWidgetItem *item = m_list->item(row);
-    return item ? item->text() : QString();
-}
-
-int NpcMapPage::rowCount() const
-{
-    return m_list->count();
+    return m_list->currentIndex().row();
 }
 
 void NpcMapPage::ImgNPCMove(QPoint position)
 {
     const int k = NpcMaps::hitTest(table(), position);
-    if (k == m_image->tag())
+    if (k == m_pointedMarker)
         return;
     if (k >= 1)
         m_image->setCursor(Qt::PointingHandCursor);
     else
         m_image->unsetCursor();
-    m_image->setTag(k);
+    m_pointedMarker = k;
 }
 
 void NpcMapPage::ImgNPCPaint()
 {
-    const int k = m_image->tag();
-    if (k == -1)
+    choose(m_pointedMarker);
+}
+
+void NpcMapPage::choose(int marker)
+{
+    if (marker == -1)
         return;
+    const bool changed = marker != m_chosenMarker;
+    m_chosenMarker = marker;
     m_image->clearOutlines();
-    for (const NpcMaps::Outline &o : NpcMaps::frame(table(), k))
+    for (const NpcMaps::Outline &o : NpcMaps::frame(table(), marker))
         m_image->addOutline(o.rect, fromBgr(o.bgr), 1);
-    const QSignalBlocker blocker(m_list);
-    if (k >= 1 && k <= table().Count) {
-        m_list->setCurrentRow(k - 1);
-        m_list->scrollToItem(m_list->item(k - 1));
+    const QScopedValueRollback choosing(m_choosing, true);
+    if (marker >= 1 && marker <= table().Count) {
+        const QModelIndex index = m_model->index(marker - 1);
+        m_list->setCurrentIndex(index);
+        m_list->scrollTo(index);
     } else {
-        m_list->setCurrentRow(-1);
+        m_list->setCurrentIndex(QModelIndex());
         m_list->clearSelection();
     }
+    if (changed)
+        Q_EMIT shownChanged();
 }
 
 void NpcMapPage::lbNPCClick()
 {
-    const QList<QListWidgetItem *> selected = m_list->selectedItems();
-    m_image->setTag(selected.isEmpty() ? 0 : m_list->row(selected.first()) + 1);
-    ImgNPCPaint();
+    const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
+    choose(selected.isEmpty() ? 0 : selected.first().row() + 1);
 }
 
 void NpcMapPage::showRow(int row)
 {
+    if (row < 0) {
+        choose(0);
+        return;
+    }
     {
-        const QSignalBlocker blocker(m_list);
-        m_list->setCurrentRow(row);
+        const QScopedValueRollback choosing(m_choosing, true);
+        m_list->setCurrentIndex(m_model->index(row));
     }
     lbNPCClick();
 }
@@ -204,7 +224,7 @@ void NpcMapPage::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // The towns draw their frame again when shown; the page outside the towns does not.
     if (m_map < 3)
-        ImgNPCPaint();
+        choose(m_chosenMarker);
 }
 
 bool NpcMapPage::eventFilter(QObject *watched, QEvent *event)
@@ -213,8 +233,12 @@ bool NpcMapPage::eventFilter(QObject *watched, QEvent *event)
         // A click on the list's blank area counts as a click too: it frames the selected
         // row again, or nothing when no row is selected.
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!m_list->itemAt(mouse->position().toPoint()))
+        if (!m_list->indexAt(mouse->position().toPoint()).isValid()) {
             lbNPCClick();
+            // The list then drops its selection; the frame and the current row stay.
+            m_blankClick = true;
+            QTimer::singleShot(0, this, [this] { m_blankClick = false; });
+        }
     } else if (watched == m_scroll->widget() && event->type() == QEvent::Resize) {
         const int height = qMax(120, m_scroll->widget()->height() - 2 * kMargin);
         m_list->resize(m_list->width(), height);

@@ -1,8 +1,8 @@
 #include "UniquePage.h"
 
 #include "MarkerImage.h"
+#include "UniqueListModel.h"
 #include "data/AppFolder.h"
-#include "data/DataFiles.h"
 #include "data/JpegLoader.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
@@ -12,32 +12,26 @@
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QScrollArea>
+#include <QScopeGuard>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-struct Unique
-{
-    QString name;
-    QString level;
-};
-// In the order of their pictures in the unique-monster image list.
-const Unique kUniques[] = {
-    {u"Болотный Рогач"_s, u"20"_s},
-    {u"Змей Златогрив"_s, u"40"_s},
-    {u"Серый Саван"_s, u"60"_s},
-};
-} // namespace
-
 UniquePage::UniquePage(QWidget *parent) : QWidget(parent)
 {
-    RzLabel29 = new QLabel(u"Точки появления уникальных МОБов"_s, this);
-    RzLabel29->setObjectName(u"RzLabel29"_s);
-    RzLabel29->setFont(pixelFont(u"MS Sans Serif"_s, 11, true));
+    captionLabel = new QLabel(u"Точки появления уникальных МОБов"_s, this);
+    captionLabel->setObjectName(u"RzLabel29"_s);
+    captionLabel->setFont(pixelFont(u"MS Sans Serif"_s, 11, true));
 
-    lvUnique = new QListWidget(this);
+    m_model = new UniqueListModel(this);
+    const ImageList &pictures = ImageList::list5();
+    QList<QIcon> icons;
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        icons.append(QIcon(pictures.pixmap(i)));
+    m_model->setIcons(icons);
+    lvUnique = new QListView(this);
     lvUnique->setObjectName(u"lvUnique"_s);
     lvUnique->setAccessibleName(u"Уникальные МОБы"_s);
     lvUnique->setFont(pixelFont(u"MS Sans Serif"_s, 11));
@@ -52,14 +46,8 @@ UniquePage::UniquePage(QWidget *parent) : QWidget(parent)
     lvUnique->setFixedSize(109, 368);
     lvUnique->setTextElideMode(Qt::ElideRight);
     lvUnique->setGridSize(QSize(100, 88));
-    const ImageList &pictures = ImageList::list5();
-    for (int i = 0; i < int(std::size(kUniques)); ++i) {
-        auto *item = new QListWidgetItem(QIcon(pictures.pixmap(i)), kUniques[i].name, lvUnique);
-        item->setData(Qt::UserRole, kUniques[i].level);
-        item->setToolTip(u"%1, уровень %2"_s.arg(kUniques[i].name, kUniques[i].level));
-        item->setData(Qt::AccessibleTextRole, item->toolTip());
-    }
-    connect(lvUnique, &QListWidget::itemSelectionChanged, this, &UniquePage::lvUniqueSelectItem);
+    lvUnique->setModel(m_model);
+    connect(lvUnique->selectionModel(), &QItemSelectionModel::selectionChanged, this, &UniquePage::lvUniqueSelectItem);
 
     // The map is a plain picture: its spawn places are part of it and nothing on it is clickable.
     imUnique = new MarkerImage(this);
@@ -80,39 +68,54 @@ UniquePage::UniquePage(QWidget *parent) : QWidget(parent)
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(6);
-    column->addWidget(RzLabel29);
+    column->addWidget(captionLabel);
     column->addLayout(row);
     column->addStretch(1);
     // The designed sizes are fixed: on a short window the page scrolls instead of growing it.
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
     // Only there for a short window: the list is the stop, not the page around it.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content);
-    zeroMarginLayout<QVBoxLayout>(this)->addWidget(scroll);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(content);
+    zeroMarginLayout<QVBoxLayout>(this)->addWidget(m_scroll);
+    for (QScrollBar *bar : {m_scroll->horizontalScrollBar(), m_scroll->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &UniquePage::shownChanged);
 }
 
-QString UniquePage::mapPath(const QString &caption)
+QString UniquePage::chosenName() const
 {
-    return DataFiles::kMobPictures + u"Map"_s + caption + u".jpg"_s;
+    const QModelIndexList selected = lvUnique->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : selected.first().data(UniqueListModel::NameRole).toString();
+}
+
+bool UniquePage::choose(const QString &name)
+{
+    const int row = m_model->rowOfName(name);
+    if (row < 0)
+        return false;
+    // Hidden, the page would choose its first monster when it comes on screen.
+    m_keepChoiceOnShow = !isVisible();
+    lvUnique->setCurrentIndex(m_model->index(row));
+    return true;
 }
 
 void UniquePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (lvUnique->count() > 0)
-        lvUnique->setCurrentRow(0);
+    if (m_model->rowCount() > 0 && !std::exchange(m_keepChoiceOnShow, false))
+        lvUnique->setCurrentIndex(m_model->index(0));
     lvUnique->setFocus();
 }
 
 void UniquePage::lvUniqueSelectItem()
 {
-    const QList<QListWidgetItem *> selected = lvUnique->selectedItems();
+    const QModelIndexList selected = lvUnique->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
+    const auto changed = qScopeGuard([this] { Q_EMIT shownChanged(); });
     ErrorReport::guarded(this, [&] {
-        const QString path = AppFolder::file(mapPath(selected.first()->text()));
+        const QString path = AppFolder::file(selected.first().data(UniqueListModel::MapPathRole).toString());
         imUnique->setPicture(QImage());
         QString note;
         if (!path.isEmpty() && QFileInfo(path).isFile())

@@ -99,11 +99,11 @@ public:
                 checkHeader(header, where);
             else if (auto *bar = qobject_cast<QTabBar *>(widget))
                 checkTabBar(bar, where);
-            if (auto *list = qobject_cast<QListWidget *>(widget))
+            if (auto *list = qobject_cast<QListView *>(widget))
                 checkListItems(list, where);
             else if (auto *table = qobject_cast<QTableWidget *>(widget))
                 checkTableItems(table, where);
-            else if (auto *tree = qobject_cast<QTreeWidget *>(widget))
+            else if (auto *tree = qobject_cast<QTreeView *>(widget))
                 checkTreeItems(tree, where);
         }
     }
@@ -279,11 +279,11 @@ private:
             fault(where, view, u"\"%1\" is %2 wide in %3, with no hint"_s.arg(text).arg(needed).arg(room));
     }
 
-    void checkListItems(QListWidget *list, const QString &where)
+    void checkListItems(QListView *list, const QString &where)
     {
-        if (list->wordWrap() || list->viewMode() == QListView::IconMode)
+        if (!list->model() || list->wordWrap() || list->viewMode() == QListView::IconMode)
             return;
-        for (int row = 0; row < list->count(); ++row)
+        for (int row = 0; row < list->model()->rowCount(); ++row)
             checkCell(list, list->model()->index(row, 0), where);
     }
 
@@ -300,12 +300,12 @@ private:
         }
     }
 
-    void checkTreeItems(QTreeWidget *tree, const QString &where)
+    void checkTreeItems(QTreeView *tree, const QString &where)
     {
-        if (tree->wordWrap())
+        if (!tree->model() || tree->wordWrap())
             return;
-        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-            for (int col = 0; col < tree->columnCount(); ++col) {
+        for (int row = 0; row < tree->model()->rowCount(); ++row) {
+            for (int col = 0; col < tree->model()->columnCount(); ++col) {
                 if (!tree->isColumnHidden(col))
                     checkCell(tree, tree->model()->index(row, col), where);
             }

@@ -2,8 +2,12 @@
 #include "data/DataValues.h"
 #include "data/TIniFile.h"
 #include "maps/MobCatalogue.h"
+#include "maps/MobListModel.h"
+#include "maps/NpcListModel.h"
 #include "maps/NpcMarkers.h"
+#include "maps/UniqueListModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -40,6 +44,7 @@ private Q_SLOTS:
     void listsMatchTheContentGenerator();
     void findNpc_data();
     void findNpc();
+    void npcListModel();
 
     void loadBand();
     void spawnFiguresBeyondAnyMap_data();
@@ -47,6 +52,8 @@ private Q_SLOTS:
     void uniqueSuffixLookups();
     void attackLegend();
     void findBandAndNames();
+    void mobListModel();
+    void uniqueListModel();
     void spawnSquare_data();
     void spawnSquare();
     void spawnHitTest_data();
@@ -137,7 +144,7 @@ void MapsLogicTest::listsMatchTheirMarkerTables()
 void MapsLogicTest::listsMatchTheContentGenerator()
 {
 #if !defined(HANDBOOK_SYSTEM_PYTHON3)
-    QSKIP("no Python to run the content generator's world table");
+    QFAIL("no Python was found when the build was configured: the content generator's world table cannot be read");
 #else
     QProcess python;
     python.start(QStringLiteral(HANDBOOK_SYSTEM_PYTHON3),
@@ -193,12 +200,37 @@ void MapsLogicTest::findNpc()
     QVERIFY(inOne && inOne->row == 2);
 }
 
+void MapsLogicTest::npcListModel()
+{
+    for (int map = 0; map < NpcMaps::kMapCount; ++map) {
+        NpcListModel model(map);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QStringList &rows = NpcMaps::rows(map);
+        QCOMPARE(model.rowCount(), rows.size());
+        for (int row = 0; row < rows.size(); ++row) {
+            const QModelIndex index = model.index(row);
+            QCOMPARE(index.data().toString(), rows.at(row));
+            QCOMPARE(index.data(NpcListModel::NameRole).toString(), NpcMaps::rowName(rows.at(row)));
+            QCOMPARE(index.data(NpcListModel::MarkerRole).toInt(), row + 1);
+            QVERIFY(!index.data(Qt::ToolTipRole).toString().contains(u'\t'));
+        }
+    }
+    // By name as the data spell it: the second of a shared spot, the later of two rows in one
+    // list (as a jump shows it), nothing for another case.
+    QCOMPARE(NpcListModel(0).rowOfName(u"Данила Стрелец"_s), 16);
+    QCOMPARE(NpcListModel(3).rowOfName(u"Вольга Странник"_s), 3);
+    QCOMPARE(NpcListModel(0).rowOfName(u"данила стрелец"_s), -1);
+    QCOMPARE(NpcListModel(0).index(36).data(Qt::AccessibleTextRole).toString(),
+             u"Ярмила Вестница, место появления квестового NPC во время ивентов"_s);
+}
+
 void MapsLogicTest::loadBand()
 {
     const TIniFile ini = iniOf(kMobs);
     const MobCatalogue::Band band = MobCatalogue::loadBand(ini, 1);
     QCOMPARE(band.mapFile, u"band1.jpg"_s);
     QCOMPARE(band.levels, (QStringList{u"3"_s, u"5"_s, u"20"_s, u"7"_s}));
+    QCOMPARE(band.keys, (QStringList{u"Wolf"_s, u"Кабан"_s, u"Dragon"_s, u"Лис"_s}));
     QCOMPARE(band.names, (QStringList{u"Wolf"_s, u"Кабан"_s, u"Dragon (Уникальный)"_s, u"Лис"_s}));
     QCOMPARE(band.SpawnSize, 50);
     std::vector<std::array<int, 3>> points;
@@ -290,6 +322,51 @@ void MapsLogicTest::findBandAndNames()
     QCOMPARE(MobCatalogue::findBand(ini, u"кабан"_s), 1);
     QVERIFY(DataValues::sameName(u"Кабан"_s, u"кабан"_s));
     QVERIFY(!DataValues::sameName(u"Dragon (Уникальный)"_s, u"Dragon"_s));
+}
+
+void MapsLogicTest::mobListModel()
+{
+    const TIniFile ini = iniOf(kMobs);
+    MobListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+    model.setBand(1, MobCatalogue::loadBand(ini, 1));
+    QCOMPARE(model.bandNumber(), 1);
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.columnCount(), 2);
+    const QModelIndex dragon = model.index(2, MobListModel::NameColumn);
+    QCOMPARE(model.index(2, MobListModel::LevelColumn).data().toString(), u"20"_s);
+    QCOMPARE(dragon.data().toString(), u"Dragon (Уникальный)"_s);
+    QCOMPARE(dragon.data(MobListModel::NameRole).toString(), u"Dragon"_s);
+    QCOMPARE(dragon.data(MobListModel::ListedNameRole).toString(), u"Dragon (Уникальный)"_s);
+    QCOMPARE(dragon.data(MobListModel::LevelRole).toString(), u"20"_s);
+    QCOMPARE(dragon.data(MobListModel::PictureRole).toString(), u"MOBs\\20-Dragon.jpg"_s);
+    // Stored names and listed names are looked up apart, folded as the data files fold them.
+    QCOMPARE(model.rowOfName(u"dragon"_s), 2);
+    QCOMPARE(model.rowOfName(u"кабан"_s), 1);
+    QCOMPARE(model.rowOfName(u"Dragon (Уникальный)"_s), -1);
+    QCOMPARE(model.rowOfListedName(u"dragon (уникальный)"_s), 2);
+    QCOMPARE(model.rowOfListedName(u"Dragon"_s), -1);
+    // A band without monsters empties the list.
+    model.setBand(2, MobCatalogue::loadBand(ini, 2));
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.rowOfName(u"Wolf"_s), -1);
+}
+
+void MapsLogicTest::uniqueListModel()
+{
+    UniqueListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 3);
+    QVERIFY(model.index(0).data(Qt::DecorationRole).isNull());
+    model.setIcons({QIcon(), QIcon(), QIcon()});
+    const QModelIndex second = model.index(1);
+    QCOMPARE(second.data().toString(), u"Змей Златогрив"_s);
+    QCOMPARE(second.data(UniqueListModel::LevelRole).toString(), u"40"_s);
+    QCOMPARE(second.data(Qt::ToolTipRole).toString(), u"Змей Златогрив, уровень 40"_s);
+    QCOMPARE(second.data(UniqueListModel::MapPathRole).toString(), u"MOBs\\MapЗмей Златогрив.jpg"_s);
+    QCOMPARE(model.rowOfName(u"Серый Саван"_s), 2);
+    QCOMPARE(model.rowOfName(u"Никто"_s), -1);
 }
 
 void MapsLogicTest::spawnSquare_data()

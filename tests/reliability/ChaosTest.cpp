@@ -428,8 +428,8 @@ int choiceCount(QWidget *widget)
         return list->count();
     if (auto *tree = qobject_cast<QTreeWidget *>(widget))
         return tree->topLevelItemCount();
-    if (auto *table = qobject_cast<QTableView *>(widget))
-        return table->model() ? table->model()->rowCount() : 0;
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+        return view->model() ? view->model()->rowCount() : 0;
     if (qobject_cast<QGroupBox *>(widget))
         return int(radios(widget).size());
     return 0;
@@ -455,8 +455,9 @@ void choose(QWidget *widget, int index)
         list->setCurrentRow(index);
     } else if (auto *tree = qobject_cast<QTreeWidget *>(widget)) {
         tree->setCurrentItem(tree->topLevelItem(index));
-    } else if (auto *table = qobject_cast<QTableView *>(widget)) {
-        table->setCurrentIndex(table->model()->index(index, std::max(0, table->currentIndex().column())));
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+        if (view->model())
+            view->setCurrentIndex(view->model()->index(index, std::max(0, view->currentIndex().column())));
     } else if (qobject_cast<QGroupBox *>(widget)) {
         QAbstractButton *button = radios(widget).value(index);
         if (button)

@@ -179,14 +179,14 @@ void SearchBoxTest::choosingAHitSelectsIt_data()
     });
     QTest::newRow("npc") << u"гордей"_s << u"tsMaps"_s << std::function([](const TMainForm &f) {
         QCOMPARE(control<QTabWidget>(f, u"pcMaps"_s)->currentIndex(), 0);
-        auto *list = control<QWidget>(f, u"tsNPC1"_s)->findChild<QListWidget *>();
-        QCOMPARE(list->currentRow(), 0);
+        auto *list = control<QWidget>(f, u"tsNPC1"_s)->findChild<QListView *>();
+        QCOMPARE(list->currentIndex().row(), 0);
     });
     QTest::newRow("monster") << u"серый волк"_s << u"tsMaps"_s << std::function([](const TMainForm &f) {
         QCOMPARE(control<QTabWidget>(f, u"pcMaps"_s)->currentWidget()->objectName(), u"tsMOB"_s);
         QVERIFY(control<QRadioButton>(f, u"rgMOBLvl1"_s)->isChecked());
-        auto *mobs = control<QTreeWidget>(f, u"lvMOBs"_s);
-        QCOMPARE(mobs->currentItem()->text(1), u"Серый волк"_s);
+        auto *mobs = control<QTreeView>(f, u"lvMOBs"_s);
+        QCOMPARE(mobs->currentIndex().siblingAtColumn(1).data().toString(), u"Серый волк"_s);
         // Its spawn squares are drawn on the band's map.
         QVERIFY(control<MarkerImage>(f, u"imgMobMap"_s)->outlineCount() > 0);
     });
@@ -262,7 +262,8 @@ void SearchBoxTest::resultsReadAsKindNamePlace()
     const QRect rect = list->visualItemRect(list->item(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(currentPage(*m_form), u"tsMaps"_s);
-    QCOMPARE(control<QTreeWidget>(*m_form, u"lvMOBs"_s)->currentItem()->text(1), list->item(1)->data(SearchBox::NameRole).toString());
+    QCOMPARE(control<QTreeView>(*m_form, u"lvMOBs"_s)->currentIndex().siblingAtColumn(1).data().toString(),
+             list->item(1)->data(SearchBox::NameRole).toString());
 }
 
 void SearchBoxTest::nameHitsOnTheFirstScreen()
