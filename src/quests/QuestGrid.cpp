@@ -1,5 +1,6 @@
 #include "QuestGrid.h"
 
+#include "quests/QuestGridModel.h"
 #include "quests/QuestGridText.h"
 #include "widgets/CellFocus.h"
 #include "widgets/FontSetup.h"
@@ -9,12 +10,34 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
-QuestGrid::QuestGrid(QWidget *parent) : QTableWidget(0, 4, parent)
+QuestGrid::QuestGrid(QAbstractItemModel *model, QWidget *parent) : QTableView(parent)
 {
+    setModel(model);
+    setItemDelegate(new QuestGridDelegate(this));
+    setFont(pixelFont(u"Arial"_s, 13));
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(4);
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    QHeaderView *header = horizontalHeader();
+    header->setFixedHeight(18);
+    header->setFont(pixelFont(u"Arial"_s, 11));
+    header->setMinimumSectionSize(4);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    // Tab leaves the grid for the next control instead of walking its cells.
+    setTabKeyNavigation(false);
+    setMinimumSize(100, 60);
     setMouseTracking(true);
     horizontalHeader()->setMouseTracking(true);
     horizontalHeader()->installEventFilter(this);
@@ -27,8 +50,7 @@ QuestGrid::HitCell QuestGrid::cellAt(const QPoint &viewportPos) const
     const int column = columnAt(viewportPos.x());
     if (row < 0 || column < 0)
         return {};
-    const QTableWidgetItem *cell = item(row, column);
-    return {true, column, row + 1, cell ? cell->text() : QString()};
+    return {true, column, row + 1, model() ? model()->index(row, column).data().toString() : QString()};
 }
 
 QuestGrid::HitCell QuestGrid::headerCellAt(const QPoint &headerPos) const
@@ -36,19 +58,28 @@ QuestGrid::HitCell QuestGrid::headerCellAt(const QPoint &headerPos) const
     const int column = horizontalHeader()->logicalIndexAt(headerPos.x());
     if (column < 0)
         return {};
-    const QTableWidgetItem *cell = horizontalHeaderItem(column);
-    return {true, column, 0, cell ? cell->text() : QString()};
+    return {true, column, 0, model() ? model()->headerData(column, Qt::Horizontal).toString() : QString()};
+}
+
+bool QuestGrid::restoreScroll(const QPoint &values)
+{
+    // The scroll ranges follow the rows only after a pending layout has run.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    horizontalScrollBar()->setValue(values.x());
+    verticalScrollBar()->setValue(values.y());
+    return horizontalScrollBar()->value() == values.x() && verticalScrollBar()->value() == values.y();
 }
 
 void QuestGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTableWidget::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
     Q_EMIT currentCellActivated();
 }
 
 void QuestGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    QTableWidget::mouseMoveEvent(event);
+    QTableView::mouseMoveEvent(event);
     Q_EMIT pointerMoved(cellAt(event->position().toPoint()));
 }
 
@@ -59,7 +90,7 @@ void QuestGrid::keyPressEvent(QKeyEvent *event)
         Q_EMIT currentCellActivated();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 bool QuestGrid::viewportEvent(QEvent *event)
@@ -73,7 +104,7 @@ bool QuestGrid::viewportEvent(QEvent *event)
             QToolTip::showText(help->globalPos(), toolTip(), viewport());
         return true;
     }
-    return QTableWidget::viewportEvent(event);
+    return QTableView::viewportEvent(event);
 }
 
 bool QuestGrid::eventFilter(QObject *watched, QEvent *event)
@@ -101,7 +132,7 @@ bool QuestGrid::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    return QTableWidget::eventFilter(watched, event);
+    return QTableView::eventFilter(watched, event);
 }
 
 void QuestGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -115,11 +146,12 @@ void QuestGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 
     QFont font = pixelFont(u"Arial"_s, 13);
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (index.column() == 0 && text.startsWith(u'+'))
+    const bool done = index.data(QuestGridModel::DoneRole).toBool();
+    if (index.column() == 0 && done)
         font.setStrikeOut(true);
     const QFontMetrics metrics(font);
     const QuestGridText::Cell cell = QuestGridText::layout(
-        index.column(), text, option.rect, [&metrics](QStringView s) { return metrics.horizontalAdvance(s.toString()); });
+        index.column(), text, done, option.rect, [&metrics](QStringView s) { return metrics.horizontalAdvance(s.toString()); });
     if (cell.done)
         ImageList::list4().draw(*painter, cell.glyph.x(), cell.glyph.y(), QuestGridText::kDoneGlyph);
     painter->setFont(font);

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
 // The quest grid `sgQuest`: a double click or Enter acts on the current cell, whatever lies
 // under the pointer; hints follow the pointer, the header included.
-class QuestGrid : public QTableWidget
+class QuestGrid : public QTableView
 {
     Q_OBJECT
 
 public:
-    explicit QuestGrid(QWidget *parent = nullptr);
+    // The grid of `model`, drawn by QuestGridDelegate.
+    explicit QuestGrid(QAbstractItemModel *model, QWidget *parent = nullptr);
 
     // The cell text under a point of the viewport, row 0 being the header.
     struct HitCell
@@ -22,6 +23,10 @@ public:
     };
     HitCell cellAt(const QPoint &viewportPos) const;
     HitCell headerCellAt(const QPoint &headerPos) const;
+
+    // Scrolls to `values` (horizontal, vertical) once the rows are laid out; false while the
+    // view is still too small to take them, so that the caller can try again later.
+    bool restoreScroll(const QPoint &values);
 
 Q_SIGNALS:
     void currentCellActivated();
@@ -35,8 +40,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// Draws the quest cells: the current cell highlighted, a done quest struck out behind its
-// glyph, texts too long for their cell shortened with "...", the repeat column centred.
+// Draws the quest cells: the current cell highlighted, a done quest (the model's done role)
+// struck out behind its glyph, texts too long for their cell shortened with "...", the repeat column centred.
 class QuestGridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -260,22 +260,23 @@ void QuestLogicTest::shorten()
 void QuestLogicTest::cellLayout()
 {
     // A done quest: glyph 2 px in and 1 px down, the text 14 px further, shrunk on the other sides.
-    const QuestGridText::Cell done = QuestGridText::layout(0, u"+Дрова"_s, QRect(100, 40, 60, 20), fiveEach);
+    const QuestGridText::Cell done = QuestGridText::layout(0, u"Дрова"_s, true, QRect(100, 40, 60, 20), fiveEach);
     QVERIFY(done.done);
     QCOMPARE(done.text, u"Дрова"_s);
     QCOMPARE(done.glyph, QPoint(102, 41));
     QCOMPARE(done.textRect, QRect(116, 42, 40, 16));
 
-    const QuestGridText::Cell plain = QuestGridText::layout(3, u"+Дрова"_s, QRect(0, 0, 60, 20), fiveEach);
+    // Only the name cell shows that the row's quest is done.
+    const QuestGridText::Cell plain = QuestGridText::layout(3, u"Мирон Сыч"_s, true, QRect(0, 0, 60, 20), fiveEach);
     QVERIFY(!plain.done);
-    QCOMPARE(plain.text, u"+Дрова"_s);
+    QCOMPARE(plain.text, u"Мирон Сыч"_s);
     QCOMPARE(plain.textRect, QRect(2, 2, 54, 16));
 
     // The repeat column centres: (21 - 5) / 2 = 8.
-    const QuestGridText::Cell repeat = QuestGridText::layout(2, u"3"_s, QRect(0, 0, 27, 20), fiveEach);
+    const QuestGridText::Cell repeat = QuestGridText::layout(2, u"3"_s, false, QRect(0, 0, 27, 20), fiveEach);
     QCOMPARE(repeat.textRect.x(), 10);
     // Too narrow: the "..." alone, centred by a negative half rounded toward zero.
-    const QuestGridText::Cell narrow = QuestGridText::layout(2, u"123"_s, QRect(0, 0, 10, 20), fiveEach);
+    const QuestGridText::Cell narrow = QuestGridText::layout(2, u"123"_s, false, QRect(0, 0, 10, 20), fiveEach);
     QCOMPARE(narrow.text, u"..."_s);
     QCOMPARE(narrow.textRect.x(), 2 + (4 - 15) / 2);
 }
@@ -319,11 +320,11 @@ void QuestLogicTest::toggleWritesMarksAndCounts()
     TIniFile file(path);
     QuestMarks marks(&file);
     int done = -9;
-    QCOMPARE(marks.toggle(u"2"_s, u"Сети"_s, done), u"+Сети"_s);
+    QCOMPARE(marks.toggle(u"2"_s, u"Сети"_s, done), true);
     QCOMPARE(done, 1);
-    QCOMPARE(marks.toggle(u"2"_s, u"Дрова"_s, done), u"+Дрова"_s);
+    QCOMPARE(marks.toggle(u"2"_s, u"Дрова"_s, done), true);
     QCOMPARE(done, 2);
-    QCOMPARE(marks.toggle(u"2"_s, u"+Сети"_s, done), u"Сети"_s);
+    QCOMPARE(marks.toggle(u"2"_s, u"Сети"_s, done), false);
     QCOMPARE(done, 1);
     QCOMPARE(TestSupport::readText(path),
              u"[Other]\r\nx=1\r\n[Quest]\r\nСети=0\r\nДрова=1\r\n[QuestLvl]\r\n2=1\r\n"_s);
@@ -341,7 +342,7 @@ void QuestLogicTest::unwritableFileKeepsMarksAndReportsOnce()
     TIniFile file(path);
     QuestMarks marks(&file);
     int done = 0;
-    QCOMPARE(marks.toggle(u"1"_s, u"Сети"_s, done), u"+Сети"_s);
+    QCOMPARE(marks.toggle(u"1"_s, u"Сети"_s, done), true);
     QCOMPARE(done, 2);
     QVERIFY(marks.isDone(u"Сети"_s));
     QCOMPARE(marks.doneCount(u"1"_s), 2);
@@ -369,7 +370,7 @@ void QuestLogicTest::marksMadeDuringAFailureAreSavedLater()
     QCOMPARE(done, 2);
     QVERIFY(marks.takeWriteFailure().contains(path));
     marks.toggle(u"4"_s, u"Дрова"_s, done);
-    QCOMPARE(marks.toggle(u"4"_s, u"+Охота"_s, done), u"Охота"_s);
+    QCOMPARE(marks.toggle(u"4"_s, u"Охота"_s, done), false);
     QCOMPARE(done, 2);
     QVERIFY(marks.takeWriteFailure().isEmpty());
     QCOMPARE(TestSupport::readText(path), old);
@@ -424,7 +425,7 @@ void QuestLogicTest::countFollowsTheFile()
         QuestMarks &copy = step.startsWith(u'a') ? a : b;
         const QString quest = step.mid(2);
         int done = -1;
-        copy.toggle(u"7"_s, copy.isDone(quest) ? u'+' + quest : quest, done);
+        copy.toggle(u"7"_s, quest, done);
         QCOMPARE(done, TIniFile(path).ReadInteger(u"QuestLvl"_s, u"7"_s, -1));
     }
     const TIniFile saved(path);
