@@ -33,7 +33,7 @@ bool QuestGridModel::isDone(int row) const
 
 QVariant QuestGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!index.isValid())
         return {};
     const int row = index.row();
     switch (role) {
@@ -64,7 +64,7 @@ QVariant QuestGridModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags QuestGridModel::flags(const QModelIndex &index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || text(index.row(), index.column()).isEmpty())
+    if (!index.isValid() || text(index.row(), index.column()).isEmpty())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

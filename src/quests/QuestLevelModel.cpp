@@ -25,7 +25,7 @@ int QuestLevelModel::rowCount(const QModelIndex &parent) const
 
 QVariant QuestLevelModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid())
         return {};
     const int row = index.row();
     switch (role) {
@@ -45,7 +45,7 @@ QVariant QuestLevelModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags QuestLevelModel::flags(const QModelIndex &index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid())
         return Qt::NoItemFlags;
     // No Qt::ItemIsUserCheckable: a click on a box only selects its level.
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;

@@ -192,6 +192,7 @@ void QuestPage::showEvent(QShowEvent *event)
 {
     HandbookPage::showEvent(event);
     tsQuestShow();
+    applyPendingScroll();
 }
 
 void QuestPage::hideEvent(QHideEvent *event)
@@ -449,7 +450,11 @@ bool QuestPage::goTo(const PagePlace &place)
 
 void QuestPage::applyPendingScroll()
 {
-    if (m_pendingScroll && sgQuest->restoreScroll(*m_pendingScroll))
+    if (!m_pendingScroll)
+        return;
+    sgQuest->restoreScroll(*m_pendingScroll);
+    // A hidden grid scrolls to its current cell when shown: the place is put back after that.
+    if (sgQuest->isVisible())
         m_pendingScroll.reset();
 }
 
@@ -493,7 +498,6 @@ bool QuestPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == sgQuest->viewport() && event->type() == QEvent::Resize) {
         FormResize();
-        applyPendingScroll();
     }
     return HandbookPage::eventFilter(watched, event);
 }

@@ -3,11 +3,15 @@
 #include "data/Cp1251.h"
 #include "data/TIniFile.h"
 #include "quests/QuestData.h"
+#include "quests/QuestGridModel.h"
 #include "quests/QuestGridText.h"
+#include "quests/QuestLevelModel.h"
 #include "quests/QuestMarks.h"
 #include "quests/QuestMarkup.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
+#include <QSignalSpy>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +44,8 @@ private Q_SLOTS:
     void shorten_data();
     void shorten();
     void cellLayout();
+    void gridModel();
+    void levelModel();
     void checkStates_data();
     void checkStates();
     void settleCountLowersStoredCount();
@@ -279,6 +285,76 @@ void QuestLogicTest::cellLayout()
     const QuestGridText::Cell narrow = QuestGridText::layout(2, u"123"_s, false, QRect(0, 0, 10, 20), fiveEach);
     QCOMPARE(narrow.text, u"..."_s);
     QCOMPARE(narrow.textRect.x(), 2 + (4 - 15) / 2);
+}
+
+void QuestLogicTest::gridModel()
+{
+    QuestGridModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto at = [&model](int row, int column, int role = Qt::DisplayRole) {
+        return model.index(row, column).data(role);
+    };
+
+    // No quests: one empty row that cannot become current, so the grid keeps its look.
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.columnCount(), 4);
+    QCOMPARE(at(0, 0).toString(), QString());
+    QCOMPARE(model.flags(model.index(0, 0)), Qt::NoItemFlags);
+    QVERIFY(!at(0, 0, QuestGridModel::KeyRole).isValid());
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), u"Повтор"_s);
+
+    const QList<QuestData::Row> rows = {{u"Дрова"_s, QString(), u"+"_s, u"Мирон Сыч, у ворот"_s},
+                                        {u"Сети"_s, u"Дрова, 1 ур."_s, u"3"_s, u"Неизвестный"_s}};
+    model.setQuests(u"12"_s, rows, {true});
+    QCOMPARE(model.rowCount(), 2);
+    // Names as written: the done mark is a role of its own.
+    QCOMPARE(at(0, 0).toString(), u"Дрова"_s);
+    QCOMPARE(at(0, 0, QuestGridModel::DoneRole).toBool(), true);
+    QCOMPARE(at(1, 0, QuestGridModel::DoneRole).toBool(), false);
+    QCOMPARE(at(1, 1).toString(), u"Дрова, 1 ур."_s);
+    QCOMPARE(at(0, 3).toString(), u"Мирон Сыч, у ворот"_s);
+    QCOMPARE(at(1, 2, QuestGridModel::KeyRole).toStringList(), (QStringList{u"12"_s, u"Сети"_s}));
+    QCOMPARE(at(0, 0, Qt::AccessibleTextRole).toString(), u"Дрова, выполнен"_s);
+    QCOMPARE(at(1, 0, Qt::AccessibleTextRole).toString(), u"Сети, не выполнен"_s);
+    QCOMPARE(model.flags(model.index(0, 1)), Qt::NoItemFlags);
+    QCOMPARE(model.flags(model.index(1, 1)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    QCOMPARE(model.rowOf(u"Сети"_s), 1);
+    QCOMPARE(model.rowOf(u"сети"_s), -1);
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setDone(1, true);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(at(1, 0, Qt::AccessibleTextRole).toString(), u"Сети, выполнен"_s);
+    // Setting what is there already, or outside the quests, changes nothing.
+    model.setDone(1, true);
+    model.setDone(5, true);
+    QCOMPARE(changed.count(), 1);
+}
+
+void QuestLogicTest::levelModel()
+{
+    QuestLevelModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setLevels({{u"1"_s, 3}, {u"10а"_s, 2}});
+    QCOMPARE(model.rowCount(), 2);
+    const QModelIndex second = model.index(1);
+    QCOMPARE(second.data().toString(), u"10а"_s);
+    QCOMPARE(second.data(QuestLevelModel::KeyRole).toString(), u"10а"_s);
+    QCOMPARE(second.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(second.data(Qt::AccessibleTextRole).toString(), u"Уровень 10а: квесты не пройдены"_s);
+    // Boxes only the program sets.
+    QVERIFY(!(model.flags(second) & Qt::ItemIsUserCheckable));
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setState(1, Qt::PartiallyChecked);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(second.data(Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
+    QCOMPARE(second.data(Qt::AccessibleTextRole).toString(), u"Уровень 10а: часть квестов пройдена"_s);
+    model.setState(0, Qt::Checked);
+    QCOMPARE(model.index(0).data(Qt::AccessibleTextRole).toString(), u"Уровень 1: все квесты пройдены"_s);
+    QCOMPARE(model.rowOf(u"10а"_s), 1);
+    QCOMPARE(model.rowOf(u"10"_s), -1);
+    QCOMPARE(model.questCount(1), 2);
 }
 
 void QuestLogicTest::checkStates_data()

@@ -7,6 +7,7 @@
 #include "widgets/FontSetup.h"
 #include "widgets/PageLinks.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableView>
@@ -94,6 +96,15 @@ QString currentLevel(const QListView *levels)
 Qt::CheckState levelState(const QListView *levels, int row)
 {
     return levels->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>();
+}
+
+// Three levels, the second with enough quests to scroll the grid.
+QString manyQuests()
+{
+    QString text = u"[1/0]\r\nname=Дрова\r\nexp=10\r\n[1/1]\r\nname=Сети\r\nexp=11\r\n[1/2]\r\nname=Мельница\r\nexp=12\r\n"_s;
+    for (int i = 0; i < 40; ++i)
+        text += u"[2/%1]\r\nname=Квест %1\r\nneed=Дрова\r\nexp=%2\r\n"_s.arg(i).arg(100 + i);
+    return text + u"[3/0]\r\nname=Костёр\r\nexp=30\r\n"_s;
 }
 
 // Descriptions whose first character is each kind of span, and one that starts plain.
@@ -181,6 +192,12 @@ private Q_SLOTS:
     void missingFileAndOddLevels();
     void columnsFitOnFirstShow();
     void hideAndShowKeepState();
+    void placeRoundTrip_data();
+    void placeRoundTrip();
+    void goToBeforeTheFirstShow();
+    void goToGoneData_data();
+    void goToGoneData();
+    void placeChangedByTheUser();
     void npcPhotoLeadingOutIsMissing_data();
     void npcPhotoLeadingOutIsMissing();
 
@@ -240,6 +257,8 @@ void QuestPageTest::start(const QString &state, const QString &quests)
     m_grid = m_page->findChild<QTableView *>(u"sgQuest"_s);
     m_memo = m_page->findChild<QTextEdit *>(u"mQuest"_s);
     QVERIFY(m_levels && m_grid && m_memo);
+    for (QAbstractItemModel *model : {m_levels->model(), m_grid->model()})
+        new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, m_page);
 }
 
 void QuestPageTest::selectLevel(const QString &level)
@@ -763,6 +782,148 @@ void QuestPageTest::hideAndShowKeepState()
     QCOMPARE(currentLevel(m_levels), u"2"_s);
     QCOMPARE(m_grid->currentIndex().row(), 1);
     QCOMPARE(cell(m_grid, 1, 0), u"Лодка"_s);
+}
+
+void QuestPageTest::placeRoundTrip_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<QStringList>("key");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("as opened") << u"1"_s << 0 << 0 << QStringList{u"1"_s, u"Дрова"_s} << u"1 ур. — Дрова"_s;
+    QTest::newRow("third quest") << u"1"_s << 2 << 0 << QStringList{u"1"_s, u"Мельница"_s} << u"1 ур. — Мельница"_s;
+    QTest::newRow("scrolled grid") << u"2"_s << 30 << 12 << QStringList{u"2"_s, u"Квест 30"_s} << u"2 ур. — Квест 30"_s;
+    QTest::newRow("scrolled past the selection") << u"2"_s << 1 << 25 << QStringList{u"2"_s, u"Квест 1"_s}
+                                                 << u"2 ур. — Квест 1"_s;
+}
+
+// Went somewhere by clicks, went elsewhere, came back through the saved place: the same
+// level, quest, details and scroll.
+void QuestPageTest::placeRoundTrip()
+{
+    QFETCH(QString, level);
+    QFETCH(int, row);
+    QFETCH(int, scroll);
+    QFETCH(QStringList, key);
+    QFETCH(QString, title);
+    start(QString(), manyQuests());
+    if (level != currentLevel(m_levels))
+        selectLevel(level);
+    m_grid->scrollTo(m_grid->model()->index(row, 0));
+    clickCell(row, 0);
+    m_grid->verticalScrollBar()->setValue(scroll);
+    QCOMPARE(m_grid->verticalScrollBar()->value(), scroll);
+    const PagePlace saved = m_page->place();
+    QCOMPARE(saved.key, key);
+    QCOMPARE(saved.title, title);
+    QCOMPARE(saved.scroll, QPoint(0, scroll));
+    const QString exp = m_page->findChild<QLabel *>(u"pQExp"_s)->text();
+
+    selectLevel(u"3"_s);
+    QCOMPARE(m_page->place().key, (QStringList{u"3"_s, u"Костёр"_s}));
+
+    QVERIFY(m_page->goTo(saved));
+    QCOMPARE(m_page->place(), saved);
+    QCOMPARE(currentLevel(m_levels), level);
+    QCOMPARE(m_grid->currentIndex(), m_grid->model()->index(row, 0));
+    QCOMPARE(m_page->findChild<QLabel *>(u"pQExp"_s)->text(), exp);
+    // The scroll stays after the window has painted.
+    QCoreApplication::processEvents();
+    QCOMPARE(m_grid->verticalScrollBar()->value(), scroll);
+}
+
+void QuestPageTest::goToBeforeTheFirstShow()
+{
+    start(QString(), manyQuests());
+    selectLevel(u"2"_s);
+    m_grid->scrollTo(m_grid->model()->index(35, 0));
+    clickCell(35, 0);
+    // Scrolled away from the quest: going there alone would not scroll here.
+    m_grid->verticalScrollBar()->setValue(7);
+    const PagePlace saved = m_page->place();
+    QCOMPARE(saved.scroll.y(), 7);
+    delete m_page;
+
+    // A page not yet shown loads itself; the scroll holds once it is laid out and shown.
+    m_page = new QuestPage(m_links);
+    m_page->resize(800, 480);
+    QCOMPARE(m_page->place(), PagePlace());
+    QVERIFY(m_page->goTo(saved));
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    QCoreApplication::processEvents();
+    m_grid = m_page->findChild<QTableView *>(u"sgQuest"_s);
+    QCOMPARE(m_page->place(), saved);
+    QCOMPARE(m_grid->verticalScrollBar()->value(), saved.scroll.y());
+    QCOMPARE(m_grid->currentIndex().row(), 35);
+}
+
+void QuestPageTest::goToGoneData_data()
+{
+    QTest::addColumn<QStringList>("key");
+    QTest::addColumn<bool>("fileChanged");
+    QTest::newRow("no such level") << QStringList{u"9"_s, u"Дрова"_s} << false;
+    QTest::newRow("no such quest in the level") << QStringList{u"1"_s, u"Квест 3"_s} << false;
+    QTest::newRow("quest name differs in case") << QStringList{u"1"_s, u"дрова"_s} << false;
+    QTest::newRow("level gone from the file since") << QStringList{u"2"_s, u"Квест 3"_s} << true;
+}
+
+void QuestPageTest::goToGoneData()
+{
+    QFETCH(QStringList, key);
+    QFETCH(bool, fileChanged);
+    start(QString(), manyQuests());
+    clickCell(1, 0);
+    if (fileChanged) {
+        // The levels are read once; the file is read again on the next show.
+        m_page->hide();
+        TestSupport::writeFile(m_dir->path(), u"Info/Quest.inf"_s, u"[1/0]\r\nname=Дрова\r\n[1/1]\r\nname=Сети\r\n"_s);
+        m_page->show();
+    }
+    const PagePlace before = m_page->place();
+    const QString description = m_memo->toPlainText();
+    PagePlace gone;
+    gone.key = key;
+    gone.scroll = QPoint(0, 40);
+    QVERIFY(!m_page->goTo(gone));
+    QCOMPARE(m_page->place(), before);
+    QCOMPARE(currentLevel(m_levels), u"1"_s);
+    QCOMPARE(m_grid->currentIndex().row(), 1);
+    QCOMPARE(m_memo->toPlainText(), description);
+}
+
+void QuestPageTest::placeChangedByTheUser()
+{
+    start(QString(), manyQuests());
+    QSignalSpy changes(m_page, &HandbookPage::placeChanged);
+    const auto jumps = [&changes] {
+        QList<bool> list;
+        for (const QList<QVariant> &change : std::as_const(changes))
+            list.append(change.at(0).toBool());
+        return list;
+    };
+
+    selectLevel(u"2"_s);
+    QVERIFY(!changes.isEmpty());
+    QVERIFY(!jumps().contains(true));
+    changes.clear();
+    clickCell(3, 0);
+    QCOMPARE(jumps(), QList<bool>{false});
+    // Another cell of the same quest shows nothing new.
+    clickCell(3, 1);
+    QCOMPARE(changes.count(), 1);
+    changes.clear();
+    m_grid->verticalScrollBar()->setValue(m_grid->verticalScrollBar()->value() + 3);
+    QCOMPARE(jumps(), QList<bool>{false});
+
+    // A requirement followed is a jump.
+    changes.clear();
+    QTest::keyClick(m_grid, Qt::Key_Return);
+    QCOMPARE(currentLevel(m_levels), u"1"_s);
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(jumps().last(), true);
+    QCOMPARE(m_page->place().key, (QStringList{u"1"_s, u"Дрова"_s}));
 }
 
 void QuestPageTest::npcPhotoLeadingOutIsMissing_data()
