@@ -430,6 +430,8 @@ int choiceCount(QWidget *widget)
         return tree->topLevelItemCount();
     if (auto *table = qobject_cast<QTableWidget *>(widget))
         return table->rowCount();
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+        return view->model() ? view->model()->rowCount() : 0;
     if (qobject_cast<QGroupBox *>(widget))
         return int(radios(widget).size());
     return 0;
@@ -457,6 +459,8 @@ void choose(QWidget *widget, int index)
         tree->setCurrentItem(tree->topLevelItem(index));
     } else if (auto *table = qobject_cast<QTableWidget *>(widget)) {
         table->setCurrentCell(index, std::max(0, table->currentColumn()));
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+        view->setCurrentIndex(view->model()->index(index, std::max(0, view->currentIndex().column())));
     } else if (qobject_cast<QGroupBox *>(widget)) {
         QAbstractButton *button = radios(widget).value(index);
         if (button)
