@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +62,25 @@ QuestGrid::HitCell QuestGrid::headerCellAt(const QPoint &headerPos) const
     return {true, column, 0, model() ? model()->headerData(column, Qt::Horizontal).toString() : QString()};
 }
 
+void QuestGrid::followPointer(const HitCell &cell)
+{
+    setToolTip(QuestGridText::hint(cell.exists, cell.column, cell.row, cell.text));
+}
+
+void QuestGrid::fitColumns()
+{
+    const int width = viewport()->width();
+    QHeaderView *header = horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // 25 pixels at least, as in the design, or the width that shows the title whole.
+    const int repeat = qMax(25, QFontMetrics(header->font()).horizontalAdvance(u"Повтор"_s) + 2 * margin + 2);
+    const int shared = width - 8 - repeat;
+    setColumnWidth(0, shared * 35 / 100);
+    setColumnWidth(1, shared * 40 / 100);
+    setColumnWidth(2, repeat);
+    setColumnWidth(3, shared * 25 / 100);
+}
+
 bool QuestGrid::restoreScroll(const QPoint &values)
 {
     // The scroll ranges follow the rows only after a pending layout has run.
@@ -80,7 +100,7 @@ void QuestGrid::mouseDoubleClickEvent(QMouseEvent *event)
 void QuestGrid::mouseMoveEvent(QMouseEvent *event)
 {
     QTableView::mouseMoveEvent(event);
-    Q_EMIT pointerMoved(cellAt(event->position().toPoint()));
+    followPointer(cellAt(event->position().toPoint()));
 }
 
 void QuestGrid::keyPressEvent(QKeyEvent *event)
@@ -95,9 +115,12 @@ void QuestGrid::keyPressEvent(QKeyEvent *event)
 
 bool QuestGrid::viewportEvent(QEvent *event)
 {
+    // The grid changes size while the main window does not, when the page is first shown.
+    if (event->type() == QEvent::Resize)
+        fitColumns();
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        Q_EMIT pointerMoved(cellAt(help->pos()));
+        followPointer(cellAt(help->pos()));
         if (toolTip().isEmpty())
             QToolTip::hideText();
         else
@@ -113,11 +136,11 @@ bool QuestGrid::eventFilter(QObject *watched, QEvent *event)
     if (watched == header->viewport() || watched == header) {
         switch (event->type()) {
         case QEvent::MouseMove:
-            Q_EMIT pointerMoved(headerCellAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+            followPointer(headerCellAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
             break;
         case QEvent::ToolTip: {
             auto *help = static_cast<QHelpEvent *>(event);
-            Q_EMIT pointerMoved(headerCellAt(help->pos()));
+            followPointer(headerCellAt(help->pos()));
             if (toolTip().isEmpty())
                 QToolTip::hideText();
             else

@@ -4,7 +4,7 @@
 #include <QTableView>
 
 // The quest grid `sgQuest`: a double click or Enter acts on the current cell, whatever lies
-// under the pointer; hints follow the pointer, the header included.
+// under the pointer; hints follow the pointer, the header included; the columns fit the width.
 class QuestGrid : public QTableView
 {
     Q_OBJECT
@@ -24,13 +24,16 @@ public:
     HitCell cellAt(const QPoint &viewportPos) const;
     HitCell headerCellAt(const QPoint &headerPos) const;
 
+    // Column widths for the viewport's width: the repeat column as wide as its title needs,
+    // the other three sharing the rest 35 : 40 : 25.
+    void fitColumns();
+
     // Scrolls to `values` (horizontal, vertical) once the rows are laid out; false while the
     // view is still too small to take them, so that the caller can try again later.
     bool restoreScroll(const QPoint &values);
 
 Q_SIGNALS:
     void currentCellActivated();
-    void pointerMoved(const QuestGrid::HitCell &cell);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -38,6 +41,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void followPointer(const HitCell &cell);
 };
 
 // Draws the quest cells: the current cell highlighted, a done quest (the model's done role)

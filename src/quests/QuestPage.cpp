@@ -8,7 +8,6 @@
 #include "quests/QuestDescription.h"
 #include "quests/QuestGrid.h"
 #include "quests/QuestGridModel.h"
-#include "quests/QuestGridText.h"
 #include "quests/QuestHelpLabel.h"
 #include "quests/QuestLevelModel.h"
 #include "quests/QuestNpcPhoto.h"
@@ -20,7 +19,6 @@
 #include "widgets/ZeroMargins.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
@@ -28,7 +26,6 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStyle>
 
 using namespace Qt::StringLiterals;
 
@@ -84,8 +81,6 @@ void QuestPage::buildControls()
     sgQuest = new QuestGrid(m_quests, this);
     sgQuest->setObjectName(u"sgQuest"_s);
     sgQuest->setAccessibleName(u"Квесты уровня"_s);
-    // The grid changes size while the main window does not, when the page is first shown.
-    sgQuest->viewport()->installEventFilter(this);
 
     photoFrame = new QuestNpcPhoto(this);
 
@@ -159,9 +154,6 @@ void QuestPage::buildControls()
     connect(lbQLvl->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { lbQLvlClick(); });
     connect(sgQuest->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { sgQuestSelectCell(current.row(), current.column()); });
-    connect(sgQuest, &QuestGrid::pointerMoved, this, [this](const QuestGrid::HitCell &cell) {
-        sgQuestMouseMove(cell.exists, cell.column, cell.row, cell.text);
-    });
     connect(sgQuest, &QuestGrid::currentCellActivated, this, [this] { sgQuestDblClick(); });
     connect(btnNPCMap, &QPushButton::clicked, this, [this] { btnNPCMapClick(); });
     for (QScrollBar *bar : {sgQuest->horizontalScrollBar(), sgQuest->verticalScrollBar()})
@@ -341,11 +333,6 @@ void QuestPage::sgQuestSelectCell(int row, int column)
         Q_EMIT placeChanged();
 }
 
-void QuestPage::sgQuestMouseMove(bool exists, int column, int row, const QString &text)
-{
-    sgQuest->setToolTip(QuestGridText::hint(exists, column, row, text));
-}
-
 void QuestPage::sgQuestDblClick()
 {
     ErrorReport::guarded(this, [&] {
@@ -430,16 +417,11 @@ bool QuestPage::goTo(const PagePlace &place)
         if (place.key.size() > 1) {
             // The shown quest when it bears the name; else the level's first of that name.
             const QString &name = place.key.at(1);
-            if (m_shownQuest && m_shownQuest->first == level && m_quests->name(m_shownQuest->second) == name) {
-                index = m_shownQuest->second;
-            } else {
-                const QList<QuestData::Row> rows = QuestData::readLevel(*m_questFile, level);
-                const auto found = std::find_if(rows.cbegin(), rows.cend(),
-                                                [&name](const QuestData::Row &row) { return row.name == name; });
-                if (found == rows.cend())
-                    return false;
-                index = int(found - rows.cbegin());
-            }
+            const bool shown = m_shownQuest && m_shownQuest->first == level && m_quests->name(m_shownQuest->second) == name;
+            const std::optional<int> found = shown ? m_shownQuest->second : QuestData::indexOf(*m_questFile, level, name);
+            if (!found)
+                return false;
+            index = *found;
         }
         ErrorReport::guarded(this, [&] { showQuest(level, index); });
     }
@@ -494,25 +476,7 @@ void QuestPage::reportWriteFailure()
         ErrorReport::show(this, failure);
 }
 
-bool QuestPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == sgQuest->viewport() && event->type() == QEvent::Resize) {
-        FormResize();
-    }
-    return HandbookPage::eventFilter(watched, event);
-}
-
 void QuestPage::FormResize()
 {
-    const int width = sgQuest->viewport()->width();
-    // The repeat column is 25 pixels, or as wide as its header needs to be read whole; the
-    // other three share what is left.
-    QHeaderView *header = sgQuest->horizontalHeader();
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int repeat = qMax(25, QFontMetrics(header->font()).horizontalAdvance(u"Повтор"_s) + 2 * margin + 2);
-    const int shared = width - 8 - repeat;
-    sgQuest->setColumnWidth(0, shared * 35 / 100);
-    sgQuest->setColumnWidth(1, shared * 40 / 100);
-    sgQuest->setColumnWidth(2, repeat);
-    sgQuest->setColumnWidth(3, shared * 25 / 100);
+    sgQuest->fitColumns();
 }

@@ -52,7 +52,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -62,7 +61,6 @@ private:
     void QuestSetCheck(const QString &Level, int QuestCount, int DoneCount, int ItemIndex);
     void lbQLvlClick();
     void sgQuestSelectCell(int row, int column);
-    void sgQuestMouseMove(bool exists, int column, int row, const QString &text);
     void sgQuestDblClick();
     void toggleMark(int row);
     void jumpToRequirement(const QString &need);

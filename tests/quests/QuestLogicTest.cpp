@@ -123,6 +123,13 @@ void QuestLogicTest::findQuest()
     QCOMPARE(QuestData::findQuest(odd, u"Лес"_s), (QuestData::Target{u"7"_s, 2}));
     QVERIFY(!QuestData::findQuest(odd, u"Луг"_s));
     QCOMPARE(QuestData::findQuest(odd, u"Брод"_s), (QuestData::Target{u"6"_s, 1}));
+
+    // Within a level: the rows the grid shows, up to the first gap; exact names.
+    QCOMPARE(QuestData::indexOf(odd, u"6"_s, u"Брод"_s), std::optional<int>(1));
+    QCOMPARE(QuestData::indexOf(odd, u"7"_s, u"Лес"_s), std::nullopt);
+    QCOMPARE(QuestData::indexOf(odd, u"8"_s, u"Луг"_s), std::nullopt);
+    QCOMPARE(QuestData::indexOf(file, u"2"_s, u"Сети"_s), std::nullopt);
+    QCOMPARE(QuestData::indexOf(file, u"9"_s, u"Дрова"_s), std::nullopt);
 }
 
 void QuestLogicTest::rewardText_data()
