@@ -83,6 +83,14 @@ void QuestLevelModel::setState(int row, Qt::CheckState state)
     Q_EMIT dataChanged(changed, changed, {Qt::CheckStateRole, Qt::AccessibleTextRole});
 }
 
+int QuestLevelModel::firstOpen() const
+{
+    for (int row = 0; row < count(); ++row)
+        if (m_states.at(row) != Qt::Checked)
+            return row;
+    return count() - 1;
+}
+
 int QuestLevelModel::rowOf(const QString &level) const
 {
     for (int row = 0; row < count(); ++row)

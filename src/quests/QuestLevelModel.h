@@ -30,6 +30,8 @@ public:
     int questCount(int row) const;
     Qt::CheckState state(int row) const;
     void setState(int row, Qt::CheckState state);
+    // The level a player is at: the first not wholly done, else the last; -1 when none.
+    int firstOpen() const;
     // The row of `level` as written, or -1.
     int rowOf(const QString &level) const;
 

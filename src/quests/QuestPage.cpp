@@ -36,13 +36,6 @@ constexpr quint32 kGoldColour = 0x48CEF7;
 constexpr quint32 kBonusBackground = 0xC0E0E0;
 constexpr quint32 kQuestButtonColour = 0x48CEF7;
 constexpr quint32 kQuestButtonHot = 0x7DBEFF;
-
-QLabel *plainLabel(QWidget *parent, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(pixelFont(u"MS Sans Serif"_s, 11, true));
-    return label;
-}
 } // namespace
 
 QuestPage::QuestPage(PageLinks *links, QWidget *parent)
@@ -127,7 +120,8 @@ void QuestPage::buildControls()
     rewardRow->setSpacing(4);
     for (const auto &[caption, panel] : {std::pair{u"EXP:"_s, pQExp}, std::pair{u"SP:"_s, pQSP},
                                          std::pair{u"Gold:"_s, pQGold}}) {
-        QLabel *label = plainLabel(this, caption);
+        auto *label = new QLabel(caption, this);
+        label->setFont(boldSmall);
         label->setBuddy(panel);
         rewardRow->addWidget(label);
         rewardRow->addWidget(panel, 2);
@@ -226,15 +220,8 @@ void QuestPage::buildLevelList()
         m_levels->setLevels(levels);
         for (int i = 0; i < levels.size(); ++i)
             QuestSetCheck(levels.at(i).text, levels.at(i).questCount, marks().doneCount(levels.at(i).text), i);
-        int first = m_levels->count() - 1;
-        for (int i = 0; i < m_levels->count(); ++i) {
-            if (m_levels->state(i) != Qt::Checked) {
-                first = i;
-                break;
-            }
-        }
-        if (first >= 0)
-            lbQLvl->setCurrentIndex(m_levels->index(first));
+        if (m_levels->count() > 0)
+            lbQLvl->setCurrentIndex(m_levels->index(m_levels->firstOpen()));
     }
     m_loaded = !levels.isEmpty();
     if (lbQLvl->currentIndex().isValid())
@@ -281,7 +268,8 @@ void QuestPage::LoadQuests(const QString &Level)
 
 void QuestPage::showNoQuests()
 {
-    showRewards(u"-"_s, u"-"_s, u"-"_s, u"-"_s);
+    for (QuestRewardLabel *panel : {pQExp, pQSP, pQGold, lQOther})
+        panel->setValue(u"-"_s);
     const QString path = m_questFile ? m_questFile->FileName() : AppFolder::file(DataFiles::kQuests.toString());
     mQuest->showPlain(m_levels->count() == 0
                           ? u"Квестов нет: файл \"%1\" отсутствует или не содержит ни одного квеста."_s.arg(path)
@@ -291,14 +279,6 @@ void QuestPage::showNoQuests()
     btnNPCMap->setEnabled(false);
 }
 
-void QuestPage::showRewards(const QString &exp, const QString &sp, const QString &gold, const QString &other)
-{
-    pQExp->setValue(exp);
-    pQSP->setValue(sp);
-    pQGold->setValue(gold);
-    lQOther->setValue(other);
-}
-
 void QuestPage::LoadQuestsInfo(const QString &Level, int Index)
 {
     if (m_shownQuest && m_shownQuest->first == Level && m_shownQuest->second == Index)
@@ -306,8 +286,10 @@ void QuestPage::LoadQuestsInfo(const QString &Level, int Index)
     if (!m_questFile)
         return;
     const QuestData::Details details = QuestData::readDetails(*m_questFile, QuestData::sectionName(Level, Index));
-    showRewards(QuestData::rewardText(details.exp), QuestData::rewardText(details.sp),
-                QuestData::rewardText(details.gold), details.bonus);
+    pQExp->setValue(QuestData::rewardText(details.exp));
+    pQSP->setValue(QuestData::rewardText(details.sp));
+    pQGold->setValue(QuestData::rewardText(details.gold));
+    lQOther->setValue(details.bonus);
     mQuest->showQuest(details.description);
     m_shownQuest = std::pair(Level, Index);
     showNpc(QuestData::leadingName(m_quests->text(Index, 3)));
@@ -417,8 +399,9 @@ bool QuestPage::goTo(const PagePlace &place)
         if (place.key.size() > 1) {
             // The shown quest when it bears the name; else the level's first of that name.
             const QString &name = place.key.at(1);
-            const bool shown = m_shownQuest && m_shownQuest->first == level && m_quests->name(m_shownQuest->second) == name;
-            const std::optional<int> found = shown ? m_shownQuest->second : QuestData::indexOf(*m_questFile, level, name);
+            const bool shown = m_shownQuest && m_shownQuest->first == level
+                               && m_quests->name(m_shownQuest->second) == name;
+            const auto found = shown ? m_shownQuest->second : QuestData::indexOf(*m_questFile, level, name);
             if (!found)
                 return false;
             index = *found;

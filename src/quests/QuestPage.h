@@ -70,8 +70,6 @@ private:
     void applyPendingScroll();
     void showNpc(const QString &name);
     void showNoQuests();
-    // The four reward panels, each also read out with its caption.
-    void showRewards(const QString &exp, const QString &sp, const QString &gold, const QString &other);
     void beep();
     void reportWriteFailure();
     QuestMarks &marks();

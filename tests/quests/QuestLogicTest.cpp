@@ -342,6 +342,7 @@ void QuestLogicTest::levelModel()
 {
     QuestLevelModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.firstOpen(), -1);
     model.setLevels({{u"1"_s, 3}, {u"10а"_s, 2}});
     QCOMPARE(model.rowCount(), 2);
     const QModelIndex second = model.index(1);
@@ -357,8 +358,12 @@ void QuestLogicTest::levelModel()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(second.data(Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
     QCOMPARE(second.data(Qt::AccessibleTextRole).toString(), u"Уровень 10а: часть квестов пройдена"_s);
+    QCOMPARE(model.firstOpen(), 0);
     model.setState(0, Qt::Checked);
     QCOMPARE(model.index(0).data(Qt::AccessibleTextRole).toString(), u"Уровень 1: все квесты пройдены"_s);
+    QCOMPARE(model.firstOpen(), 1);
+    model.setState(1, Qt::Checked);
+    QCOMPARE(model.firstOpen(), 1);
     QCOMPARE(model.rowOf(u"10а"_s), 1);
     QCOMPARE(model.rowOf(u"10"_s), -1);
     QCOMPARE(model.questCount(1), 2);
