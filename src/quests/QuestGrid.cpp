@@ -81,14 +81,13 @@ void QuestGrid::fitColumns()
     setColumnWidth(3, shared * 25 / 100);
 }
 
-bool QuestGrid::restoreScroll(const QPoint &values)
+void QuestGrid::restoreScroll(const QPoint &values)
 {
     // The scroll ranges follow the rows only after a pending layout has run.
     executeDelayedItemsLayout();
     updateGeometries();
     horizontalScrollBar()->setValue(values.x());
     verticalScrollBar()->setValue(values.y());
-    return horizontalScrollBar()->value() == values.x() && verticalScrollBar()->value() == values.y();
 }
 
 void QuestGrid::mouseDoubleClickEvent(QMouseEvent *event)

@@ -28,9 +28,9 @@ public:
     // the other three sharing the rest 35 : 40 : 25.
     void fitColumns();
 
-    // Scrolls to `values` (horizontal, vertical) once the rows are laid out; false while the
-    // view is still too small to take them, so that the caller can try again later.
-    bool restoreScroll(const QPoint &values);
+    // Scrolls to `values` (horizontal, vertical), the rows laid out first so that the
+    // scroll ranges are those the grid shows.
+    void restoreScroll(const QPoint &values);
 
 Q_SIGNALS:
     void currentCellActivated();

@@ -85,7 +85,7 @@ private:
     bool m_quiet = false;
     // The shown quest: level text and index, so a second request for it is skipped.
     std::optional<std::pair<QString, int>> m_shownQuest;
-    // A grid scroll position to restore once the grid is large enough to take it.
+    // A place's grid scroll, put back again once a hidden grid is shown.
     std::optional<QPoint> m_pendingScroll;
     QString m_npcName;
 
