@@ -194,7 +194,8 @@ private Q_SLOTS:
     void hideAndShowKeepState();
     void placeRoundTrip_data();
     void placeRoundTrip();
-    void goToBeforeTheFirstShow();
+    void goToAHiddenPage_data();
+    void goToAHiddenPage();
     void goToGoneData_data();
     void goToGoneData();
     void placeChangedByTheUser();
@@ -833,8 +834,18 @@ void QuestPageTest::placeRoundTrip()
     QCOMPARE(m_grid->verticalScrollBar()->value(), scroll);
 }
 
-void QuestPageTest::goToBeforeTheFirstShow()
+void QuestPageTest::goToAHiddenPage_data()
 {
+    QTest::addColumn<bool>("neverShown");
+    QTest::newRow("before the first show") << true;
+    QTest::newRow("hidden by another page") << false;
+}
+
+// A hidden page goes there, loading itself if need be; the scroll holds once it is laid out
+// and shown.
+void QuestPageTest::goToAHiddenPage()
+{
+    QFETCH(bool, neverShown);
     start(QString(), manyQuests());
     selectLevel(u"2"_s);
     m_grid->scrollTo(m_grid->model()->index(35, 0));
@@ -843,17 +854,21 @@ void QuestPageTest::goToBeforeTheFirstShow()
     m_grid->verticalScrollBar()->setValue(7);
     const PagePlace saved = m_page->place();
     QCOMPARE(saved.scroll.y(), 7);
-    delete m_page;
+    if (neverShown) {
+        delete m_page;
+        m_page = new QuestPage(m_links);
+        m_page->resize(800, 480);
+        QCOMPARE(m_page->place(), PagePlace());
+        m_grid = m_page->findChild<QTableView *>(u"sgQuest"_s);
+    } else {
+        selectLevel(u"3"_s);
+        m_page->hide();
+    }
 
-    // A page not yet shown loads itself; the scroll holds once it is laid out and shown.
-    m_page = new QuestPage(m_links);
-    m_page->resize(800, 480);
-    QCOMPARE(m_page->place(), PagePlace());
     QVERIFY(m_page->goTo(saved));
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page));
     QCoreApplication::processEvents();
-    m_grid = m_page->findChild<QTableView *>(u"sgQuest"_s);
     QCOMPARE(m_page->place(), saved);
     QCOMPARE(m_grid->verticalScrollBar()->value(), saved.scroll.y());
     QCOMPARE(m_grid->currentIndex().row(), 35);
