@@ -50,6 +50,15 @@ QList<Row> readLevel(const TIniFile &file, const QString &level)
     return rows;
 }
 
+std::optional<int> indexOf(const TIniFile &file, const QString &level, const QString &name)
+{
+    const QList<Row> rows = readLevel(file, level);
+    for (int index = 0; index < rows.size(); ++index)
+        if (rows.at(index).name == name)
+            return index;
+    return std::nullopt;
+}
+
 Details readDetails(const TIniFile &file, const QString &section)
 {
     Details details;

@@ -37,6 +37,9 @@ Row readRow(const TIniFile &file, const QString &section);
 // The rows of a level, from index 0 up to the first missing section.
 QList<Row> readLevel(const TIniFile &file, const QString &level);
 
+// The index of the first quest of `level` named exactly `name`, as readLevel lists them.
+std::optional<int> indexOf(const TIniFile &file, const QString &level, const QString &name);
+
 // Details below the grid.
 struct Details
 {

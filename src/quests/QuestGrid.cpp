@@ -1,5 +1,6 @@
 #include "QuestGrid.h"
 
+#include "quests/QuestGridModel.h"
 #include "quests/QuestGridText.h"
 #include "widgets/CellFocus.h"
 #include "widgets/FontSetup.h"
@@ -9,12 +10,35 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
-QuestGrid::QuestGrid(QWidget *parent) : QTableWidget(0, 4, parent)
+QuestGrid::QuestGrid(QAbstractItemModel *model, QWidget *parent) : QTableView(parent)
 {
+    setModel(model);
+    setItemDelegate(new QuestGridDelegate(this));
+    setFont(pixelFont(u"Arial"_s, 13));
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(4);
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    QHeaderView *header = horizontalHeader();
+    header->setFixedHeight(18);
+    header->setFont(pixelFont(u"Arial"_s, 11));
+    header->setMinimumSectionSize(4);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    // Tab leaves the grid for the next control instead of walking its cells.
+    setTabKeyNavigation(false);
+    setMinimumSize(100, 60);
     setMouseTracking(true);
     horizontalHeader()->setMouseTracking(true);
     horizontalHeader()->installEventFilter(this);
@@ -27,8 +51,7 @@ QuestGrid::HitCell QuestGrid::cellAt(const QPoint &viewportPos) const
     const int column = columnAt(viewportPos.x());
     if (row < 0 || column < 0)
         return {};
-    const QTableWidgetItem *cell = item(row, column);
-    return {true, column, row + 1, cell ? cell->text() : QString()};
+    return {true, column, row + 1, model() ? model()->index(row, column).data().toString() : QString()};
 }
 
 QuestGrid::HitCell QuestGrid::headerCellAt(const QPoint &headerPos) const
@@ -36,20 +59,47 @@ QuestGrid::HitCell QuestGrid::headerCellAt(const QPoint &headerPos) const
     const int column = horizontalHeader()->logicalIndexAt(headerPos.x());
     if (column < 0)
         return {};
-    const QTableWidgetItem *cell = horizontalHeaderItem(column);
-    return {true, column, 0, cell ? cell->text() : QString()};
+    return {true, column, 0, model() ? model()->headerData(column, Qt::Horizontal).toString() : QString()};
+}
+
+void QuestGrid::followPointer(const HitCell &cell)
+{
+    setToolTip(QuestGridText::hint(cell.exists, cell.column, cell.row, cell.text));
+}
+
+void QuestGrid::fitColumns()
+{
+    const int width = viewport()->width();
+    QHeaderView *header = horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // 25 pixels at least, as in the design, or the width that shows the title whole.
+    const int repeat = qMax(25, QFontMetrics(header->font()).horizontalAdvance(u"Повтор"_s) + 2 * margin + 2);
+    const int shared = width - 8 - repeat;
+    setColumnWidth(0, shared * 35 / 100);
+    setColumnWidth(1, shared * 40 / 100);
+    setColumnWidth(2, repeat);
+    setColumnWidth(3, shared * 25 / 100);
+}
+
+void QuestGrid::restoreScroll(const QPoint &values)
+{
+    // The scroll ranges follow the rows only after a pending layout has run.
+    executeDelayedItemsLayout();
+    updateGeometries();
+    horizontalScrollBar()->setValue(values.x());
+    verticalScrollBar()->setValue(values.y());
 }
 
 void QuestGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QTableWidget::mouseDoubleClickEvent(event);
+    QTableView::mouseDoubleClickEvent(event);
     Q_EMIT currentCellActivated();
 }
 
 void QuestGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    QTableWidget::mouseMoveEvent(event);
-    Q_EMIT pointerMoved(cellAt(event->position().toPoint()));
+    QTableView::mouseMoveEvent(event);
+    followPointer(cellAt(event->position().toPoint()));
 }
 
 void QuestGrid::keyPressEvent(QKeyEvent *event)
@@ -59,21 +109,24 @@ void QuestGrid::keyPressEvent(QKeyEvent *event)
         Q_EMIT currentCellActivated();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 bool QuestGrid::viewportEvent(QEvent *event)
 {
+    // The grid changes size while the main window does not, when the page is first shown.
+    if (event->type() == QEvent::Resize)
+        fitColumns();
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        Q_EMIT pointerMoved(cellAt(help->pos()));
+        followPointer(cellAt(help->pos()));
         if (toolTip().isEmpty())
             QToolTip::hideText();
         else
             QToolTip::showText(help->globalPos(), toolTip(), viewport());
         return true;
     }
-    return QTableWidget::viewportEvent(event);
+    return QTableView::viewportEvent(event);
 }
 
 bool QuestGrid::eventFilter(QObject *watched, QEvent *event)
@@ -82,11 +135,11 @@ bool QuestGrid::eventFilter(QObject *watched, QEvent *event)
     if (watched == header->viewport() || watched == header) {
         switch (event->type()) {
         case QEvent::MouseMove:
-            Q_EMIT pointerMoved(headerCellAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
+            followPointer(headerCellAt(static_cast<QMouseEvent *>(event)->position().toPoint()));
             break;
         case QEvent::ToolTip: {
             auto *help = static_cast<QHelpEvent *>(event);
-            Q_EMIT pointerMoved(headerCellAt(help->pos()));
+            followPointer(headerCellAt(help->pos()));
             if (toolTip().isEmpty())
                 QToolTip::hideText();
             else
@@ -101,7 +154,7 @@ bool QuestGrid::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    return QTableWidget::eventFilter(watched, event);
+    return QTableView::eventFilter(watched, event);
 }
 
 void QuestGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -115,11 +168,12 @@ void QuestGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 
     QFont font = pixelFont(u"Arial"_s, 13);
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (index.column() == 0 && text.startsWith(u'+'))
+    const bool done = index.data(QuestGridModel::DoneRole).toBool();
+    if (index.column() == 0 && done)
         font.setStrikeOut(true);
     const QFontMetrics metrics(font);
     const QuestGridText::Cell cell = QuestGridText::layout(
-        index.column(), text, option.rect, [&metrics](QStringView s) { return metrics.horizontalAdvance(s.toString()); });
+        index.column(), text, done, option.rect, [&metrics](QStringView s) { return metrics.horizontalAdvance(s.toString()); });
     if (cell.done)
         ImageList::list4().draw(*painter, cell.glyph.x(), cell.glyph.y(), QuestGridText::kDoneGlyph);
     painter->setFont(font);

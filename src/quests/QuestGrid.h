@@ -1,16 +1,17 @@
 #pragma once
 
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
 // The quest grid `sgQuest`: a double click or Enter acts on the current cell, whatever lies
-// under the pointer; hints follow the pointer, the header included.
-class QuestGrid : public QTableWidget
+// under the pointer; hints follow the pointer, the header included; the columns fit the width.
+class QuestGrid : public QTableView
 {
     Q_OBJECT
 
 public:
-    explicit QuestGrid(QWidget *parent = nullptr);
+    // The grid of `model`, drawn by QuestGridDelegate.
+    explicit QuestGrid(QAbstractItemModel *model, QWidget *parent = nullptr);
 
     // The cell text under a point of the viewport, row 0 being the header.
     struct HitCell
@@ -23,9 +24,16 @@ public:
     HitCell cellAt(const QPoint &viewportPos) const;
     HitCell headerCellAt(const QPoint &headerPos) const;
 
+    // Column widths for the viewport's width: the repeat column as wide as its title needs,
+    // the other three sharing the rest 35 : 40 : 25.
+    void fitColumns();
+
+    // Scrolls to `values` (horizontal, vertical), the rows laid out first so that the
+    // scroll ranges are those the grid shows.
+    void restoreScroll(const QPoint &values);
+
 Q_SIGNALS:
     void currentCellActivated();
-    void pointerMoved(const QuestGrid::HitCell &cell);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -33,10 +41,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void followPointer(const HitCell &cell);
 };
 
-// Draws the quest cells: the current cell highlighted, a done quest struck out behind its
-// glyph, texts too long for their cell shortened with "...", the repeat column centred.
+// Draws the quest cells: the current cell highlighted, a done quest (the model's done role)
+// struck out behind its glyph, texts too long for their cell shortened with "...", the repeat column centred.
 class QuestGridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -42,7 +42,7 @@ QString shorten(const QString &text, int width, const WidthFunction &measure)
     return shortened;
 }
 
-Cell layout(int column, const QString &text, const QRect &cell, const WidthFunction &measure)
+Cell layout(int column, const QString &text, bool done, const QRect &cell, const WidthFunction &measure)
 {
     // Right and bottom edges exclusive, as the grid hands cells over.
     int left = cell.x(), top = cell.y();
@@ -50,8 +50,7 @@ Cell layout(int column, const QString &text, const QRect &cell, const WidthFunct
     Cell result;
     result.text = text;
     left += 2;
-    if (column == 0 && text.startsWith(u'+')) {
-        result.text = text.mid(1);
+    if (column == 0 && done) {
         result.done = true;
         result.glyph = QPoint(left, top + 1);
         left += 14;

@@ -31,8 +31,9 @@ struct Cell
 };
 
 // Lays out the text of cell `column` in `cell`; `measure` measures with the font the text is
-// drawn in (struck out for a done quest). A name that begins with "+" is a done quest.
-Cell layout(int column, const QString &text, const QRect &cell, const WidthFunction &measure);
+// drawn in (struck out for a done quest). `done` marks the quest of the row done: only its
+// name cell shows it.
+Cell layout(int column, const QString &text, bool done, const QRect &cell, const WidthFunction &measure);
 
 // The index of the completion glyph in the quest glyph list, and its width.
 inline constexpr int kDoneGlyph = 3;

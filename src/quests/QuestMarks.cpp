@@ -93,16 +93,20 @@ Qt::CheckState QuestMarks::settleCount(const QString &level, int questCount, int
     return checkState(questCount, doneCount);
 }
 
-QString QuestMarks::toggle(const QString &level, const QString &cellText, int &doneCount)
+int QuestMarks::setDone(const QString &level, const QString &name, bool done)
 {
-    const bool done = !cellText.startsWith(u'+');
-    const QString name = done ? cellText : cellText.mid(1);
     const QString key = keyOf(questSection(), name);
     m_unsavedMarks.removeIf([&key](const Mark &mark) { return keyOf(questSection(), mark.name) == key; });
     m_unsavedMarks.append({level, name, done});
     save();
-    doneCount = this->doneCount(level);
-    return done ? u'+' + name : name;
+    return doneCount(level);
+}
+
+bool QuestMarks::toggle(const QString &level, const QString &name, int &doneCount)
+{
+    const bool done = !isDone(name);
+    doneCount = setDone(level, name, done);
+    return done;
 }
 
 void QuestMarks::save()

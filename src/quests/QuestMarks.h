@@ -29,9 +29,11 @@ public:
     // returns the level's box state.
     Qt::CheckState settleCount(const QString &level, int questCount, int doneCount);
 
-    // Toggles the mark of a grid name cell ("+" in front when done) of `level`; returns the
-    // new cell text and leaves the new done count in `doneCount`.
-    QString toggle(const QString &level, const QString &cellText, int &doneCount);
+    // Marks quest `name` of `level` done or not; returns the level's new done count.
+    int setDone(const QString &level, const QString &name, bool done);
+    // Turns the mark of quest `name` of `level` over as it stands now; returns the new mark
+    // and leaves the new done count in `doneCount`.
+    bool toggle(const QString &level, const QString &name, int &doneCount);
 
     // The message of a write failure to show, once; empty otherwise.
     QString takeWriteFailure();

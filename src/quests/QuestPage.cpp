@@ -3,110 +3,43 @@
 #include "data/AppFolder.h"
 #include "data/Colors.h"
 #include "data/DataFiles.h"
-#include "data/HandbookError.h"
-#include "data/JpegLoader.h"
 #include "data/TextHelpers.h"
 #include "quests/QuestData.h"
+#include "quests/QuestDescription.h"
 #include "quests/QuestGrid.h"
-#include "quests/QuestGridText.h"
+#include "quests/QuestGridModel.h"
+#include "quests/QuestHelpLabel.h"
+#include "quests/QuestLevelModel.h"
+#include "quests/QuestNpcPhoto.h"
+#include "quests/QuestRewardLabel.h"
 #include "quests/QuestStateFile.h"
 #include "widgets/ErrorReport.h"
-#include "widgets/MessageBoxPrompter.h"
 #include "widgets/FontSetup.h"
 #include "widgets/PageLinks.h"
 #include "widgets/ZeroMargins.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QDir>
-#include <QEvent>
-#include <QFileInfo>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
-#include <QMenu>
-#include <QMouseEvent>
+#include <QListView>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QSignalBlocker>
-#include <QStyle>
-#include <QTextBlock>
-#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr char kRewardCaption[] = "rewardCaption";
 constexpr quint32 kExpColour = 0x5FE8A5;
 constexpr quint32 kSpColour = 0x87A596;
 constexpr quint32 kGoldColour = 0x48CEF7;
 constexpr quint32 kBonusBackground = 0xC0E0E0;
 constexpr quint32 kQuestButtonColour = 0x48CEF7;
 constexpr quint32 kQuestButtonHot = 0x7DBEFF;
-
-const QString kHelpStart = u"Если вы хотите очистить историю прохождений квестов, то просто удалите файл "_s;
-const QString kHelpText = kHelpStart + u"\"quests.doit\" из папки с программой"_s;
-const QString kLinksTitle = u"Ссылки описания"_s;
-
-bool sameFolder(const QString &a, const QString &b)
-{
-    const QString canonicalA = QDir(a).canonicalPath();
-    const QString canonicalB = QDir(b).canonicalPath();
-    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
-        return canonicalA == canonicalB;
-    return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath());
-}
-
-QLabel *rewardPanel(QWidget *parent, const QString &name, quint32 colour, const QString &accessible)
-{
-    auto *panel = new QLabel(u"-"_s, parent);
-    panel->setObjectName(name);
-    panel->setProperty(kRewardCaption, accessible);
-    panel->setAccessibleName(accessible);
-    panel->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, fromBgr(colour));
-    panel->setPalette(palette);
-    panel->setMinimumWidth(20);
-    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    panel->setFixedHeight(22);
-    return panel;
-}
-
-QLabel *plainLabel(QWidget *parent, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setFont(pixelFont(u"MS Sans Serif"_s, 11, true));
-    return label;
-}
-
-QString levelAccessibleText(const QString &level, Qt::CheckState state)
-{
-    switch (state) {
-    case Qt::Checked:
-        return u"Уровень %1: все квесты пройдены"_s.arg(level);
-    case Qt::PartiallyChecked:
-        return u"Уровень %1: часть квестов пройдена"_s.arg(level);
-    default:
-        return u"Уровень %1: квесты не пройдены"_s.arg(level);
-    }
-}
-
-void setNameCell(QTableWidgetItem *item, const QString &text)
-{
-    item->setText(text);
-    const bool done = text.startsWith(u'+');
-    item->setData(Qt::AccessibleTextRole,
-                  done ? text.mid(1) + u", выполнен"_s : (text.isEmpty() ? QString() : text + u", не выполнен"_s));
-}
 } // namespace
 
-QuestPage::QuestPage(PageLinks *links, QWidget *parent) : QWidget(parent), m_links(links)
+QuestPage::QuestPage(PageLinks *links, QWidget *parent)
+    : HandbookPage(parent), m_links(links), m_levels(new QuestLevelModel(this)), m_quests(new QuestGridModel(this))
 {
     buildControls();
 }
@@ -115,80 +48,34 @@ void QuestPage::buildControls()
 {
     const QFont boldSmall = pixelFont(u"MS Sans Serif"_s, 11, true);
 
-    Label2 = new QLabel(u"Уровень"_s, this);
-    Label2->setObjectName(u"Label2"_s);
-    Label2->setFont(boldSmall);
+    levelCaption = new QLabel(u"Уровень"_s, this);
+    levelCaption->setObjectName(u"Label2"_s);
+    levelCaption->setFont(boldSmall);
 
-    lbQLvl = new QListWidget(this);
+    lbQLvl = new QListView(this);
     lbQLvl->setObjectName(u"lbQLvl"_s);
     lbQLvl->setAccessibleName(u"Уровни персонажа"_s);
     lbQLvl->setFont(boldSmall);
     lbQLvl->setUniformItemSizes(true);
     lbQLvl->setFixedWidth(64);
-    Label2->setBuddy(lbQLvl);
+    lbQLvl->setModel(m_levels);
+    levelCaption->setBuddy(lbQLvl);
 
-    Label3 = new QLabel(u"Квесты / награда за квест / описание квеста     (двойной клик по названию для "
-                        u"установки/снятии отметки о прохождении)"_s,
-                        this);
-    Label3->setObjectName(u"Label3"_s);
-    Label3->setFont(boldSmall);
+    gridCaption = new QLabel(u"Квесты / награда за квест / описание квеста     (двойной клик по названию для "
+                             u"установки/снятии отметки о прохождении)"_s,
+                             this);
+    gridCaption->setObjectName(u"Label3"_s);
+    gridCaption->setFont(boldSmall);
     // A long caption is cut, never widens the window.
-    Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    gridCaption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    Label1 = new QLabel(u"[?]"_s, this);
-    Label1->setObjectName(u"Label1"_s);
-    Label1->setFont(boldSmall);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setToolTip(kHelpText);
-    Label1->setAccessibleName(u"Подсказка"_s);
-    Label1->setAccessibleDescription(kHelpText);
-    Label1->setFocusPolicy(Qt::StrongFocus);
-    Label1->installEventFilter(this);
+    helpLabel = new QuestHelpLabel(this);
 
-    sgQuest = new QuestGrid(this);
+    sgQuest = new QuestGrid(m_quests, this);
     sgQuest->setObjectName(u"sgQuest"_s);
     sgQuest->setAccessibleName(u"Квесты уровня"_s);
-    sgQuest->setItemDelegate(new QuestGridDelegate(sgQuest));
-    sgQuest->setFont(pixelFont(u"Arial"_s, 13));
-    sgQuest->verticalHeader()->hide();
-    sgQuest->verticalHeader()->setMinimumSectionSize(4);
-    sgQuest->verticalHeader()->setDefaultSectionSize(20);
-    sgQuest->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    const QStringList headers = {u"Название квеста"_s, u"Требования"_s, u"Повтор"_s, u"NPC дающий квест"_s};
-    for (int column = 0; column < headers.size(); ++column)
-        sgQuest->setHorizontalHeaderItem(column, new QTableWidgetItem(headers.at(column)));
-    QHeaderView *header = sgQuest->horizontalHeader();
-    header->setFixedHeight(18);
-    header->setFont(pixelFont(u"Arial"_s, 11));
-    header->setMinimumSectionSize(4);
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setHighlightSections(false);
-    header->setSectionsClickable(false);
-    sgQuest->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgQuest->setSelectionBehavior(QAbstractItemView::SelectItems);
-    sgQuest->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgQuest->setWordWrap(false);
-    // Tab leaves the grid for the next control instead of walking its cells.
-    sgQuest->setTabKeyNavigation(false);
-    sgQuest->setMinimumSize(100, 60);
-    // The grid changes size while the main window does not, when the page is first shown.
-    sgQuest->viewport()->installEventFilter(this);
 
-    RzPanel20 = new QFrame(this);
-    RzPanel20->setObjectName(u"RzPanel20"_s);
-    RzPanel20->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    RzPanel20->setLineWidth(1);
-    RzPanel20->setFixedSize(97, 97);
-    auto *missing = new QLabel(u"Фото отсутствует"_s, RzPanel20);
-    missing->setObjectName(u"lPhotoMissing"_s);
-    missing->setAlignment(Qt::AlignCenter);
-    missing->setWordWrap(true);
-    missing->setGeometry(1, 1, 95, 95);
-    imgNPC = new QLabel(RzPanel20);
-    imgNPC->setObjectName(u"imgNPC"_s);
-    imgNPC->setGeometry(1, 1, 95, 95);
-    imgNPC->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgNPC->hide();
+    photoFrame = new QuestNpcPhoto(this);
 
     btnNPCMap = new QPushButton(u"Показать"_s, this);
     btnNPCMap->setObjectName(u"btnNPCMap"_s);
@@ -201,58 +88,26 @@ void QuestPage::buildControls()
                              u"QPushButton:disabled { color: gray; }"_s.arg(fromBgr(kQuestButtonColour).name(),
                                                                            fromBgr(kQuestButtonHot).name()));
 
-    pQExp = rewardPanel(this, u"pQExp"_s, kExpColour, u"Награда: опыт"_s);
-    pQSP = rewardPanel(this, u"pQSP"_s, kSpColour, u"Награда: SP"_s);
-    pQGold = rewardPanel(this, u"pQGold"_s, kGoldColour, u"Награда: золото"_s);
+    pQExp = QuestRewardLabel::number(u"pQExp"_s, u"Награда: опыт"_s, fromBgr(kExpColour), this);
+    pQSP = QuestRewardLabel::number(u"pQSP"_s, u"Награда: SP"_s, fromBgr(kSpColour), this);
+    pQGold = QuestRewardLabel::number(u"pQGold"_s, u"Награда: золото"_s, fromBgr(kGoldColour), this);
+    lQOther = QuestRewardLabel::other(u"lQOther"_s, u"Другая награда"_s, fromBgr(kBonusBackground), this);
 
-    lQOther = new QLabel(u"-"_s, this);
-    lQOther->setObjectName(u"lQOther"_s);
-    lQOther->setProperty(kRewardCaption, u"Другая награда"_s);
-    lQOther->setAccessibleName(u"Другая награда"_s);
-    lQOther->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
-    lQOther->setAlignment(Qt::AlignCenter);
-    lQOther->setWordWrap(true);
-    lQOther->setAutoFillBackground(true);
-    QPalette bonusPalette = lQOther->palette();
-    bonusPalette.setColor(QPalette::Window, fromBgr(kBonusBackground));
-    lQOther->setPalette(bonusPalette);
-    lQOther->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    lQOther->setFixedHeight(30);
-
-    mQuest = new QTextEdit(this);
-    mQuest->setObjectName(u"mQuest"_s);
-    mQuest->setAccessibleName(u"Описание квеста"_s);
-    mQuest->setReadOnly(true);
-    // Out of the Tab chain: it hands the focus on anyway.
-    mQuest->setFocusPolicy(Qt::ClickFocus);
-    mQuest->setUndoRedoEnabled(false);
-    mQuest->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The widget's own font, so that the window's font does not become the description's.
-    mQuest->setFont(pixelFont(u"Arial"_s, 13));
-    mQuest->document()->setDefaultFont(mQuest->font());
-    mQuest->setAccessibleDescription(kLinksTitle + u": Ctrl+L"_s);
-    QPalette memoPalette = mQuest->palette();
-    memoPalette.setColor(QPalette::Base, QuestMarkup::background());
-    memoPalette.setColor(QPalette::Text, Qt::black);
-    mQuest->setPalette(memoPalette);
-    mQuest->setMinimumHeight(40);
-    mQuest->viewport()->setMouseTracking(true);
-    mQuest->viewport()->installEventFilter(this);
-    mQuest->installEventFilter(this);
+    mQuest = new QuestDescription(this);
 
     // Layout: levels on the left; caption, grid with photo, rewards and description on the right.
     auto *left = new QVBoxLayout;
     left->setSpacing(2);
-    left->addWidget(Label2);
+    left->addWidget(levelCaption);
     left->addWidget(lbQLvl, 1);
 
     auto *captionRow = new QHBoxLayout;
-    captionRow->addWidget(Label3, 1);
-    captionRow->addWidget(Label1);
+    captionRow->addWidget(gridCaption, 1);
+    captionRow->addWidget(helpLabel);
 
     auto *photo = new QVBoxLayout;
     photo->setSpacing(2);
-    photo->addWidget(RzPanel20);
+    photo->addWidget(photoFrame);
     photo->addWidget(btnNPCMap);
     photo->addStretch(1);
 
@@ -265,7 +120,8 @@ void QuestPage::buildControls()
     rewardRow->setSpacing(4);
     for (const auto &[caption, panel] : {std::pair{u"EXP:"_s, pQExp}, std::pair{u"SP:"_s, pQSP},
                                          std::pair{u"Gold:"_s, pQGold}}) {
-        QLabel *label = plainLabel(this, caption);
+        auto *label = new QLabel(caption, this);
+        label->setFont(boldSmall);
         label->setBuddy(panel);
         rewardRow->addWidget(label);
         rewardRow->addWidget(panel, 2);
@@ -287,21 +143,23 @@ void QuestPage::buildControls()
 
     setTabOrder(lbQLvl, sgQuest);
     setTabOrder(sgQuest, btnNPCMap);
-    setTabOrder(btnNPCMap, Label1);
+    setTabOrder(btnNPCMap, helpLabel);
 
-    connect(lbQLvl, &QListWidget::currentRowChanged, this, [this] { lbQLvlClick(); });
-    connect(sgQuest, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column) { sgQuestSelectCell(row, column); });
-    connect(sgQuest, &QuestGrid::pointerMoved, this, [this](const QuestGrid::HitCell &cell) {
-        sgQuestMouseMove(cell.exists, cell.column, cell.row, cell.text);
-    });
+    connect(lbQLvl->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { lbQLvlClick(); });
+    connect(sgQuest->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { sgQuestSelectCell(current.row(), current.column()); });
     connect(sgQuest, &QuestGrid::currentCellActivated, this, [this] { sgQuestDblClick(); });
     connect(btnNPCMap, &QPushButton::clicked, this, [this] { btnNPCMapClick(); });
+    for (QScrollBar *bar : {sgQuest->horizontalScrollBar(), sgQuest->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { Q_EMIT placeChanged(); });
 
-    // The description never takes the keyboard; its links are listed from here instead.
+    // The description never keeps the keyboard: the grid does, and Ctrl+L lists the links.
+    connect(mQuest, &QuestDescription::focusEntered, this, [this] { sgQuest->setFocus(Qt::OtherFocusReason); });
+    connect(mQuest, &QuestDescription::linkActivated, this,
+            [this](const QuestMarkup::Link &link) { ErrorReport::guarded(this, [&] { followLink(link); }); });
     auto *links = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
     links->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(links, &QShortcut::activated, this, [this] { showLinkMenu(); });
+    connect(links, &QShortcut::activated, mQuest, &QuestDescription::showLinkMenu);
 }
 
 QuestMarks &QuestPage::marks()
@@ -313,36 +171,36 @@ QuestMarks &QuestPage::marks()
 QString QuestPage::selectedLevel() const
 {
     // The current entry: its selection is not yet updated when the current row changes.
-    const QListWidgetItem *item = lbQLvl->currentItem();
-    return item ? item->text() : QString();
+    return m_levels->level(lbQLvl->currentIndex().row());
 }
 
 void QuestPage::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    HandbookPage::showEvent(event);
     tsQuestShow();
+    applyPendingScroll();
 }
 
 void QuestPage::hideEvent(QHideEvent *event)
 {
     tsQuestHide();
-    QWidget::hideEvent(event);
+    HandbookPage::hideEvent(event);
 }
 
 void QuestPage::resizeEvent(QResizeEvent *event)
 {
-    QWidget::resizeEvent(event);
+    HandbookPage::resizeEvent(event);
     FormResize();
 }
 
 void QuestPage::tsQuestShow()
 {
-    updateHelpText();
+    const QuestStateFile *state = m_links ? m_links->questStateFile() : nullptr;
+    helpLabel->setStateFile(state ? state->FileName() : QString());
     ErrorReport::guarded(this, [&] {
         m_questFile.emplace(AppFolder::file(DataFiles::kQuests.toString()));
-        if (lbQLvl->count() > 0)
-            return;
-        buildLevelList();
+        if (!m_loaded)
+            buildLevelList();
     });
     FormResize();
 }
@@ -358,78 +216,48 @@ void QuestPage::buildLevelList()
     m_questFile->ReadSections(sections);
     const QList<QuestData::Level> levels = QuestData::CountLevels(sections);
     {
-        const QSignalBlocker blocker(lbQLvl);
-        for (int i = 0; i < levels.size(); ++i) {
-            const QuestData::Level &level = levels.at(i);
-            auto *item = new QListWidgetItem(level.text, lbQLvl);
-            // Boxes that only the program sets.
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            item->setSizeHint(QSize(0, 17));
-            QuestSetCheck(level.text, level.questCount, marks().doneCount(level.text), i);
-        }
-        int first = lbQLvl->count() - 1;
-        for (int i = 0; i < lbQLvl->count(); ++i) {
-            if (lbQLvl->item(i)->checkState() != Qt::Checked) {
-                first = i;
-                break;
-            }
-        }
-        if (first >= 0)
-            lbQLvl->setCurrentRow(first);
+        const QScopedValueRollback quiet(m_quiet, true);
+        m_levels->setLevels(levels);
+        for (int i = 0; i < levels.size(); ++i)
+            QuestSetCheck(levels.at(i).text, levels.at(i).questCount, marks().doneCount(levels.at(i).text), i);
+        if (m_levels->count() > 0)
+            lbQLvl->setCurrentIndex(m_levels->index(m_levels->firstOpen()));
     }
-    if (QListWidgetItem *item = lbQLvl->currentItem())
-        lbQLvl->scrollToItem(item);
+    m_loaded = !levels.isEmpty();
+    if (lbQLvl->currentIndex().isValid())
+        lbQLvl->scrollTo(lbQLvl->currentIndex());
     LoadQuests(selectedLevel());
 }
 
 void QuestPage::QuestSetCheck(const QString &Level, int QuestCount, int DoneCount, int ItemIndex)
 {
-    const Qt::CheckState state = marks().settleCount(Level, QuestCount, DoneCount);
-    if (QListWidgetItem *item = lbQLvl->item(ItemIndex)) {
-        item->setCheckState(state);
-        item->setData(Qt::AccessibleTextRole, levelAccessibleText(item->text(), state));
-    }
+    m_levels->setState(ItemIndex, marks().settleCount(Level, QuestCount, DoneCount));
     reportWriteFailure();
 }
 
 void QuestPage::lbQLvlClick()
 {
+    if (m_quiet)
+        return;
     ErrorReport::guarded(this, [&] { LoadQuests(selectedLevel()); });
+    Q_EMIT placeChanged();
 }
 
 void QuestPage::setCurrentCellQuietly(int row, int column)
 {
-    const QSignalBlocker blocker(sgQuest);
-    sgQuest->setCurrentCell(row, column);
+    const QScopedValueRollback quiet(m_quiet, true);
+    sgQuest->setCurrentIndex(m_quests->index(row, column));
 }
 
 void QuestPage::LoadQuests(const QString &Level)
 {
     const QList<QuestData::Row> rows =
         m_questFile && !Level.isEmpty() ? QuestData::readLevel(*m_questFile, Level) : QList<QuestData::Row>();
-    {
-        const QSignalBlocker blocker(sgQuest);
-        sgQuest->setRowCount(1);
-        sgQuest->setCurrentCell(0, 0);
-        sgQuest->clearContents();
-        sgQuest->setRowCount(qMax(1, int(rows.size())));
-        for (int r = 0; r < sgQuest->rowCount(); ++r) {
-            const QuestData::Row row = r < rows.size() ? rows.at(r) : QuestData::Row();
-            const QString name = r < rows.size() && marks().isDone(row.name) ? u"+"_s + row.name : row.name;
-            const QString texts[4] = {name, row.need, row.repeat, row.npc};
-            for (int column = 0; column < 4; ++column) {
-                auto *item = new QTableWidgetItem;
-                if (column == 0)
-                    setNameCell(item, texts[column]);
-                else
-                    item->setText(texts[column]);
-                // Empty cells never become current.
-                item->setFlags(texts[column].isEmpty() ? Qt::NoItemFlags : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                sgQuest->setItem(r, column, item);
-            }
-        }
-        sgQuest->setCurrentCell(0, 0);
-    }
+    QList<bool> done;
+    for (const QuestData::Row &row : rows)
+        done.append(marks().isDone(row.name));
+    m_quests->setQuests(Level, rows, done);
+    setCurrentCellQuietly(0, 0);
     m_shownQuest.reset();
     if (rows.isEmpty()) {
         showNoQuests();
@@ -440,29 +268,15 @@ void QuestPage::LoadQuests(const QString &Level)
 
 void QuestPage::showNoQuests()
 {
-    showRewards(u"-"_s, u"-"_s, u"-"_s, u"-"_s);
-    m_spans.clear();
-    m_linkPosition = -1;
+    for (QuestRewardLabel *panel : {pQExp, pQSP, pQGold, lQOther})
+        panel->setValue(u"-"_s);
     const QString path = m_questFile ? m_questFile->FileName() : AppFolder::file(DataFiles::kQuests.toString());
-    setDescription(lbQLvl->count() == 0
-                       ? u"Квестов нет: файл \"%1\" отсутствует или не содержит ни одного квеста."_s.arg(path)
-                       : QString());
+    mQuest->showPlain(m_levels->count() == 0
+                          ? u"Квестов нет: файл \"%1\" отсутствует или не содержит ни одного квеста."_s.arg(path)
+                          : QString());
     m_npcName.clear();
-    RzPanel20->setAccessibleDescription(QString());
-    imgNPC->hide();
-    imgNPC->clear();
+    photoFrame->clear();
     btnNPCMap->setEnabled(false);
-}
-
-void QuestPage::showRewards(const QString &exp, const QString &sp, const QString &gold, const QString &other)
-{
-    // A screen reader reads a named label by its name alone, so the value goes into the name.
-    const std::pair<QLabel *, QString> panels[] = {{pQExp, exp}, {pQSP, sp}, {pQGold, gold}, {lQOther, other}};
-    for (const auto &[panel, text] : panels) {
-        panel->setText(text);
-        const QString caption = panel->property(kRewardCaption).toString();
-        panel->setAccessibleName(caption + u": "_s + (text.isEmpty() ? u"нет"_s : text));
-    }
 }
 
 void QuestPage::LoadQuestsInfo(const QString &Level, int Index)
@@ -472,46 +286,19 @@ void QuestPage::LoadQuestsInfo(const QString &Level, int Index)
     if (!m_questFile)
         return;
     const QuestData::Details details = QuestData::readDetails(*m_questFile, QuestData::sectionName(Level, Index));
-    showRewards(QuestData::rewardText(details.exp), QuestData::rewardText(details.sp),
-                QuestData::rewardText(details.gold), details.bonus);
-    setDescription(details.description);
-    ColorQuest();
+    pQExp->setValue(QuestData::rewardText(details.exp));
+    pQSP->setValue(QuestData::rewardText(details.sp));
+    pQGold->setValue(QuestData::rewardText(details.gold));
+    lQOther->setValue(details.bonus);
+    mQuest->showQuest(details.description);
     m_shownQuest = std::pair(Level, Index);
-    m_linkPosition = -1;
-    mQuest->viewport()->unsetCursor();
-
-    const QTableWidgetItem *npc = Index >= 0 && Index < sgQuest->rowCount() ? sgQuest->item(Index, 3) : nullptr;
-    showNpc(QuestData::leadingName(npc ? npc->text() : QString()));
-}
-
-void QuestPage::setDescription(const QString &text)
-{
-    // A plain text takes the cursor's format, which may be a hidden bracket's or a clicked
-    // link's: every description starts from the view's plain format.
-    mQuest->setCurrentCharFormat(QTextCharFormat());
-    mQuest->setPlainText(text);
+    showNpc(QuestData::leadingName(m_quests->text(Index, 3)));
 }
 
 void QuestPage::showNpc(const QString &name)
 {
     m_npcName = name;
-    RzPanel20->setAccessibleDescription(name);
-    std::optional<HandbookError> photoError;
-    const QString path = AppFolder::file(DataFiles::kNpcPhotos + name + u".jpg"_s);
-    imgNPC->hide();
-    imgNPC->clear();
-    if (!name.isEmpty() && QFileInfo(path).isFile()) {
-        try {
-            QString note;
-            imgNPC->setPixmap(QPixmap::fromImage(LoadJpeg(path, {imgNPC->size()}, &note)));
-            imgNPC->setAccessibleName(u"Фото: "_s + name);
-            imgNPC->show();
-            if (!note.isEmpty())
-                photoError = HandbookError(note);
-        } catch (const HandbookError &error) {
-            photoError = error;
-        }
-    }
+    const std::optional<HandbookError> photoError = photoFrame->showNpc(name);
     btnNPCMap->setEnabled(m_links && m_links->GetNPCMap(false, name));
     // A broken photo is reported once the rest of the quest is on show.
     if (photoError)
@@ -520,40 +307,37 @@ void QuestPage::showNpc(const QString &name)
 
 void QuestPage::sgQuestSelectCell(int row, int column)
 {
-    const QTableWidgetItem *item = sgQuest->item(row, column);
-    if (!item || item->text().isEmpty())
+    if (m_quiet || m_quests->text(row, column).isEmpty())
         return;
+    const auto before = m_shownQuest;
     ErrorReport::guarded(this, [&] { LoadQuestsInfo(selectedLevel(), row); });
-}
-
-void QuestPage::sgQuestMouseMove(bool exists, int column, int row, const QString &text)
-{
-    sgQuest->setToolTip(QuestGridText::hint(exists, column, row, text));
+    if (m_shownQuest != before)
+        Q_EMIT placeChanged();
 }
 
 void QuestPage::sgQuestDblClick()
 {
     ErrorReport::guarded(this, [&] {
-        const int row = sgQuest->currentRow();
-        const QTableWidgetItem *item = sgQuest->currentItem();
-        if (!item)
+        const QModelIndex current = sgQuest->currentIndex();
+        if (!current.isValid())
             return;
-        if (sgQuest->currentColumn() == 0)
-            toggleMark(row);
-        else if (sgQuest->currentColumn() == 1)
-            jumpToRequirement(item->text());
+        if (current.column() == 0)
+            toggleMark(current.row());
+        else if (current.column() == 1)
+            jumpToRequirement(current.data().toString());
     });
 }
 
 void QuestPage::toggleMark(int row)
 {
     const QString level = selectedLevel();
-    QTableWidgetItem *item = sgQuest->item(row, 0);
-    if (level.isEmpty() || !item || item->text().isEmpty())
+    if (level.isEmpty() || row < 0 || row >= m_quests->questCount())
         return;
-    int done = 0;
-    setNameCell(item, marks().toggle(level, item->text(), done));
-    QuestSetCheck(level, sgQuest->rowCount(), done, lbQLvl->currentRow());
+    // The mark goes the other way from what the grid shows.
+    const bool done = !m_quests->isDone(row);
+    const int count = marks().setDone(level, m_quests->name(row), done);
+    m_quests->setDone(row, done);
+    QuestSetCheck(level, m_quests->rowCount(), count, lbQLvl->currentIndex().row());
     reportWriteFailure();
 }
 
@@ -563,8 +347,10 @@ void QuestPage::jumpToRequirement(const QString &need)
     if (wanted.isEmpty() || !m_questFile)
         return;
     const auto target = QuestData::findQuest(*m_questFile, QuestData::leadingName(wanted));
-    if (target)
-        showQuest(target->level, target->index);
+    if (!target)
+        return;
+    showQuest(target->level, target->index);
+    Q_EMIT placeChanged(true);
 }
 
 void QuestPage::showQuest(const QString &Level, int Index)
@@ -572,83 +358,73 @@ void QuestPage::showQuest(const QString &Level, int Index)
     if (!m_questFile)
         tsQuestShow();
     {
-        const QSignalBlocker blocker(lbQLvl);
-        const QList<QListWidgetItem *> items = lbQLvl->findItems(Level, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (!items.isEmpty()) {
-            lbQLvl->setCurrentItem(items.first());
-            lbQLvl->scrollToItem(items.first());
+        const QScopedValueRollback quiet(m_quiet, true);
+        const QModelIndex level = m_levels->index(m_levels->rowOf(Level));
+        if (level.isValid()) {
+            lbQLvl->setCurrentIndex(level);
+            lbQLvl->scrollTo(level);
         }
     }
     LoadQuests(Level);
     if (Index < 0)
         return;
-    if (Index < sgQuest->rowCount()) {
+    if (Index < m_quests->rowCount()) {
         setCurrentCellQuietly(Index, 0);
-        sgQuest->scrollToItem(sgQuest->item(Index, 0));
+        sgQuest->scrollTo(m_quests->index(Index, 0));
     }
     LoadQuestsInfo(Level, Index);
 }
 
-void QuestPage::ColorQuest()
+PagePlace QuestPage::place() const
 {
-    const QString text = mQuest->document()->toPlainText();
-    m_spans = QuestMarkup::spans(text);
-    QTextCursor cursor(mQuest->document());
-    cursor.beginEditBlock();
-    QTextCharFormat hidden;
-    hidden.setFontPointSize(1);
-    hidden.setForeground(QuestMarkup::background());
-    for (const QuestMarkup::Span &span : std::as_const(m_spans)) {
-        for (const qsizetype at : {span.open, span.close}) {
-            cursor.setPosition(int(at));
-            cursor.setPosition(int(at) + 1, QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(hidden);
+    PagePlace here;
+    here.scroll = QPoint(sgQuest->horizontalScrollBar()->value(), sgQuest->verticalScrollBar()->value());
+    if (!m_loaded || !m_shownQuest)
+        return here;
+    const QString name = m_quests->name(m_shownQuest->second);
+    here.key = QStringList{m_shownQuest->first, name};
+    here.title = u"%1 ур. — %2"_s.arg(m_shownQuest->first, name);
+    return here;
+}
+
+bool QuestPage::goTo(const PagePlace &place)
+{
+    if (!m_questFile)
+        tsQuestShow();
+    if (!place.key.isEmpty()) {
+        const QString &level = place.key.first();
+        if (!m_questFile || m_levels->rowOf(level) < 0)
+            return false;
+        int index = 0;
+        if (place.key.size() > 1) {
+            // The shown quest when it bears the name; else the level's first of that name.
+            const QString &name = place.key.at(1);
+            const bool shown = m_shownQuest && m_shownQuest->first == level
+                               && m_quests->name(m_shownQuest->second) == name;
+            const auto found = shown ? m_shownQuest->second : QuestData::indexOf(*m_questFile, level, name);
+            if (!found)
+                return false;
+            index = *found;
         }
-        QTextCharFormat inner;
-        inner.setForeground(QuestMarkup::colour(span.kind));
-        inner.setFontWeight(QFont::Bold);
-        cursor.setPosition(int(span.open) + 1);
-        cursor.setPosition(int(span.close), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(inner);
+        ErrorReport::guarded(this, [&] { showQuest(level, index); });
     }
-    cursor.endEditBlock();
-    QTextCursor start(mQuest->document());
-    mQuest->setTextCursor(start);
+    m_pendingScroll = place.scroll;
+    applyPendingScroll();
+    return true;
 }
 
-void QuestPage::mQuestMouseMove(const QPoint &pos)
+void QuestPage::applyPendingScroll()
 {
-    QAbstractTextDocumentLayout *layout = mQuest->document()->documentLayout();
-    // Below the last line nothing changes.
-    if (pos.y() + mQuest->verticalScrollBar()->value() >= layout->documentSize().height())
+    if (!m_pendingScroll)
         return;
-    const QTextCursor cursor = mQuest->cursorForPosition(pos);
-    int position = cursor.position();
-    // The cursor lies between characters; the character is the one the pointer is over.
-    if (pos.x() < mQuest->cursorRect(cursor).x() && position > 0)
-        --position;
-    const int length = mQuest->document()->characterCount() - 1;
-    if (position >= length)
-        position = length - 1;
-    if (position >= 0 && QuestMarkup::isLinkAt(m_spans, position)) {
-        mQuest->viewport()->setCursor(Qt::PointingHandCursor);
-        m_linkPosition = position;
-    } else {
-        mQuest->viewport()->unsetCursor();
-        m_linkPosition = -1;
-    }
+    sgQuest->restoreScroll(*m_pendingScroll);
+    // A hidden grid scrolls to its current cell when shown: the place is put back after that.
+    if (sgQuest->isVisible())
+        m_pendingScroll.reset();
 }
 
-void QuestPage::mQuestMouseDown()
+void QuestPage::followLink(const QuestMarkup::Link &link)
 {
-    if (m_linkPosition < 0)
-        return;
-    followLink(m_linkPosition);
-}
-
-void QuestPage::followLink(qsizetype position)
-{
-    const QuestMarkup::Link link = QuestMarkup::linkAt(mQuest->document()->toPlainText(), position);
     switch (link.kind) {
     case QuestMarkup::Kind::Npc:
         if (m_links)
@@ -664,56 +440,10 @@ void QuestPage::followLink(qsizetype position)
     }
 }
 
-void QuestPage::showLinkMenu()
-{
-    if (!m_linkMenu) {
-        m_linkMenu = new QMenu(this);
-        m_linkMenu->setObjectName(u"mQuestLinks"_s);
-        m_linkMenu->setTitle(kLinksTitle);
-        m_linkMenu->setAccessibleName(kLinksTitle);
-        m_linkMenu->setToolTipsVisible(true);
-    }
-    m_linkMenu->clear();
-    const QString text = mQuest->document()->toPlainText();
-    for (const QuestMarkup::Span &span : std::as_const(m_spans)) {
-        const bool link = span.kind == QuestMarkup::Kind::Npc || span.kind == QuestMarkup::Kind::Monster;
-        // An empty span has no character a pointer could rest on.
-        if (!link || span.close <= span.open + 1)
-            continue;
-        const qsizetype position = span.open + 1;
-        QString name = QuestMarkup::linkAt(text, position).text;
-        QAction *action = m_linkMenu->addAction(name.replace(u'&', u"&&"_s));
-        action->setToolTip(span.kind == QuestMarkup::Kind::Npc ? u"NPC: показать на карте"_s
-                                                               : u"Монстр: показать на карте"_s);
-        connect(action, &QAction::triggered, this,
-                [this, position] { ErrorReport::guarded(this, [&] { followLink(position); }); });
-    }
-    if (m_linkMenu->isEmpty())
-        m_linkMenu->addAction(u"В описании нет ссылок"_s)->setEnabled(false);
-    m_linkMenu->popup(mQuest->mapToGlobal(QPoint(mQuest->frameWidth(), mQuest->frameWidth())));
-}
-
-void QuestPage::updateHelpText()
-{
-    // Beside the program the file is simply "quests.doit"; anywhere else it is named in full.
-    const QuestStateFile *state = m_links ? m_links->questStateFile() : nullptr;
-    const QString path = state ? state->FileName() : QString();
-    const QString text = path.isEmpty() || sameFolder(QFileInfo(path).absolutePath(), AppFolder::path())
-                             ? kHelpText
-                             : kHelpStart + u'"' + QDir::toNativeSeparators(path) + u'"';
-    Label1->setToolTip(text);
-    Label1->setAccessibleDescription(text);
-}
-
 void QuestPage::btnNPCMapClick()
 {
     if (m_links)
         m_links->GetNPCMap(true, m_npcName);
-}
-
-void QuestPage::Label1Click()
-{
-    MessageBoxPrompter(window()).inform(u"Подсказка..."_s, Label1->toolTip(), Prompter::Icon::Information);
 }
 
 void QuestPage::beep()
@@ -729,46 +459,7 @@ void QuestPage::reportWriteFailure()
         ErrorReport::show(this, failure);
 }
 
-bool QuestPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == sgQuest->viewport() && event->type() == QEvent::Resize) {
-        FormResize();
-    } else if (watched == mQuest->viewport()) {
-        if (event->type() == QEvent::MouseMove) {
-            mQuestMouseMove(static_cast<QMouseEvent *>(event)->position().toPoint());
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            ErrorReport::guarded(this, [&] { mQuestMouseDown(); });
-        }
-    } else if (watched == mQuest && event->type() == QEvent::FocusIn) {
-        // The description is never typed into: the keyboard stays with the grid.
-        sgQuest->setFocus(Qt::OtherFocusReason);
-    } else if (watched == Label1) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            Label1Click();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                Label1Click();
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void QuestPage::FormResize()
 {
-    const int width = sgQuest->viewport()->width();
-    // The repeat column is 25 pixels, or as wide as its header needs to be read whole; the
-    // other three share what is left.
-    QHeaderView *header = sgQuest->horizontalHeader();
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int repeat = qMax(25, QFontMetrics(header->font()).horizontalAdvance(u"Повтор"_s) + 2 * margin + 2);
-    const int shared = width - 8 - repeat;
-    sgQuest->setColumnWidth(0, shared * 35 / 100);
-    sgQuest->setColumnWidth(1, shared * 40 / 100);
-    sgQuest->setColumnWidth(2, repeat);
-    sgQuest->setColumnWidth(3, shared * 25 / 100);
+    sgQuest->fitColumns();
 }

@@ -3,24 +3,30 @@
 #include "data/TIniFile.h"
 #include "quests/QuestMarks.h"
 #include "quests/QuestMarkup.h"
+#include "widgets/HandbookPage.h"
 
-#include <QWidget>
+#include <QPoint>
 
 #include <optional>
 
 class PageLinks;
-class QFrame;
 class QLabel;
-class QListWidget;
-class QMenu;
+class QListView;
 class QPushButton;
-class QTextEdit;
+class QuestDescription;
 class QuestGrid;
+class QuestGridModel;
+class QuestHelpLabel;
+class QuestLevelModel;
+class QuestNpcPhoto;
+class QuestRewardLabel;
 
 // The quest guide page `tsQuest`: levels with their completion boxes, the quests of the
 // chosen level, the chosen quest's rewards, description with links into the maps, and the
 // photo of the NPC who gives it. The quest data file is open while the page is shown.
-class QuestPage : public QWidget
+// Its place: the level and the quest's name as the data file writes them, and the quest
+// grid's scroll position.
+class QuestPage : public HandbookPage
 {
     Q_OBJECT
 
@@ -35,6 +41,9 @@ public:
     // The NPC of the shown quest, as the map button looks it up.
     const QString &currentNpcName() const { return m_npcName; }
 
+    PagePlace place() const override;
+    bool goTo(const PagePlace &place) override;
+
 Q_SIGNALS:
     // A click that leads nowhere, answered with the system beep.
     void beeped();
@@ -43,7 +52,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
@@ -53,25 +61,15 @@ private:
     void QuestSetCheck(const QString &Level, int QuestCount, int DoneCount, int ItemIndex);
     void lbQLvlClick();
     void sgQuestSelectCell(int row, int column);
-    void sgQuestMouseMove(bool exists, int column, int row, const QString &text);
     void sgQuestDblClick();
     void toggleMark(int row);
     void jumpToRequirement(const QString &need);
-    void ColorQuest();
-    void mQuestMouseMove(const QPoint &pos);
-    void mQuestMouseDown();
-    void followLink(qsizetype position);
-    // Ctrl+L: the description's links in a menu, followed as a click follows them.
-    void showLinkMenu();
-    void setDescription(const QString &text);
-    void updateHelpText();
-    void Label1Click();
+    void followLink(const QuestMarkup::Link &link);
     void btnNPCMapClick();
     void FormResize();
+    void applyPendingScroll();
     void showNpc(const QString &name);
     void showNoQuests();
-    // The four reward panels, each also read out with its caption.
-    void showRewards(const QString &exp, const QString &sp, const QString &gold, const QString &other);
     void beep();
     void reportWriteFailure();
     QuestMarks &marks();
@@ -81,24 +79,29 @@ private:
     PageLinks *m_links;
     std::optional<TIniFile> m_questFile;
     QuestMarks m_marks;
-    QList<QuestMarkup::Span> m_spans;
+    // The levels are read once, on the first show that finds any.
+    bool m_loaded = false;
+    // Set while the page itself moves the current level or cell: no user's choice then.
+    bool m_quiet = false;
     // The shown quest: level text and index, so a second request for it is skipped.
     std::optional<std::pair<QString, int>> m_shownQuest;
-    qsizetype m_linkPosition = -1;
+    // A place's grid scroll, put back again once a hidden grid is shown.
+    std::optional<QPoint> m_pendingScroll;
     QString m_npcName;
 
-    QLabel *Label2;
-    QListWidget *lbQLvl;
-    QLabel *Label3;
-    QLabel *Label1;
+    QuestLevelModel *m_levels;
+    QuestGridModel *m_quests;
+
+    QLabel *levelCaption;
+    QListView *lbQLvl;
+    QLabel *gridCaption;
+    QuestHelpLabel *helpLabel;
     QuestGrid *sgQuest;
-    QFrame *RzPanel20;
-    QLabel *imgNPC;
+    QuestNpcPhoto *photoFrame;
     QPushButton *btnNPCMap;
-    QLabel *pQExp;
-    QLabel *pQSP;
-    QLabel *pQGold;
-    QLabel *lQOther;
-    QTextEdit *mQuest;
-    QMenu *m_linkMenu = nullptr;
+    QuestRewardLabel *pQExp;
+    QuestRewardLabel *pQSP;
+    QuestRewardLabel *pQGold;
+    QuestRewardLabel *lQOther;
+    QuestDescription *mQuest;
 };

@@ -3,12 +3,13 @@
 #include "calc/TCalcForm.h"
 #include "data/TIniFile.h"
 #include "data/UserFolder.h"
+#include "quests/QuestGridModel.h"
 
+#include <QAbstractItemView>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -19,15 +20,20 @@ namespace {
 const QString kQuests = u"[1/0]\r\nname=Дрова\r\nnpc=Мирон Сыч\r\n[1/1]\r\nname=Сети\r\n"_s;
 constexpr int kQuestTab = 10;
 
-// The quest grid's name cell of a quest, marked ("+") or not.
-QTableWidgetItem *questCell(const QTableWidget *grid, const QString &name)
+// The quest grid's name cell of a quest.
+QModelIndex questCell(const QAbstractItemView *grid, const QString &name)
 {
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        QTableWidgetItem *item = grid->item(row, 0);
-        if (item && (item->text() == name || item->text() == u'+' + name))
-            return item;
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        const QModelIndex index = grid->model()->index(row, 0);
+        if (index.data().toString() == name)
+            return index;
     }
     qFatal("no quest %s", qPrintable(name));
+}
+
+bool isDone(const QAbstractItemView *grid, const QString &name)
+{
+    return questCell(grid, name).data(QuestGridModel::DoneRole).toBool();
 }
 } // namespace
 
@@ -50,7 +56,7 @@ private:
         return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/';
     }
     // Starts the window on the quest page and returns the quest grid.
-    QTableWidget *openQuests(TMainForm &form);
+    QAbstractItemView *openQuests(TMainForm &form);
 
     std::unique_ptr<QTemporaryDir> m_program;
 };
@@ -75,13 +81,13 @@ void UserFilesTest::cleanup()
     QDir(userFolder()).removeRecursively();
 }
 
-QTableWidget *UserFilesTest::openQuests(TMainForm &form)
+QAbstractItemView *UserFilesTest::openQuests(TMainForm &form)
 {
     form.setCalcForm(new TCalcForm(&form));
     form.show();
     auto *bar = TestSupport::control<QTabBar>(form, u"tcType"_s);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(kQuestTab).center());
-    return TestSupport::control<QTableWidget>(form, u"sgQuest"_s);
+    return TestSupport::control<QAbstractItemView>(form, u"sgQuest"_s);
 }
 
 void UserFilesTest::planAndMarksSurviveRestartInUserFolder()
@@ -89,11 +95,11 @@ void UserFilesTest::planAndMarksSurviveRestartInUserFolder()
     const QStringList programFiles = TestSupport::allEntries(m_program->path());
     {
         TMainForm form(m_program->path());
-        QTableWidget *grid = openQuests(form);
-        const QPoint at = grid->visualItemRect(questCell(grid, u"Дрова"_s)).center();
+        QAbstractItemView *grid = openQuests(form);
+        const QPoint at = grid->visualRect(questCell(grid, u"Дрова"_s)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(questCell(grid, u"Дрова"_s)->text(), u"+Дрова"_s);
+        QVERIFY(isDone(grid, u"Дрова"_s));
 
         QTest::mouseClick(TestSupport::control<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton);
         QVERIFY(form.calcForm()->windowTitle().contains(userFolder() + u"sp_calc.spc"_s));
@@ -105,9 +111,9 @@ void UserFilesTest::planAndMarksSurviveRestartInUserFolder()
     QCOMPARE(TestSupport::allEntries(m_program->path()), programFiles);
 
     TMainForm again(m_program->path());
-    QTableWidget *grid = openQuests(again);
-    QCOMPARE(questCell(grid, u"Дрова"_s)->text(), u"+Дрова"_s);
-    QCOMPARE(questCell(grid, u"Сети"_s)->text(), u"Сети"_s);
+    QAbstractItemView *grid = openQuests(again);
+    QVERIFY(isDone(grid, u"Дрова"_s));
+    QVERIFY(!isDone(grid, u"Сети"_s));
     QTest::mouseClick(TestSupport::control<QToolButton>(again, u"RzMenuToolbarButton1"_s), Qt::LeftButton);
     QCOMPARE(TestSupport::control<QSpinBox>(*again.calcForm(), u"seCalcLevelNow"_s)->value(), 27);
 }
@@ -120,7 +126,7 @@ void UserFilesTest::oldStateFileBesideTheProgramIsTakenOver()
     TestSupport::writeFile(m_program->path(), u"sp_calc.spc"_s, u"[Now]\r\nLevel=31\r\n"_s);
     {
         TMainForm form(m_program->path());
-        QCOMPARE(questCell(openQuests(form), u"Дрова"_s)->text(), u"+Дрова"_s);
+        QVERIFY(isDone(openQuests(form), u"Дрова"_s));
         QTest::mouseClick(TestSupport::control<QToolButton>(form, u"RzMenuToolbarButton1"_s), Qt::LeftButton);
         QCOMPARE(TestSupport::control<QSpinBox>(*form.calcForm(), u"seCalcLevelNow"_s)->value(), 31);
         form.close();

@@ -3,11 +3,15 @@
 #include "data/Cp1251.h"
 #include "data/TIniFile.h"
 #include "quests/QuestData.h"
+#include "quests/QuestGridModel.h"
 #include "quests/QuestGridText.h"
+#include "quests/QuestLevelModel.h"
 #include "quests/QuestMarks.h"
 #include "quests/QuestMarkup.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
+#include <QSignalSpy>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +44,8 @@ private Q_SLOTS:
     void shorten_data();
     void shorten();
     void cellLayout();
+    void gridModel();
+    void levelModel();
     void checkStates_data();
     void checkStates();
     void settleCountLowersStoredCount();
@@ -117,6 +123,13 @@ void QuestLogicTest::findQuest()
     QCOMPARE(QuestData::findQuest(odd, u"Лес"_s), (QuestData::Target{u"7"_s, 2}));
     QVERIFY(!QuestData::findQuest(odd, u"Луг"_s));
     QCOMPARE(QuestData::findQuest(odd, u"Брод"_s), (QuestData::Target{u"6"_s, 1}));
+
+    // Within a level: the rows the grid shows, up to the first gap; exact names.
+    QCOMPARE(QuestData::indexOf(odd, u"6"_s, u"Брод"_s), std::optional<int>(1));
+    QCOMPARE(QuestData::indexOf(odd, u"7"_s, u"Лес"_s), std::nullopt);
+    QCOMPARE(QuestData::indexOf(odd, u"8"_s, u"Луг"_s), std::nullopt);
+    QCOMPARE(QuestData::indexOf(file, u"2"_s, u"Сети"_s), std::nullopt);
+    QCOMPARE(QuestData::indexOf(file, u"9"_s, u"Дрова"_s), std::nullopt);
 }
 
 void QuestLogicTest::rewardText_data()
@@ -260,24 +273,100 @@ void QuestLogicTest::shorten()
 void QuestLogicTest::cellLayout()
 {
     // A done quest: glyph 2 px in and 1 px down, the text 14 px further, shrunk on the other sides.
-    const QuestGridText::Cell done = QuestGridText::layout(0, u"+Дрова"_s, QRect(100, 40, 60, 20), fiveEach);
+    const QuestGridText::Cell done = QuestGridText::layout(0, u"Дрова"_s, true, QRect(100, 40, 60, 20), fiveEach);
     QVERIFY(done.done);
     QCOMPARE(done.text, u"Дрова"_s);
     QCOMPARE(done.glyph, QPoint(102, 41));
     QCOMPARE(done.textRect, QRect(116, 42, 40, 16));
 
-    const QuestGridText::Cell plain = QuestGridText::layout(3, u"+Дрова"_s, QRect(0, 0, 60, 20), fiveEach);
+    // Only the name cell shows that the row's quest is done.
+    const QuestGridText::Cell plain = QuestGridText::layout(3, u"Мирон Сыч"_s, true, QRect(0, 0, 60, 20), fiveEach);
     QVERIFY(!plain.done);
-    QCOMPARE(plain.text, u"+Дрова"_s);
+    QCOMPARE(plain.text, u"Мирон Сыч"_s);
     QCOMPARE(plain.textRect, QRect(2, 2, 54, 16));
 
     // The repeat column centres: (21 - 5) / 2 = 8.
-    const QuestGridText::Cell repeat = QuestGridText::layout(2, u"3"_s, QRect(0, 0, 27, 20), fiveEach);
+    const QuestGridText::Cell repeat = QuestGridText::layout(2, u"3"_s, false, QRect(0, 0, 27, 20), fiveEach);
     QCOMPARE(repeat.textRect.x(), 10);
     // Too narrow: the "..." alone, centred by a negative half rounded toward zero.
-    const QuestGridText::Cell narrow = QuestGridText::layout(2, u"123"_s, QRect(0, 0, 10, 20), fiveEach);
+    const QuestGridText::Cell narrow = QuestGridText::layout(2, u"123"_s, false, QRect(0, 0, 10, 20), fiveEach);
     QCOMPARE(narrow.text, u"..."_s);
     QCOMPARE(narrow.textRect.x(), 2 + (4 - 15) / 2);
+}
+
+void QuestLogicTest::gridModel()
+{
+    QuestGridModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto at = [&model](int row, int column, int role = Qt::DisplayRole) {
+        return model.index(row, column).data(role);
+    };
+
+    // No quests: one empty row that cannot become current, so the grid keeps its look.
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.columnCount(), 4);
+    QCOMPARE(at(0, 0).toString(), QString());
+    QCOMPARE(model.flags(model.index(0, 0)), Qt::NoItemFlags);
+    QVERIFY(!at(0, 0, QuestGridModel::KeyRole).isValid());
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), u"Повтор"_s);
+
+    const QList<QuestData::Row> rows = {{u"Дрова"_s, QString(), u"+"_s, u"Мирон Сыч, у ворот"_s},
+                                        {u"Сети"_s, u"Дрова, 1 ур."_s, u"3"_s, u"Неизвестный"_s}};
+    model.setQuests(u"12"_s, rows, {true});
+    QCOMPARE(model.rowCount(), 2);
+    // Names as written: the done mark is a role of its own.
+    QCOMPARE(at(0, 0).toString(), u"Дрова"_s);
+    QCOMPARE(at(0, 0, QuestGridModel::DoneRole).toBool(), true);
+    QCOMPARE(at(1, 0, QuestGridModel::DoneRole).toBool(), false);
+    QCOMPARE(at(1, 1).toString(), u"Дрова, 1 ур."_s);
+    QCOMPARE(at(0, 3).toString(), u"Мирон Сыч, у ворот"_s);
+    QCOMPARE(at(1, 2, QuestGridModel::KeyRole).toStringList(), (QStringList{u"12"_s, u"Сети"_s}));
+    QCOMPARE(at(0, 0, Qt::AccessibleTextRole).toString(), u"Дрова, выполнен"_s);
+    QCOMPARE(at(1, 0, Qt::AccessibleTextRole).toString(), u"Сети, не выполнен"_s);
+    QCOMPARE(model.flags(model.index(0, 1)), Qt::NoItemFlags);
+    QCOMPARE(model.flags(model.index(1, 1)), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    QCOMPARE(model.rowOf(u"Сети"_s), 1);
+    QCOMPARE(model.rowOf(u"сети"_s), -1);
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setDone(1, true);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(at(1, 0, Qt::AccessibleTextRole).toString(), u"Сети, выполнен"_s);
+    // Setting what is there already, or outside the quests, changes nothing.
+    model.setDone(1, true);
+    model.setDone(5, true);
+    QCOMPARE(changed.count(), 1);
+}
+
+void QuestLogicTest::levelModel()
+{
+    QuestLevelModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.firstOpen(), -1);
+    model.setLevels({{u"1"_s, 3}, {u"10а"_s, 2}});
+    QCOMPARE(model.rowCount(), 2);
+    const QModelIndex second = model.index(1);
+    QCOMPARE(second.data().toString(), u"10а"_s);
+    QCOMPARE(second.data(QuestLevelModel::KeyRole).toString(), u"10а"_s);
+    QCOMPARE(second.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(second.data(Qt::AccessibleTextRole).toString(), u"Уровень 10а: квесты не пройдены"_s);
+    // Boxes only the program sets.
+    QVERIFY(!(model.flags(second) & Qt::ItemIsUserCheckable));
+
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setState(1, Qt::PartiallyChecked);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(second.data(Qt::CheckStateRole).toInt(), int(Qt::PartiallyChecked));
+    QCOMPARE(second.data(Qt::AccessibleTextRole).toString(), u"Уровень 10а: часть квестов пройдена"_s);
+    QCOMPARE(model.firstOpen(), 0);
+    model.setState(0, Qt::Checked);
+    QCOMPARE(model.index(0).data(Qt::AccessibleTextRole).toString(), u"Уровень 1: все квесты пройдены"_s);
+    QCOMPARE(model.firstOpen(), 1);
+    model.setState(1, Qt::Checked);
+    QCOMPARE(model.firstOpen(), 1);
+    QCOMPARE(model.rowOf(u"10а"_s), 1);
+    QCOMPARE(model.rowOf(u"10"_s), -1);
+    QCOMPARE(model.questCount(1), 2);
 }
 
 void QuestLogicTest::checkStates_data()
@@ -319,11 +408,11 @@ void QuestLogicTest::toggleWritesMarksAndCounts()
     TIniFile file(path);
     QuestMarks marks(&file);
     int done = -9;
-    QCOMPARE(marks.toggle(u"2"_s, u"Сети"_s, done), u"+Сети"_s);
+    QCOMPARE(marks.toggle(u"2"_s, u"Сети"_s, done), true);
     QCOMPARE(done, 1);
-    QCOMPARE(marks.toggle(u"2"_s, u"Дрова"_s, done), u"+Дрова"_s);
+    QCOMPARE(marks.toggle(u"2"_s, u"Дрова"_s, done), true);
     QCOMPARE(done, 2);
-    QCOMPARE(marks.toggle(u"2"_s, u"+Сети"_s, done), u"Сети"_s);
+    QCOMPARE(marks.toggle(u"2"_s, u"Сети"_s, done), false);
     QCOMPARE(done, 1);
     QCOMPARE(TestSupport::readText(path),
              u"[Other]\r\nx=1\r\n[Quest]\r\nСети=0\r\nДрова=1\r\n[QuestLvl]\r\n2=1\r\n"_s);
@@ -341,7 +430,7 @@ void QuestLogicTest::unwritableFileKeepsMarksAndReportsOnce()
     TIniFile file(path);
     QuestMarks marks(&file);
     int done = 0;
-    QCOMPARE(marks.toggle(u"1"_s, u"Сети"_s, done), u"+Сети"_s);
+    QCOMPARE(marks.toggle(u"1"_s, u"Сети"_s, done), true);
     QCOMPARE(done, 2);
     QVERIFY(marks.isDone(u"Сети"_s));
     QCOMPARE(marks.doneCount(u"1"_s), 2);
@@ -369,7 +458,7 @@ void QuestLogicTest::marksMadeDuringAFailureAreSavedLater()
     QCOMPARE(done, 2);
     QVERIFY(marks.takeWriteFailure().contains(path));
     marks.toggle(u"4"_s, u"Дрова"_s, done);
-    QCOMPARE(marks.toggle(u"4"_s, u"+Охота"_s, done), u"Охота"_s);
+    QCOMPARE(marks.toggle(u"4"_s, u"Охота"_s, done), false);
     QCOMPARE(done, 2);
     QVERIFY(marks.takeWriteFailure().isEmpty());
     QCOMPARE(TestSupport::readText(path), old);
@@ -424,7 +513,7 @@ void QuestLogicTest::countFollowsTheFile()
         QuestMarks &copy = step.startsWith(u'a') ? a : b;
         const QString quest = step.mid(2);
         int done = -1;
-        copy.toggle(u"7"_s, copy.isDone(quest) ? u'+' + quest : quest, done);
+        copy.toggle(u"7"_s, quest, done);
         QCOMPARE(done, TIniFile(path).ReadInteger(u"QuestLvl"_s, u"7"_s, -1));
     }
     const TIniFile saved(path);

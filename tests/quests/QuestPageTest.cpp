@@ -1,23 +1,26 @@
 #include "InstalledPrompter.h"
 #include "TestSupport.h"
 #include "data/AppFolder.h"
+#include "quests/QuestGridModel.h"
 #include "quests/QuestPage.h"
 #include "quests/QuestStateFile.h"
 #include "widgets/FontSetup.h"
 #include "widgets/PageLinks.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QStyle>
 #include <QTest>
@@ -69,12 +72,39 @@ const QString kQuests =
     u"[3/0]\r\nname=Костёр\r\nneed=Нет такого квеста\r\n"
     u"[3/2]\r\nname=Пропуск\r\n"_s;
 
-QStringList column(const QTableWidget *grid, int c)
+// A cell in short: a name gets "+" in front when the model marks its quest done.
+QString cell(const QAbstractItemView *grid, int r, int c)
+{
+    const QModelIndex index = grid->model()->index(r, c);
+    const QString text = index.data().toString();
+    return c == 0 && index.data(QuestGridModel::DoneRole).toBool() ? u'+' + text : text;
+}
+
+QStringList column(const QAbstractItemView *grid, int c)
 {
     QStringList texts;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        texts.append(grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        texts.append(cell(grid, r, c));
     return texts;
+}
+
+QString currentLevel(const QListView *levels)
+{
+    return levels->currentIndex().data().toString();
+}
+
+Qt::CheckState levelState(const QListView *levels, int row)
+{
+    return levels->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>();
+}
+
+// Three levels, the second with enough quests to scroll the grid.
+QString manyQuests()
+{
+    QString text = u"[1/0]\r\nname=Дрова\r\nexp=10\r\n[1/1]\r\nname=Сети\r\nexp=11\r\n[1/2]\r\nname=Мельница\r\nexp=12\r\n"_s;
+    for (int i = 0; i < 40; ++i)
+        text += u"[2/%1]\r\nname=Квест %1\r\nneed=Дрова\r\nexp=%2\r\n"_s.arg(i).arg(100 + i);
+    return text + u"[3/0]\r\nname=Костёр\r\nexp=30\r\n"_s;
 }
 
 // Descriptions whose first character is each kind of span, and one that starts plain.
@@ -122,11 +152,11 @@ QString describe(const QList<CharLook> &looks)
     return out.join(u' ');
 }
 
-QList<int> checkStates(const QListWidget *list)
+QList<int> checkStates(const QListView *list)
 {
     QList<int> states;
-    for (int i = 0; i < list->count(); ++i)
-        states.append(list->item(i)->checkState());
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        states.append(levelState(list, i));
     return states;
 }
 } // namespace
@@ -162,6 +192,13 @@ private Q_SLOTS:
     void missingFileAndOddLevels();
     void columnsFitOnFirstShow();
     void hideAndShowKeepState();
+    void placeRoundTrip_data();
+    void placeRoundTrip();
+    void goToAHiddenPage_data();
+    void goToAHiddenPage();
+    void goToGoneData_data();
+    void goToGoneData();
+    void placeChangedByTheUser();
     void npcPhotoLeadingOutIsMissing_data();
     void npcPhotoLeadingOutIsMissing();
 
@@ -175,8 +212,8 @@ private:
     QTemporaryDir *m_dir = nullptr;
     FakeLinks *m_links = nullptr;
     QuestPage *m_page = nullptr;
-    QListWidget *m_levels = nullptr;
-    QTableWidget *m_grid = nullptr;
+    QListView *m_levels = nullptr;
+    QTableView *m_grid = nullptr;
     QTextEdit *m_memo = nullptr;
 };
 
@@ -217,18 +254,21 @@ void QuestPageTest::start(const QString &state, const QString &quests)
     m_page->resize(800, 480);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page));
-    m_levels = m_page->findChild<QListWidget *>(u"lbQLvl"_s);
-    m_grid = m_page->findChild<QTableWidget *>(u"sgQuest"_s);
+    m_levels = m_page->findChild<QListView *>(u"lbQLvl"_s);
+    m_grid = m_page->findChild<QTableView *>(u"sgQuest"_s);
     m_memo = m_page->findChild<QTextEdit *>(u"mQuest"_s);
     QVERIFY(m_levels && m_grid && m_memo);
+    for (QAbstractItemModel *model : {m_levels->model(), m_grid->model()})
+        new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, m_page);
 }
 
 void QuestPageTest::selectLevel(const QString &level)
 {
-    const QList<QListWidgetItem *> items = m_levels->findItems(level, Qt::MatchExactly);
+    const QModelIndexList items = m_levels->model()->match(m_levels->model()->index(0, 0), Qt::DisplayRole, level, -1,
+                                                           Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
-    QTest::mouseClick(m_levels->viewport(), Qt::LeftButton, {}, m_levels->visualItemRect(items.first()).center());
-    QCOMPARE(m_levels->currentItem()->text(), level);
+    QTest::mouseClick(m_levels->viewport(), Qt::LeftButton, {}, m_levels->visualRect(items.first()).center());
+    QCOMPARE(currentLevel(m_levels), level);
 }
 
 void QuestPageTest::doubleClickCell(int row, int column)
@@ -241,7 +281,7 @@ void QuestPageTest::doubleClickCell(int row, int column)
 void QuestPageTest::clickCell(int row, int column)
 {
     QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(row, column)).center());
-    QCOMPARE(m_grid->currentRow(), row);
+    QCOMPARE(m_grid->currentIndex().row(), row);
 }
 
 QPoint QuestPageTest::charPoint(int position) const
@@ -266,22 +306,22 @@ void QuestPageTest::firstSelectedLevel()
     QFETCH(QString, state);
     QFETCH(QString, selected);
     start(state);
-    QCOMPARE(m_levels->currentItem()->text(), selected);
-    QVERIFY(m_levels->currentItem()->isSelected());
-    QCOMPARE(m_grid->item(0, 0)->text().remove(u'+'),
+    QCOMPARE(currentLevel(m_levels), selected);
+    QVERIFY(m_levels->selectionModel()->isSelected(m_levels->currentIndex()));
+    QCOMPARE(m_grid->model()->index(0, 0).data().toString(),
              TIniFile(m_dir->filePath(u"Info/Quest.inf"_s)).ReadString(selected + u"/0"_s, u"name"_s, {}));
 }
 
 void QuestPageTest::levelListAndStoredCounts()
 {
     start(u"[QuestLvl]\r\n2=1\r\n3=7\r\n"_s);
-    QCOMPARE(m_levels->count(), 3);
-    QCOMPARE(m_levels->item(2)->text(), u"3"_s);
+    QCOMPARE(m_levels->model()->rowCount(), 3);
+    QCOMPARE(m_levels->model()->index(2, 0).data().toString(), u"3"_s);
     // Level 3 has two sections (a gap in its indexes): a stored 7 is lowered to 2 and written.
     QCOMPARE(checkStates(m_levels), (QList<int>{Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked}));
     QCOMPARE(TestSupport::readText(m_dir->filePath(u"quests.doit"_s)), u"[QuestLvl]\r\n2=1\r\n3=2\r\n"_s);
-    QCOMPARE(m_levels->item(1)->data(Qt::AccessibleTextRole).toString(), u"Уровень 2: часть квестов пройдена"_s);
-    QCOMPARE(m_levels->item(1)->sizeHint().height(), 17);
+    QCOMPARE(m_levels->model()->index(1, 0).data(Qt::AccessibleTextRole).toString(), u"Уровень 2: часть квестов пройдена"_s);
+    QCOMPARE(m_levels->visualRect(m_levels->model()->index(1, 0)).height(), 17);
 }
 
 void QuestPageTest::detailsOfAQuest()
@@ -313,7 +353,7 @@ void QuestPageTest::selectingCellsAndEmptyCells()
     start();
     m_links->calls.clear();
     QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(1, 3)).center());
-    QCOMPARE(m_grid->currentRow(), 1);
+    QCOMPARE(m_grid->currentIndex().row(), 1);
     QCOMPARE(m_page->findChild<QLabel *>(u"pQExp"_s)->text(), u"123 456 789"_s);
     QCOMPARE(m_page->findChild<QLabel *>(u"lQOther"_s)->text(), u"Кольцо"_s);
     QVERIFY(!m_page->findChild<QLabel *>(u"imgNPC"_s)->isVisible());
@@ -327,13 +367,13 @@ void QuestPageTest::selectingCellsAndEmptyCells()
 
     // An empty requirement cell never becomes current.
     QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(0, 1)).center());
-    QCOMPARE(m_grid->currentRow(), 1);
-    QCOMPARE(m_grid->currentColumn(), 0);
+    QCOMPARE(m_grid->currentIndex().row(), 1);
+    QCOMPARE(m_grid->currentIndex().column(), 0);
     QCOMPARE(m_links->calls.size(), 1);
     // Nor by keyboard: up from the requirement of row 1 skips to nothing.
     QTest::keyClick(m_grid, Qt::Key_Right);
     QTest::keyClick(m_grid, Qt::Key_Up);
-    QVERIFY(!m_grid->currentItem()->text().isEmpty());
+    QVERIFY(!m_grid->currentIndex().data().toString().isEmpty());
 }
 
 void QuestPageTest::gapStopsTheGridAndBoxesCannotBeClicked()
@@ -342,12 +382,11 @@ void QuestPageTest::gapStopsTheGridAndBoxesCannotBeClicked()
     selectLevel(u"3"_s);
     QCOMPARE(column(m_grid, 0), (QStringList{u"Костёр"_s}));
     // A click on the box only selects the entry.
-    QListWidgetItem *first = m_levels->item(0);
-    const QRect rect = m_levels->visualItemRect(first);
+    const QRect rect = m_levels->visualRect(m_levels->model()->index(0, 0));
     QTest::mouseClick(m_levels->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 8, rect.center().y()));
-    QCOMPARE(first->checkState(), Qt::Unchecked);
-    QCOMPARE(m_levels->currentRow(), 0);
-    QCOMPARE(m_grid->rowCount(), 3);
+    QCOMPARE(levelState(m_levels, 0), Qt::Unchecked);
+    QCOMPARE(m_levels->currentIndex().row(), 0);
+    QCOMPARE(m_grid->model()->rowCount(), 3);
 }
 
 void QuestPageTest::markupColours()
@@ -545,36 +584,38 @@ void QuestPageTest::requirementJump()
     start();
     selectLevel(u"2"_s);
     doubleClickCell(1, 1);
-    QCOMPARE(m_levels->currentItem()->text(), u"3"_s);
-    QCOMPARE(m_grid->currentRow(), 0);
-    QCOMPARE(m_grid->currentColumn(), 0);
+    QCOMPARE(currentLevel(m_levels), u"3"_s);
+    QCOMPARE(m_grid->currentIndex().row(), 0);
+    QCOMPARE(m_grid->currentIndex().column(), 0);
     QCOMPARE(column(m_grid, 0), (QStringList{u"Костёр"_s}));
     // A requirement that names no quest does nothing.
     doubleClickCell(0, 1);
-    QCOMPARE(m_levels->currentItem()->text(), u"3"_s);
-    QCOMPARE(m_grid->currentColumn(), 1);
+    QCOMPARE(currentLevel(m_levels), u"3"_s);
+    QCOMPARE(m_grid->currentIndex().column(), 1);
 }
 
 void QuestPageTest::marksThroughALevelOfThree()
 {
     start();
     const QString stateFile = m_dir->filePath(u"quests.doit"_s);
-    QListWidgetItem *level = m_levels->item(0);
     for (int row = 0; row < 3; ++row)
         doubleClickCell(row, 0);
-    QCOMPARE(level->checkState(), Qt::Checked);
-    QCOMPARE(m_grid->item(0, 0)->text(), u"+Дрова"_s);
-    QCOMPARE(m_grid->item(0, 0)->data(Qt::AccessibleTextRole).toString(), u"Дрова, выполнен"_s);
+    QCOMPARE(levelState(m_levels, 0), Qt::Checked);
+    QCOMPARE(cell(m_grid, 0, 0), u"+Дрова"_s);
+    // The done mark is the model's, never a "+" in the name.
+    QCOMPARE(m_grid->model()->index(0, 0).data().toString(), u"Дрова"_s);
+    QCOMPARE(m_grid->model()->index(0, 0).data(QuestGridModel::KeyRole).toStringList(), (QStringList{u"1"_s, u"Дрова"_s}));
+    QCOMPARE(m_grid->model()->index(0, 0).data(Qt::AccessibleTextRole).toString(), u"Дрова, выполнен"_s);
     TIniFile written(stateFile);
     QCOMPARE(written.ReadString(u"QuestLvl"_s, u"1"_s, {}), u"3"_s);
     QCOMPARE(written.ReadString(u"Quest"_s, u"Сети"_s, {}), u"1"_s);
 
     doubleClickCell(1, 0);
-    QCOMPARE(level->checkState(), Qt::PartiallyChecked);
-    QCOMPARE(m_grid->item(1, 0)->text(), u"Сети"_s);
+    QCOMPARE(levelState(m_levels, 0), Qt::PartiallyChecked);
+    QCOMPARE(cell(m_grid, 1, 0), u"Сети"_s);
     doubleClickCell(0, 0);
     doubleClickCell(2, 0);
-    QCOMPARE(level->checkState(), Qt::Unchecked);
+    QCOMPARE(levelState(m_levels, 0), Qt::Unchecked);
     TIniFile after(stateFile);
     QCOMPARE(after.ReadString(u"QuestLvl"_s, u"1"_s, {}), u"0"_s);
     // The keys stay, with "0".
@@ -583,7 +624,7 @@ void QuestPageTest::marksThroughALevelOfThree()
 
     // Enter does what a double click does.
     QTest::keyClick(m_grid, Qt::Key_Return);
-    QCOMPARE(m_grid->item(2, 0)->text().at(0), u'+');
+    QVERIFY(m_grid->model()->index(2, 0).data(QuestGridModel::DoneRole).toBool());
 }
 
 void QuestPageTest::sharedNameAndRestart()
@@ -591,11 +632,11 @@ void QuestPageTest::sharedNameAndRestart()
     start();
     doubleClickCell(1, 0); // "Сети" in level 1
     selectLevel(u"2"_s);
-    QCOMPARE(m_grid->item(0, 0)->text(), u"+Сети"_s);
+    QCOMPARE(cell(m_grid, 0, 0), u"+Сети"_s);
     // Level 2's count and box are not touched.
-    QCOMPARE(m_levels->item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(levelState(m_levels, 1), Qt::Unchecked);
     doubleClickCell(1, 0); // "Лодка"
-    QCOMPARE(m_levels->item(1)->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(levelState(m_levels, 1), Qt::PartiallyChecked);
 
     // A new run: new page, state file opened again.
     delete m_page;
@@ -603,7 +644,7 @@ void QuestPageTest::sharedNameAndRestart()
     m_links->reopen(m_dir->path());
     start(QString(), QString());
     QCOMPARE(checkStates(m_levels), (QList<int>{Qt::PartiallyChecked, Qt::PartiallyChecked, Qt::Unchecked}));
-    QCOMPARE(m_levels->currentItem()->text(), u"1"_s);
+    QCOMPARE(currentLevel(m_levels), u"1"_s);
     QCOMPARE(column(m_grid, 0).mid(0, 2), (QStringList{u"Дрова"_s, u"+Сети"_s}));
 }
 
@@ -613,8 +654,8 @@ void QuestPageTest::headerDoubleClickTogglesCurrent()
     QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(1, 0)).center());
     QHeaderView *header = m_grid->horizontalHeader();
     QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 10, 9));
-    QCOMPARE(m_grid->item(1, 0)->text(), u"+Сети"_s);
-    QCOMPARE(m_grid->currentRow(), 1);
+    QCOMPARE(cell(m_grid, 1, 0), u"+Сети"_s);
+    QCOMPARE(m_grid->currentIndex().row(), 1);
 }
 
 void QuestPageTest::unwritableStateFileReportedOnce()
@@ -629,10 +670,10 @@ void QuestPageTest::unwritableStateFileReportedOnce()
     QCOMPARE(prompter.errors().size(), 1);
     QVERIFY(prompter.errors().constFirst().contains(path));
     // The marks stay on screen and in the level's box for this run.
-    QCOMPARE(m_grid->item(1, 0)->text(), u"+Сети"_s);
-    QCOMPARE(m_levels->item(0)->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(cell(m_grid, 1, 0), u"+Сети"_s);
+    QCOMPARE(levelState(m_levels, 0), Qt::PartiallyChecked);
     selectLevel(u"2"_s);
-    QCOMPARE(m_grid->item(0, 0)->text(), u"+Сети"_s);
+    QCOMPARE(cell(m_grid, 0, 0), u"+Сети"_s);
     QCOMPARE(TestSupport::readText(path), u"[QuestLvl]\r\n"_s);
 }
 
@@ -672,8 +713,8 @@ void QuestPageTest::helpLabelNamesTheUserFolder()
 void QuestPageTest::missingFileAndOddLevels()
 {
     start(QString(), QString());
-    QCOMPARE(m_levels->count(), 0);
-    QCOMPARE(m_grid->rowCount(), 1);
+    QCOMPARE(m_levels->model()->rowCount(), 0);
+    QCOMPARE(m_grid->model()->rowCount(), 1);
     QCOMPARE(column(m_grid, 0), (QStringList{QString()}));
     QVERIFY(m_memo->toPlainText().contains(u"quest.inf"_s));
     // Double clicks on the empty grid write nothing.
@@ -684,8 +725,8 @@ void QuestPageTest::missingFileAndOddLevels()
 
     // Level texts that are no numbers are listed and shown like the others.
     start(QString(), u"[10а/0]\r\nname=Первый\r\nexp=5\r\n[10а/1]\r\nname=Второй\r\nexp=7\r\n[1/1]\r\nname=Сирота\r\n"_s);
-    QCOMPARE(m_levels->count(), 1);
-    QCOMPARE(m_levels->item(0)->text(), u"10а"_s);
+    QCOMPARE(m_levels->model()->rowCount(), 1);
+    QCOMPARE(m_levels->model()->index(0, 0).data().toString(), u"10а"_s);
     QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, m_grid->visualRect(m_grid->model()->index(1, 0)).center());
     QCOMPARE(m_page->findChild<QLabel *>(u"pQExp"_s)->text(), u"  7"_s);
     doubleClickCell(1, 0);
@@ -705,7 +746,7 @@ void QuestPageTest::columnsFitOnFirstShow()
     stack.show();
     QVERIFY(QTest::qWaitForWindowExposed(&stack));
     stack.setCurrentWidget(m_page);
-    m_grid = m_page->findChild<QTableWidget *>(u"sgQuest"_s);
+    m_grid = m_page->findChild<QTableView *>(u"sgQuest"_s);
     const int width = m_grid->viewport()->width();
     QVERIFY(width > 400);
     // The repeat column is as wide as its title needs (more than the designed 25 pixels, which
@@ -725,7 +766,7 @@ void QuestPageTest::columnsFitOnFirstShow()
     QVERIFY(m_page->minimumSizeHint().height() <= 480);
     // Every header shows its whole title.
     for (const int c : {0, 1, 3})
-        QVERIFY(m_grid->columnWidth(c) > metrics.horizontalAdvance(m_grid->horizontalHeaderItem(c)->text()) + 8);
+        QVERIFY(m_grid->columnWidth(c) > metrics.horizontalAdvance(m_grid->model()->headerData(c, Qt::Horizontal).toString()) + 8);
     m_page->setParent(nullptr);
 }
 
@@ -738,10 +779,166 @@ void QuestPageTest::hideAndShowKeepState()
     // The data file is read again on the next show only.
     TestSupport::writeFile(m_dir->path(), u"Info/Quest.inf"_s, u"[9/0]\r\nname=Другой\r\n"_s);
     m_page->show();
-    QCOMPARE(m_levels->count(), 3);
-    QCOMPARE(m_levels->currentItem()->text(), u"2"_s);
-    QCOMPARE(m_grid->currentRow(), 1);
-    QCOMPARE(m_grid->item(1, 0)->text(), u"Лодка"_s);
+    QCOMPARE(m_levels->model()->rowCount(), 3);
+    QCOMPARE(currentLevel(m_levels), u"2"_s);
+    QCOMPARE(m_grid->currentIndex().row(), 1);
+    QCOMPARE(cell(m_grid, 1, 0), u"Лодка"_s);
+}
+
+void QuestPageTest::placeRoundTrip_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<QStringList>("key");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("as opened") << u"1"_s << 0 << 0 << QStringList{u"1"_s, u"Дрова"_s} << u"1 ур. — Дрова"_s;
+    QTest::newRow("third quest") << u"1"_s << 2 << 0 << QStringList{u"1"_s, u"Мельница"_s} << u"1 ур. — Мельница"_s;
+    QTest::newRow("scrolled grid") << u"2"_s << 30 << 12 << QStringList{u"2"_s, u"Квест 30"_s} << u"2 ур. — Квест 30"_s;
+    QTest::newRow("scrolled past the selection") << u"2"_s << 1 << 25 << QStringList{u"2"_s, u"Квест 1"_s}
+                                                 << u"2 ур. — Квест 1"_s;
+}
+
+// Went somewhere by clicks, went elsewhere, came back through the saved place: the same
+// level, quest, details and scroll.
+void QuestPageTest::placeRoundTrip()
+{
+    QFETCH(QString, level);
+    QFETCH(int, row);
+    QFETCH(int, scroll);
+    QFETCH(QStringList, key);
+    QFETCH(QString, title);
+    start(QString(), manyQuests());
+    if (level != currentLevel(m_levels))
+        selectLevel(level);
+    m_grid->scrollTo(m_grid->model()->index(row, 0));
+    clickCell(row, 0);
+    m_grid->verticalScrollBar()->setValue(scroll);
+    QCOMPARE(m_grid->verticalScrollBar()->value(), scroll);
+    const PagePlace saved = m_page->place();
+    QCOMPARE(saved.key, key);
+    QCOMPARE(saved.title, title);
+    QCOMPARE(saved.scroll, QPoint(0, scroll));
+    const QString exp = m_page->findChild<QLabel *>(u"pQExp"_s)->text();
+
+    selectLevel(u"3"_s);
+    QCOMPARE(m_page->place().key, (QStringList{u"3"_s, u"Костёр"_s}));
+
+    QVERIFY(m_page->goTo(saved));
+    QCOMPARE(m_page->place(), saved);
+    QCOMPARE(currentLevel(m_levels), level);
+    QCOMPARE(m_grid->currentIndex(), m_grid->model()->index(row, 0));
+    QCOMPARE(m_page->findChild<QLabel *>(u"pQExp"_s)->text(), exp);
+    // The scroll stays after the window has painted.
+    QCoreApplication::processEvents();
+    QCOMPARE(m_grid->verticalScrollBar()->value(), scroll);
+}
+
+void QuestPageTest::goToAHiddenPage_data()
+{
+    QTest::addColumn<bool>("neverShown");
+    QTest::newRow("before the first show") << true;
+    QTest::newRow("hidden by another page") << false;
+}
+
+// A hidden page goes there, loading itself if need be; the scroll holds once it is laid out
+// and shown.
+void QuestPageTest::goToAHiddenPage()
+{
+    QFETCH(bool, neverShown);
+    start(QString(), manyQuests());
+    selectLevel(u"2"_s);
+    m_grid->scrollTo(m_grid->model()->index(35, 0));
+    clickCell(35, 0);
+    // Scrolled away from the quest: going there alone would not scroll here.
+    m_grid->verticalScrollBar()->setValue(7);
+    const PagePlace saved = m_page->place();
+    QCOMPARE(saved.scroll.y(), 7);
+    if (neverShown) {
+        delete m_page;
+        m_page = new QuestPage(m_links);
+        m_page->resize(800, 480);
+        QCOMPARE(m_page->place(), PagePlace());
+        m_grid = m_page->findChild<QTableView *>(u"sgQuest"_s);
+    } else {
+        selectLevel(u"3"_s);
+        m_page->hide();
+    }
+
+    QVERIFY(m_page->goTo(saved));
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_page->place(), saved);
+    QCOMPARE(m_grid->verticalScrollBar()->value(), saved.scroll.y());
+    QCOMPARE(m_grid->currentIndex().row(), 35);
+}
+
+void QuestPageTest::goToGoneData_data()
+{
+    QTest::addColumn<QStringList>("key");
+    QTest::addColumn<bool>("fileChanged");
+    QTest::newRow("no such level") << QStringList{u"9"_s, u"Дрова"_s} << false;
+    QTest::newRow("no such quest in the level") << QStringList{u"1"_s, u"Квест 3"_s} << false;
+    QTest::newRow("quest name differs in case") << QStringList{u"1"_s, u"дрова"_s} << false;
+    QTest::newRow("level gone from the file since") << QStringList{u"2"_s, u"Квест 3"_s} << true;
+}
+
+void QuestPageTest::goToGoneData()
+{
+    QFETCH(QStringList, key);
+    QFETCH(bool, fileChanged);
+    start(QString(), manyQuests());
+    clickCell(1, 0);
+    if (fileChanged) {
+        // The levels are read once; the file is read again on the next show.
+        m_page->hide();
+        TestSupport::writeFile(m_dir->path(), u"Info/Quest.inf"_s, u"[1/0]\r\nname=Дрова\r\n[1/1]\r\nname=Сети\r\n"_s);
+        m_page->show();
+    }
+    const PagePlace before = m_page->place();
+    const QString description = m_memo->toPlainText();
+    PagePlace gone;
+    gone.key = key;
+    gone.scroll = QPoint(0, 40);
+    QVERIFY(!m_page->goTo(gone));
+    QCOMPARE(m_page->place(), before);
+    QCOMPARE(currentLevel(m_levels), u"1"_s);
+    QCOMPARE(m_grid->currentIndex().row(), 1);
+    QCOMPARE(m_memo->toPlainText(), description);
+}
+
+void QuestPageTest::placeChangedByTheUser()
+{
+    start(QString(), manyQuests());
+    QSignalSpy changes(m_page, &HandbookPage::placeChanged);
+    const auto jumps = [&changes] {
+        QList<bool> list;
+        for (const QList<QVariant> &change : std::as_const(changes))
+            list.append(change.at(0).toBool());
+        return list;
+    };
+
+    selectLevel(u"2"_s);
+    QVERIFY(!changes.isEmpty());
+    QVERIFY(!jumps().contains(true));
+    changes.clear();
+    clickCell(3, 0);
+    QCOMPARE(jumps(), QList<bool>{false});
+    // Another cell of the same quest shows nothing new.
+    clickCell(3, 1);
+    QCOMPARE(changes.count(), 1);
+    changes.clear();
+    m_grid->verticalScrollBar()->setValue(m_grid->verticalScrollBar()->value() + 3);
+    QCOMPARE(jumps(), QList<bool>{false});
+
+    // A requirement followed is a jump.
+    changes.clear();
+    QTest::keyClick(m_grid, Qt::Key_Return);
+    QCOMPARE(currentLevel(m_levels), u"1"_s);
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(jumps().last(), true);
+    QCOMPARE(m_page->place().key, (QStringList{u"1"_s, u"Дрова"_s}));
 }
 
 void QuestPageTest::npcPhotoLeadingOutIsMissing_data()

@@ -44,7 +44,7 @@ int toggleQuests(const QString &folder, qint64 first)
     for (qint64 step = first;; ++step) {
         const QString name = KillSequence::questName(step);
         int count = 0;
-        marks.toggle(KillSequence::level(), marks.isDone(name) ? QChar(u'+') + name : name, count);
+        marks.toggle(KillSequence::level(), name, count);
         const QString failure = marks.takeWriteFailure();
         if (!failure.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(failure));
@@ -72,7 +72,7 @@ int driveMarks(const QString &folder)
         if (words.size() == 3 && words.at(0) == QLatin1String("toggle")) {
             const QString &name = words.at(2);
             int count = 0;
-            marks.toggle(words.at(1), marks.isDone(name) ? QChar(u'+') + name : name, count);
+            marks.toggle(words.at(1), name, count);
             answer(QByteArray::number(count) + (marks.takeWriteFailure().isEmpty() ? " 0" : " 1"));
         } else if (words.size() == 1 && (words.at(0) == QLatin1String("full") || words.at(0) == QLatin1String("room"))) {
             diskFull = words.at(0) == QLatin1String("full");

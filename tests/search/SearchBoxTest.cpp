@@ -172,10 +172,10 @@ void SearchBoxTest::choosingAHitSelectsIt_data()
         QCOMPARE(grid->model()->index(2, 0).data().toString(), u"Кольцо стража"_s);
     });
     QTest::newRow("quest") << u"крысы в погребе"_s << u"tsQuest"_s << std::function([](const TMainForm &f) {
-        QCOMPARE(control<QListWidget>(f, u"lbQLvl"_s)->currentItem()->text(), u"1"_s);
-        auto *grid = control<QTableWidget>(f, u"sgQuest"_s);
-        QCOMPARE(grid->currentRow(), 1);
-        QVERIFY(grid->item(1, 0)->text().endsWith(u"Крысы в погребе"_s));
+        QCOMPARE(control<QAbstractItemView>(f, u"lbQLvl"_s)->currentIndex().data().toString(), u"1"_s);
+        auto *grid = control<QAbstractItemView>(f, u"sgQuest"_s);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QCOMPARE(grid->model()->index(1, 0).data().toString(), u"Крысы в погребе"_s);
     });
     QTest::newRow("npc") << u"гордей"_s << u"tsMaps"_s << std::function([](const TMainForm &f) {
         QCOMPARE(control<QTabWidget>(f, u"pcMaps"_s)->currentIndex(), 0);
