@@ -21,3 +21,14 @@ inline void useScaledScreen(int scale, const QTemporaryDir &folder)
     file.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
 }
+
+// The main() of a test of widgets at the density HANDBOOK_TEST_SCALE.
+#define HANDBOOK_SCALED_TEST_MAIN(TestClass) \
+    int main(int argc, char **argv) \
+    { \
+        QTemporaryDir screenFolder; \
+        useScaledScreen(HANDBOOK_TEST_SCALE, screenFolder); \
+        QApplication app(argc, argv); \
+        TestClass test; \
+        return QTest::qExec(&test, argc, argv); \
+    }

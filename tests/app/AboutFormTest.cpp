@@ -76,13 +76,6 @@ void AboutFormTest::linkFocusFramesKeepClearOfTheText()
     }
 }
 
-int main(int argc, char **argv)
-{
-    QTemporaryDir screenFolder;
-    useScaledScreen(HANDBOOK_TEST_SCALE, screenFolder);
-    QApplication app(argc, argv);
-    AboutFormTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+HANDBOOK_SCALED_TEST_MAIN(AboutFormTest)
 
 #include "AboutFormTest.moc"

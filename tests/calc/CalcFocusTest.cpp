@@ -169,13 +169,6 @@ void CalcFocusTest::gridShowsNoMarkToAMouseUser()
     QVERIFY(ImageDiff(grid->viewport()->grab().toImage(), unfocused).pixels > 0);
 }
 
-int main(int argc, char **argv)
-{
-    QTemporaryDir screenFolder;
-    useScaledScreen(HANDBOOK_TEST_SCALE, screenFolder);
-    QApplication app(argc, argv);
-    CalcFocusTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+HANDBOOK_SCALED_TEST_MAIN(CalcFocusTest)
 
 #include "CalcFocusTest.moc"
