@@ -67,10 +67,10 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
 
     RzURLLabel2 = new UrlLabel(QUrl(u"mailto:hb@example.org"_s), u"hb@example.org"_s, pAbout);
     RzURLLabel2->setObjectName(u"RzURLLabel2"_s);
-    RzURLLabel2->setGeometry(20, 398, 108, 13);
+    RzURLLabel2->setGeometry(QRect(20, 398, 108, 13).marginsAdded(RzURLLabel2->contentsMargins()));
     RzURLLabel1 = new UrlLabel(QUrl(u"https://tarn.example.org"_s), u"tarn.example.org"_s, pAbout);
     RzURLLabel1->setObjectName(u"RzURLLabel1"_s);
-    RzURLLabel1->setGeometry(255, 398, 121, 13);
+    RzURLLabel1->setGeometry(QRect(255, 398, 121, 13).marginsAdded(RzURLLabel1->contentsMargins()));
     RzURLLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -1,5 +1,7 @@
 #include "CalcGridDelegate.h"
 
+#include "CalcGridView.h"
+
 #include "widgets/CellFocus.h"
 #include "widgets/ImageList.h"
 #include "data/Colors.h"
@@ -7,7 +9,6 @@
 #include "data/DrawCellText.h"
 
 #include <QPainter>
-#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,7 @@ void bottomLine(QPainter &p, const QRect &r, int fromX)
 }
 } // namespace
 
-CalcGridDelegate::CalcGridDelegate(QTableView *view) : QStyledItemDelegate(view), m_view(view)
+CalcGridDelegate::CalcGridDelegate(CalcGridView *view) : QStyledItemDelegate(view), m_view(view)
 {
 }
 
@@ -38,6 +39,42 @@ QString CalcGridDelegate::textAt(const QModelIndex &index, int row, int col) con
     if (row < 0 || col < 0 || row >= model->rowCount() || col >= model->columnCount())
         return {};
     return model->index(row, col).data(Qt::DisplayRole).toString();
+}
+
+QModelIndex CalcGridDelegate::mergedAnchor(const QModelIndex &index) const
+{
+    const int row = index.row();
+    const int col = index.column();
+    if (!index.isValid() || textAt(index, row, col) == u"x"_s)
+        return index;
+    if (col == 0)
+        return row % 2 == 0 ? index : index.siblingAtRow(row - 1);
+    if (row % 2 == 0)
+        return col % 2 == 1 ? index : index.siblingAtColumn(col - 1);
+    return index;
+}
+
+QRect CalcGridDelegate::mergedRect(const QModelIndex &index, const QRect &cell) const
+{
+    const int row = index.row();
+    const int col = index.column();
+    QRect r = cell;
+    if (textAt(index, row, col) == u"x"_s)
+        return r;
+    if (col == 0) {
+        // The two rows of a series.
+        if (row % 2 == 0)
+            r.setBottom(r.bottom() + m_view->rowHeight(row + 1));
+        else
+            r.setTop(r.top() - m_view->rowHeight(row - 1));
+    } else if (row % 2 == 0) {
+        // The Now and Want columns of a skill header.
+        if (col % 2 == 1)
+            r.setRight(r.right() + m_view->columnWidth(col));
+        else
+            r.setLeft(r.left() - m_view->columnWidth(col - 1));
+    }
+    return r;
 }
 
 void CalcGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -63,7 +100,20 @@ void CalcGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     else
         paintValue(*painter, option.rect, index, lastRow);
     painter->restore();
-    paintCellFocus(*painter, option);
+    paintFocus(*painter, option, index);
+}
+
+void CalcGridDelegate::paintFocus(QPainter &p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (!m_view->showsFocusFrame() || mergedAnchor(index) != mergedAnchor(m_view->currentIndex()))
+        return;
+    // Every part of a merged cell draws the frame of the whole, so it is whole whichever part
+    // is current and whichever part is repainted. Dark dots: the grid shows no selection colour.
+    QStyleOptionViewItem focus = option;
+    focus.rect = mergedRect(index, option.rect);
+    focus.state |= QStyle::State_HasFocus;
+    focus.state &= ~QStyle::State_Selected;
+    paintCellFocus(p, focus);
 }
 
 void CalcGridDelegate::paintFiller(QPainter &p, const QRect &cell, const QModelIndex &index) const
@@ -81,14 +131,8 @@ void CalcGridDelegate::paintFiller(QPainter &p, const QRect &cell, const QModelI
 
 void CalcGridDelegate::paintSeries(QPainter &p, const QRect &cell, const QModelIndex &index, bool lastRow) const
 {
-    int row = index.row();
-    QRect r = cell;
-    if (row % 2 == 0) {
-        r.setBottom(r.bottom() + m_view->rowHeight(row + 1));
-    } else {
-        r.setTop(r.top() - m_view->rowHeight(row - 1));
-        --row;
-    }
+    const int row = mergedAnchor(index).row();
+    const QRect r = mergedRect(index, cell);
     const QString name = textAt(index, row, 0);
     p.fillRect(r, m_view->palette().color(QPalette::Button));
     // A grid of one empty row (a mastery file without series) has no series to show.
@@ -108,13 +152,11 @@ void CalcGridDelegate::paintSkillHeader(QPainter &p, const QRect &cell, const QM
     const int row = index.row();
     const int col = index.column();
     const int nowCol = col % 2 == 1 ? col : col - 1;
-    QRect r = cell;
-    if (col % 2 == 1)
-        r.setRight(r.right() + m_view->columnWidth(col));
-    else
-        r.setLeft(r.left() - m_view->columnWidth(col - 1));
+    const QRect r = mergedRect(index, cell);
 
-    // The cell shows the grid's face; an empty header (no series at all) shows nothing more.
+    // The cell shows the grid's face, also over the view's selection colour of a current header;
+    // an empty header (no series at all) shows nothing more.
+    p.fillRect(cell, m_view->palette().color(QPalette::Base));
     const QString picture = textAt(index, row, nowCol);
     const QString name = textAt(index, row, nowCol + 1);
     if (picture.isEmpty() && name.isEmpty())

@@ -2,18 +2,19 @@
 
 #include <QStyledItemDelegate>
 
-class QTableView;
+class CalcGridView;
 
 // Paints the calculator grid `sgCalc` (sgCalcDrawCell): filler cells with their closing lines,
 // the two rows of a series as one cell with the series picture, the two columns of a skill
 // header as one cell with the skill picture, and the Now and Want value cells in their colours,
-// "-" cross-hatched.
+// "-" cross-hatched. The current cell shows no selection, only a focus frame for a keyboard user,
+// around the whole of a merged cell.
 class CalcGridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
 public:
-    explicit CalcGridDelegate(QTableView *view);
+    explicit CalcGridDelegate(CalcGridView *view);
 
     // Nothing is painted while the grid is being rebuilt.
     void setDrawingEnabled(bool enabled) { m_drawing = enabled; }
@@ -32,12 +33,17 @@ public:
 
 private:
     QString textAt(const QModelIndex &index, int row, int col) const;
+    // The top-left part of the merged cell that `index` belongs to (itself when not merged).
+    QModelIndex mergedAnchor(const QModelIndex &index) const;
+    // The whole merged cell that `index` belongs to, from the part's rectangle `cell`.
+    QRect mergedRect(const QModelIndex &index, const QRect &cell) const;
+    void paintFocus(QPainter &p, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void paintFiller(QPainter &p, const QRect &cell, const QModelIndex &index) const;
     void paintSeries(QPainter &p, const QRect &cell, const QModelIndex &index, bool lastRow) const;
     void paintSkillHeader(QPainter &p, const QRect &cell, const QModelIndex &index) const;
     void paintValue(QPainter &p, const QRect &cell, const QModelIndex &index, bool lastRow) const;
 
-    QTableView *m_view;
+    CalcGridView *m_view;
     bool m_drawing = true;
     int m_firstSeriesPicture = 0;
 };

@@ -1,5 +1,6 @@
 #include "CalcGridView.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -35,6 +36,7 @@ void CalcGridView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint cell = cellAt(event->position().toPoint());
     Q_EMIT pointerMoved(cell.y(), cell.x());
+    setKeyboardCue(false);
     setFocus(Qt::MouseFocusReason);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && allowed(index))
@@ -65,6 +67,7 @@ void CalcGridView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void CalcGridView::keyPressEvent(QKeyEvent *event)
 {
+    setKeyboardCue(true);
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -86,4 +89,45 @@ QModelIndex CalcGridView::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
 {
     const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
     return allowed(target) ? target : currentIndex();
+}
+
+void CalcGridView::focusInEvent(QFocusEvent *event)
+{
+    // Arriving by Tab or a shortcut is keyboard use; the program giving the focus back (after the
+    // picker, on reloading) keeps whatever the user last did.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        m_keyboardCue = true;
+        break;
+    case Qt::MouseFocusReason:
+        m_keyboardCue = false;
+        break;
+    default:
+        break;
+    }
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void CalcGridView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void CalcGridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    // A frame around a merged cell reaches into neighbouring cells the view would not repaint.
+    viewport()->update();
+}
+
+void CalcGridView::setKeyboardCue(bool on)
+{
+    if (m_keyboardCue == on)
+        return;
+    m_keyboardCue = on;
+    viewport()->update();
 }

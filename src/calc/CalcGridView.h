@@ -22,6 +22,10 @@ public:
     // Row and column of the cell under a viewport point, -1 and -1 outside every cell.
     QPoint cellAt(const QPoint &viewportPos) const;
 
+    // Whether the current cell shows its focus frame: the grid has the focus and the keyboard
+    // was last used on it. A mouse user sees no mark.
+    bool showsFocusFrame() const { return hasFocus() && m_keyboardCue; }
+
 Q_SIGNALS:
     // The pointer moved over the viewport (also reported for a press, which happens where the
     // pointer is).
@@ -38,7 +42,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     bool allowed(const QModelIndex &index) const;
+    void setKeyboardCue(bool on);
+
+    bool m_keyboardCue = false;
 };

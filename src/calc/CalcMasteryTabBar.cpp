@@ -86,5 +86,19 @@ void CalcMasteryTabBar::paintEvent(QPaintEvent *)
         painter.setPen(Qt::black);
         painter.drawText(body.adjusted(8, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
                          m_masteries.value(masteryAt(i)).caption);
+        if (current && hasFocus())
+            paintFocusMark(painter, r);
     }
+}
+
+void CalcMasteryTabBar::paintFocusMark(QPainter &painter, const QRect &tab) const
+{
+    // Dots around the caption, clear of the red bar and the outline, as the other controls mark
+    // the keyboard focus. A click does not focus the bar, so a mouse user never sees it.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(tab.adjusted(5, 3, -3, -4));
+    painter.restore();
 }

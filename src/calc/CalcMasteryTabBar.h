@@ -4,6 +4,8 @@
 #include <QList>
 #include <QTabBar>
 
+class QPainter;
+
 // The calculator's mastery tabs: a vertical strip of 149 x 23 tabs, each painted in its own
 // colour with the text across, the first mastery at the bottom. Callers speak in mastery
 // indexes (the order the masteries were added in), whatever the order on screen.
@@ -39,6 +41,7 @@ private:
     };
 
     int masteryAt(int tabIndex) const;
+    void paintFocusMark(QPainter &painter, const QRect &tab) const;
     int tabOf(int mastery) const;
 
     // In mastery order; the tabs show them bottom-up.

@@ -18,6 +18,9 @@ UrlLabel::UrlLabel(const QUrl &target, const QString &text, QWidget *parent) : Q
     setFocusPolicy(Qt::TabFocus);
     setToolTip(m_target.toString());
     setAccessibleName(text);
+    // Room between the text and the focus frame drawn along the edge. Callers place the label
+    // by its text and add these margins.
+    setContentsMargins(3, 2, 3, 2);
     FocusFrame::attach(this);
 }
 

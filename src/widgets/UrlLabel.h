@@ -4,7 +4,8 @@
 #include <QUrl>
 
 // A label that is a link as a whole: highlight colour, underlined, opens its target with the
-// desktop's default program (browser, mail program) on a click or Enter/Space.
+// desktop's default program (browser, mail program) on a click or Enter/Space. Its contents
+// margins keep the text clear of its focus frame.
 class UrlLabel : public QLabel
 {
     Q_OBJECT
