@@ -5,6 +5,7 @@
 #include "app/TMainForm.h"
 #include "search/SearchBox.h"
 #include "search/SearchIndexer.h"
+#include "widgets/FontSetup.h"
 #include "widgets/HandbookPage.h"
 #include "widgets/PictureTabBar.h"
 
@@ -90,6 +91,7 @@ private:
 void NavigationTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    InstallFontSubstitutions(); // as the program does
     QVERIFY(TestSupport::copyTree(QStringLiteral(HANDBOOK_CONTENT_DIR), m_content.path()));
 }
 
