@@ -73,6 +73,7 @@ private Q_SLOTS:
     void recentPlacesMenu();
     void runOfSkillTabsIsOneStep();
     void buttonsFitEveryCaption();
+    void historyStartsAnewAtEachStart();
 
 private:
     void showForm();
@@ -377,6 +378,24 @@ void NavigationTest::buttonsFitEveryCaption()
         QVERIFY2(forward->geometry().right() < search->geometry().left(), qPrintable(where));
         QVERIFY(back->isVisible() && forward->isVisible());
     }
+}
+
+void NavigationTest::historyStartsAnewAtEachStart()
+{
+    showForm();
+    pressTab(bar(), 10);
+    pressTab(bar(), 11);
+    m_form->close();
+    m_form.reset();
+    showForm();
+    // The category is reopened; the places before it are not.
+    QCOMPARE(bar()->selectedCategory(), 11);
+    QVERIFY(!button(u"btnBack"_s)->isEnabled());
+    QVERIFY(!button(u"btnForward"_s)->isEnabled());
+    pressTab(bar(), 12);
+    QTest::mouseClick(button(u"btnBack"_s), Qt::LeftButton);
+    QCOMPARE(bar()->selectedCategory(), 11);
+    QVERIFY(!button(u"btnBack"_s)->isEnabled());
 }
 
 QTEST_MAIN(NavigationTest)
