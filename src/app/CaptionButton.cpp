@@ -9,6 +9,26 @@ CaptionButton::CaptionButton(QColor face, QColor frame, QColor hot, QWidget *par
     setAttribute(Qt::WA_Hover);
 }
 
+QIcon CaptionButton::arrow(Qt::ArrowType direction, QColor colour)
+{
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap(QSize(12, 12) * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        const bool left = direction == Qt::LeftArrow;
+        const QPolygonF head{QPointF(left ? 2.5 : 9.5, 6), QPointF(left ? 8.5 : 3.5, 1.5), QPointF(left ? 8.5 : 3.5, 10.5)};
+        painter.drawPolygon(head);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 void CaptionButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

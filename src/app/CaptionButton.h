@@ -12,6 +12,9 @@ class CaptionButton : public QToolButton
 public:
     CaptionButton(QColor face, QColor frame, QColor hot, QWidget *parent = nullptr);
 
+    // A small arrow head pointing left or right, sharp at any screen density.
+    static QIcon arrow(Qt::ArrowType direction, QColor colour);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -19,6 +19,28 @@ void CaptionLabel::setShadow(const QColor &colour, int depth)
     update();
 }
 
+QFont CaptionLabel::shownFont() const
+{
+    QFont shown = font();
+    const int room = contentsRect().width();
+    for (int pixels = shown.pixelSize(); pixels > kSmallestPixelSize && QFontMetrics(shown).horizontalAdvance(text()) > room;)
+        shown.setPixelSize(--pixels);
+    return shown;
+}
+
+QString CaptionLabel::shownText() const
+{
+    return QFontMetrics(shownFont()).elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+bool CaptionLabel::event(QEvent *event)
+{
+    // A caption that fits at a smaller size needs no hint with the whole of it.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && shownText() == text())
+        return true;
+    return ElidingLabel::event(event);
+}
+
 void CaptionLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -32,7 +54,7 @@ void CaptionLabel::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), gradient);
     }
     const QRect area = contentsRect();
-    painter.setFont(font());
+    painter.setFont(shownFont());
     if (m_shadowDepth > 0) {
         painter.setPen(m_shadowColour);
         painter.drawText(area.translated(m_shadowDepth, m_shadowDepth), int(alignment()), shownText());

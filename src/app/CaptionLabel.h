@@ -4,8 +4,9 @@
 
 #include <QColor>
 
-// The caption bar's text: centred, drawn with a shadow over a tiled background picture; a
-// caption wider than the bar ends in "…", so the bar's buttons stay in reach.
+// The caption bar's text: centred, drawn with a shadow over a tiled background picture. A
+// caption wider than the bar is drawn a little smaller, down to 10 pixels, and
+// beyond that ends in "…", so the bar's buttons stay in reach.
 class CaptionLabel : public ElidingLabel
 {
     Q_OBJECT
@@ -15,7 +16,14 @@ public:
 
     void setShadow(const QColor &colour, int depth);
 
+    // The text as painted at the current width, and the font it is painted in.
+    QString shownText() const;
+    QFont shownFont() const;
+
+    static constexpr int kSmallestPixelSize = 10;
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

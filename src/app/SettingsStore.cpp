@@ -88,12 +88,12 @@ QString SettingsStore::takeWriteFailure()
     return std::exchange(m_failure, QString());
 }
 
-int SettingsStore::param1() const
+int SettingsStore::chosenCategory() const
 {
     return readInt(kSkills, u"Param1"_s, 0);
 }
 
-void SettingsStore::setParam1(int index)
+void SettingsStore::setChosenCategory(int index)
 {
     write(kSkills, u"Param1"_s, QString::number(index));
 }

@@ -21,8 +21,8 @@ public:
     explicit SettingsStore(const QString &fileName = defaultFileName());
 
     // "ZTQ_Skills"
-    int param1() const; // the chosen category tab, 0 when none is stored
-    void setParam1(int index);
+    int chosenCategory() const; // the chosen category tab, 0 when none is stored
+    void setChosenCategory(int index);
     bool mobMapStretch() const;
     void setMobMapStretch(bool on);
 

@@ -37,26 +37,26 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
     const QFont bold = pixelFont(u"MS Sans Serif"_s, 11, true);
     lSoftName = addLabel(QRect(8, 16, 365, 16), QString(), pixelFont(u"MS Sans Serif"_s, 13, true), false);
     lVersion = addLabel(QRect(8, 40, 367, 13), QString(), bold, false);
-    RzLabel1 = addLabel(QRect(8, 63, 367, 13), u"Составитель: Ярослав «Кузнец» Белогоров"_s, normal, false);
-    RzLabel2 = addLabel(QRect(16, 87, 351, 39),
+    compilerLabel = addLabel(QRect(8, 63, 367, 13), u"Составитель: Ярослав «Кузнец» Белогоров"_s, normal, false);
+    sourcesLabel = addLabel(QRect(16, 87, 351, 39),
                         u"Собрано по материалам игровых форумов, базы знаний игроков и собственным наблюдениям "
                         u"автора в игре"_s,
                         bold, true);
     // The desktop's grey text colour, which the disabled-text palette entry is too pale for.
-    QPalette grey = RzLabel2->palette();
+    QPalette grey = sourcesLabel->palette();
     grey.setColor(QPalette::WindowText, fromBgr(0x808080));
-    RzLabel2->setPalette(grey);
-    RzLabel5 = addLabel(QRect(16, 137, 351, 48),
+    sourcesLabel->setPalette(grey);
+    thanksLabel = addLabel(QRect(16, 137, 351, 48),
                         u"Отдельное спасибо Миране Светлой и Гарту Отшельнику за гайды по прокачке, а также "
                         u"Лисе за перевод описаний умений"_s,
                         bold, true);
-    RzLabel6 = addLabel(QRect(16, 193, 351, 36),
+    helpersLabel = addLabel(QRect(16, 193, 351, 36),
                         u"Благодарю за помощь и советы:\nВелеса, Тихомира, Ингрид и Старого Рыбака"_s, bold, false);
-    RzLabel3 = addLabel(QRect(16, 256, 349, 32),
+    guildLabel = addLabel(QRect(16, 256, 349, 32),
                         u"И всем игрокам гильдии «Серые Вороны» за терпение при проверке карт и квестов"_s, bold,
                         true);
     const QFont serif = pixelFont(u"MS Serif"_s, 9);
-    RzLabel4 = addLabel(QRect(9, 299, 366, 92),
+    disclaimerLabel = addLabel(QRect(9, 299, 366, 92),
                         u"Программа распространяется бесплатно и «как есть». Автор не связан с разработчиками и "
                         u"издателями игры и не несёт ответственности за точность сведений и за последствия их "
                         u"использования. Все названия, изображения и игровые материалы принадлежат их "
@@ -65,13 +65,13 @@ TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
                         u"Замечания и исправления присылайте по адресу ниже."_s,
                         serif, true);
 
-    RzURLLabel2 = new UrlLabel(QUrl(u"mailto:hb@example.org"_s), u"hb@example.org"_s, pAbout);
-    RzURLLabel2->setObjectName(u"RzURLLabel2"_s);
-    RzURLLabel2->setGeometry(QRect(20, 398, 108, 13).marginsAdded(RzURLLabel2->contentsMargins()));
-    RzURLLabel1 = new UrlLabel(QUrl(u"https://tarn.example.org"_s), u"tarn.example.org"_s, pAbout);
-    RzURLLabel1->setObjectName(u"RzURLLabel1"_s);
-    RzURLLabel1->setGeometry(QRect(255, 398, 121, 13).marginsAdded(RzURLLabel1->contentsMargins()));
-    RzURLLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mailLink = new UrlLabel(QUrl(u"mailto:hb@example.org"_s), u"hb@example.org"_s, pAbout);
+    mailLink->setObjectName(u"RzURLLabel2"_s);
+    mailLink->setGeometry(QRect(20, 398, 108, 13).marginsAdded(mailLink->contentsMargins()));
+    siteLink = new UrlLabel(QUrl(u"https://tarn.example.org"_s), u"tarn.example.org"_s, pAbout);
+    siteLink->setObjectName(u"RzURLLabel1"_s);
+    siteLink->setGeometry(QRect(255, 398, 121, 13).marginsAdded(siteLink->contentsMargins()));
+    siteLink->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

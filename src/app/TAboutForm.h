@@ -18,14 +18,14 @@ public:
     QFrame *pAbout;
     QLabel *lSoftName;
     QLabel *lVersion;
-    QLabel *RzLabel1;
-    QLabel *RzLabel2;
-    QLabel *RzLabel5;
-    QLabel *RzLabel6;
-    QLabel *RzLabel3;
-    QLabel *RzLabel4;
-    UrlLabel *RzURLLabel2;
-    UrlLabel *RzURLLabel1;
+    QLabel *compilerLabel;
+    QLabel *sourcesLabel;
+    QLabel *thanksLabel;
+    QLabel *helpersLabel;
+    QLabel *guildLabel;
+    QLabel *disclaimerLabel;
+    UrlLabel *mailLink;
+    UrlLabel *siteLink;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -5,6 +5,7 @@
 #include "app/CategoryShortcuts.h"
 #include "app/CategoryTabBar.h"
 #include "app/CategoryTabs.h"
+#include "app/PlaceNavigator.h"
 #include "widgets/ErrorReport.h"
 #include "app/TAboutForm.h"
 #include "app/WindowPlacement.h"
@@ -21,6 +22,7 @@
 #include "widgets/DensePicture.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/FontSetup.h"
+#include "widgets/HandbookPage.h"
 #include "widgets/ZeroMargins.h"
 #include "guides/GuidePage.h"
 #include "maps/MapsPage.h"
@@ -41,6 +43,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -75,33 +79,35 @@ TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent
 
     buildCaptionBar();
 
-    cxPageControl1 = new QStackedWidget(this);
-    cxPageControl1->setObjectName(u"cxPageControl1"_s);
+    pageArea = new QStackedWidget(this);
+    pageArea->setObjectName(u"cxPageControl1"_s);
     // The other pages are built the first time they are wanted, so the start builds only what
     // the first page shows.
     tsMain = new SkillPage;
     tsMain->setObjectName(u"tsMain"_s);
-    cxPageControl1->addWidget(tsMain);
+    pageArea->addWidget(tsMain);
 
-    RzBorder2 = new QFrame(this);
-    RzBorder2->setObjectName(u"RzBorder2"_s);
-    RzBorder2->setFrameShape(QFrame::HLine);
-    RzBorder2->setFrameShadow(QFrame::Raised);
-    RzBorder2->setFixedHeight(2);
+    categoryBarBorder = new QFrame(this);
+    categoryBarBorder->setObjectName(u"RzBorder2"_s);
+    categoryBarBorder->setFrameShape(QFrame::HLine);
+    categoryBarBorder->setFrameShadow(QFrame::Raised);
+    categoryBarBorder->setFixedHeight(2);
 
     buildCategoryBar();
 
     auto *layout = zeroMarginLayout<QVBoxLayout>(this);
-    layout->addWidget(pCaption2);
-    layout->addWidget(cxPageControl1, 1);
-    layout->addWidget(RzBorder2);
+    layout->addWidget(captionBar);
+    layout->addWidget(pageArea, 1);
+    layout->addWidget(categoryBarBorder);
     layout->addWidget(tcType);
     // The caption bar's controls come last in the Tab order, so that the window starts with the
     // focus in its page and Tab goes from the page to the category bar, then to the search
     // field and the buttons.
     setTabOrder(tcType, edSearch);
-    setTabOrder(edSearch, RzMenuToolbarButton1);
-    setTabOrder(RzMenuToolbarButton1, RzBitBtn1);
+    setTabOrder(edSearch, backButton);
+    setTabOrder(backButton, forwardButton);
+    setTabOrder(forwardButton, calcButton);
+    setTabOrder(calcButton, aboutButton);
 
     connect(tsMain, &SkillPage::captionChanged, pCaption, &QLabel::setText);
     connect(tsMain, &SkillPage::seriesClicked, this, [this](int series) {
@@ -115,6 +121,9 @@ TMainForm::TMainForm(const QString &appFolder, QWidget *parent) : QWidget(parent
             ErrorReport::guarded(this, [&] { LoadSkill(category, series, skill); });
     });
 
+    buildNavigation();
+    watchPage(tsMain);
+
     placeInitially();
     FormCreate(appFolder);
 }
@@ -124,13 +133,13 @@ TMainForm::~TMainForm() = default;
 QToolButton *TMainForm::makeCaptionButton(const QString &picture, const QString &fallback, const QString &hint,
                                           QSize size)
 {
-    auto *button = new CaptionButton(fromBgr(kButtonColour), fromBgr(kButtonFrame), fromBgr(kButtonHot), pCaption2);
+    auto *button = new CaptionButton(fromBgr(kButtonColour), fromBgr(kButtonFrame), fromBgr(kButtonHot), captionBar);
     button->setFixedSize(size);
     // A click leaves the focus where it was; Tab still reaches the button.
     button->setFocusPolicy(Qt::TabFocus);
     button->setToolTip(hint);
     button->setAccessibleName(hint);
-    const QPixmap pixmap = loadDensePicture(picture);
+    const QPixmap pixmap = picture.isEmpty() ? QPixmap() : loadDensePicture(picture);
     if (pixmap.isNull()) {
         button->setText(fallback);
     } else {
@@ -142,28 +151,39 @@ QToolButton *TMainForm::makeCaptionButton(const QString &picture, const QString 
 
 void TMainForm::buildCaptionBar()
 {
-    pCaption2 = new QFrame(this);
-    pCaption2->setObjectName(u"pCaption2"_s);
-    pCaption2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    pCaption2->setLineWidth(1);
-    pCaption2->setFixedHeight(26);
-    pCaption2->setAutoFillBackground(true);
-    QPalette infoPalette = pCaption2->palette();
+    captionBar = new QFrame(this);
+    captionBar->setObjectName(u"pCaption2"_s);
+    captionBar->setFrameStyle(QFrame::Box | QFrame::Plain);
+    captionBar->setLineWidth(1);
+    captionBar->setFixedHeight(26);
+    captionBar->setAutoFillBackground(true);
+    QPalette infoPalette = captionBar->palette();
     infoPalette.setColor(QPalette::Window, infoPalette.color(QPalette::ToolTipBase));
     infoPalette.setColor(QPalette::WindowText, infoPalette.color(QPalette::Mid));
-    pCaption2->setPalette(infoPalette);
+    captionBar->setPalette(infoPalette);
 
     // Function keys, the same in every keyboard layout, press the buttons from anywhere.
-    RzMenuToolbarButton1 = makeCaptionButton(u":/assets/CalcButton.png"_s, u"SP"_s, u"SP Калькулятор"_s, QSize(37, 24));
-    RzMenuToolbarButton1->setObjectName(u"RzMenuToolbarButton1"_s);
-    RzMenuToolbarButton1->setShortcut(QKeySequence(Qt::Key_F2));
-    RzMenuToolbarButton1->setToolTip(u"SP Калькулятор (F2)"_s);
-    RzBitBtn1 = makeCaptionButton(u":/assets/AboutButton.png"_s, u"?"_s, u"О программе..."_s, QSize(25, 24));
-    RzBitBtn1->setObjectName(u"RzBitBtn1"_s);
-    RzBitBtn1->setShortcut(QKeySequence(Qt::Key_F1));
-    RzBitBtn1->setToolTip(u"О программе... (F1)"_s);
+    calcButton = makeCaptionButton(u":/assets/CalcButton.png"_s, u"SP"_s, u"SP Калькулятор"_s, QSize(37, 24));
+    calcButton->setObjectName(u"RzMenuToolbarButton1"_s);
+    calcButton->setShortcut(QKeySequence(Qt::Key_F2));
+    calcButton->setToolTip(u"SP Калькулятор (F2)"_s);
+    aboutButton = makeCaptionButton(u":/assets/AboutButton.png"_s, u"?"_s, u"О программе..."_s, QSize(25, 24));
+    aboutButton->setObjectName(u"RzBitBtn1"_s);
+    aboutButton->setShortcut(QKeySequence(Qt::Key_F1));
+    aboutButton->setToolTip(u"О программе... (F1)"_s);
 
-    pCaption = new CaptionLabel(pCaption2);
+    backButton = makeCaptionButton(QString(), u"<"_s, u"Назад (Alt+←)"_s, QSize(21, 24));
+    backButton->setObjectName(u"btnBack"_s);
+    backButton->setAccessibleName(u"Назад"_s);
+    backButton->setIcon(CaptionButton::arrow(Qt::LeftArrow, fromBgr(kButtonFrame)));
+    backButton->setIconSize(QSize(12, 12));
+    forwardButton = makeCaptionButton(QString(), u">"_s, u"Вперёд (Alt+→)"_s, QSize(21, 24));
+    forwardButton->setObjectName(u"btnForward"_s);
+    forwardButton->setAccessibleName(u"Вперёд"_s);
+    forwardButton->setIcon(CaptionButton::arrow(Qt::RightArrow, fromBgr(kButtonFrame)));
+    forwardButton->setIconSize(QSize(12, 12));
+
+    pCaption = new CaptionLabel(captionBar);
     pCaption->setObjectName(u"pCaption"_s);
     pCaption->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
     QPalette captionPalette = pCaption->palette();
@@ -172,7 +192,7 @@ void TMainForm::buildCaptionBar()
     pCaption->setShadow(fromBgr(kCaptionShadow), 1);
     pCaption->setFixedHeight(24);
 
-    edSearch = new SearchBox(this, pCaption2);
+    edSearch = new SearchBox(this, captionBar);
     edSearch->setFixedSize(120, 22);
     m_searchIndexer = new SearchIndexer(this);
     edSearch->setIndexer(m_searchIndexer);
@@ -182,16 +202,75 @@ void TMainForm::buildCaptionBar()
     auto *find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, edSearch, &SearchBox::focusField);
 
-    auto *layout = zeroMarginLayout<QHBoxLayout>(pCaption2);
+    auto *layout = zeroMarginLayout<QHBoxLayout>(captionBar);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
-    layout->addWidget(RzMenuToolbarButton1);
+    layout->addWidget(calcButton);
     layout->addWidget(pCaption, 1);
+    layout->addWidget(backButton);
+    layout->addWidget(forwardButton);
     layout->addWidget(edSearch);
-    layout->addWidget(RzBitBtn1);
+    layout->addWidget(aboutButton);
 
-    connect(RzMenuToolbarButton1, &QToolButton::clicked, this, &TMainForm::RzMenuToolbarButton1Click);
-    connect(RzBitBtn1, &QToolButton::clicked, this, &TMainForm::RzBitBtn1Click);
+    connect(calcButton, &QToolButton::clicked, this, &TMainForm::showCalculator);
+    connect(aboutButton, &QToolButton::clicked, this, &TMainForm::showAbout);
+}
+
+void TMainForm::buildNavigation()
+{
+    PlaceNavigator::Hooks hooks;
+    hooks.current = [this] { return currentPlace(); };
+    hooks.restore = [this](const Place &place) {
+        bool shown = false;
+        ErrorReport::guarded(this, [&] { shown = restorePlace(place); });
+        return shown;
+    };
+    hooks.title = [this](const Place &place) { return placeTitle(place); };
+    m_navigator = new PlaceNavigator(this, std::move(hooks));
+    m_navigator->setButtons(backButton, forwardButton);
+}
+
+void TMainForm::watchPage(QWidget *widget)
+{
+    auto *page = qobject_cast<HandbookPage *>(widget);
+    if (!page)
+        return;
+    connect(page, &HandbookPage::placeChanged, this, [this, page](bool jump) {
+        // A page loading or resizing out of sight is no step of the user's.
+        if (pageArea->currentWidget() == page)
+            m_navigator->pageReported(jump);
+    });
+}
+
+Place TMainForm::currentPlace() const
+{
+    Place place;
+    place.category = tcType->selectedCategory();
+    if (place.category < 0)
+        return place;
+    if (const auto *page = qobject_cast<const HandbookPage *>(pageArea->currentWidget()))
+        place.page = page->place();
+    return place;
+}
+
+bool TMainForm::restorePlace(const Place &place)
+{
+    if (place.category < 0 || place.category >= tcType->count())
+        return false;
+    if (tcType->selectedCategory() != place.category)
+        tcType->selectCategory(place.category);
+    if (tcType->selectedCategory() != place.category)
+        return false;
+    auto *page = qobject_cast<HandbookPage *>(pageArea->currentWidget());
+    return !page || page->goTo(place.page);
+}
+
+QString TMainForm::placeTitle(const Place &place) const
+{
+    if (place.category < 0 || place.category >= tcType->count())
+        return QString();
+    const QString category = tcType->category(place.category).caption;
+    return place.page.title.isEmpty() ? category : category + u" — "_s + place.page.title;
 }
 
 void TMainForm::buildCategoryBar()
@@ -247,6 +326,9 @@ void TMainForm::setVisible(bool visible)
         m_shownOnce = true;
         restorePlacement();
         FormShow();
+        // The first place, once the start's category is on screen; the history is not kept
+        // across runs, only the category is.
+        m_navigator->start();
     }
     QWidget::setVisible(visible);
 }
@@ -265,7 +347,7 @@ void TMainForm::FormShow()
 {
     setWindowTitle(u"Offline Справочник для Tarnvale Online v1.4 beta"_s);
 
-    const int category = m_settings.param1();
+    const int category = m_settings.chosenCategory();
     tcType->selectCategory(category);
 
     // Tab 0 is selected already, so choosing it raised no change.
@@ -275,13 +357,13 @@ void TMainForm::FormShow()
 
 void TMainForm::tcTypeChange(int index)
 {
-    ErrorReport::guarded(this, [&] { LoadSkill(index, -1, -1); });
+    m_navigator->navigate([&] { ErrorReport::guarded(this, [&] { LoadSkill(index, -1, -1); }); });
 }
 
 void TMainForm::LoadSkill(int CategoryIndex, int Series, int Skill)
 {
     Q_EMIT loadSkillStarted(CategoryIndex, Series, Skill);
-    m_settings.setParam1(CategoryIndex);
+    m_settings.setChosenCategory(CategoryIndex);
     // After the page has loaded, and over the window once it is shown at start.
     QTimer::singleShot(0, this, &TMainForm::reportSettingsFailure);
     DrawingSuspender suspended(this);
@@ -291,14 +373,14 @@ void TMainForm::LoadSkill(int CategoryIndex, int Series, int Skill)
     const CategoryTab &tab = tcType->category(CategoryIndex);
     const CategoryTabs::Target target = CategoryTabs::targetFor(tab.tag, tab.hint);
     if (target.page == CategoryTabs::Page::Main) {
-        cxPageControl1->setCurrentWidget(tsMain);
+        pageArea->setCurrentWidget(tsMain);
         tsMain->LoadSkill(CategoryIndex, tab.tag, tab.caption, CategoryTabs::longHint(tab.hint), Series, Skill);
         return;
     }
     QWidget *page = pageFor(target.page);
     pCaption->setText(target.caption);
     // The page loads itself when it becomes visible; one that is showing already stays as it is.
-    cxPageControl1->setCurrentWidget(page);
+    pageArea->setCurrentWidget(page);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -329,6 +411,11 @@ void TMainForm::reportSettingsFailure()
 
 void TMainForm::showCategoryTag(CategoryTag tag)
 {
+    m_navigator->navigate([&] { selectCategoryTag(tag); });
+}
+
+void TMainForm::selectCategoryTag(CategoryTag tag)
+{
     for (int index = 0; index < tcType->count(); ++index) {
         if (tcType->category(index).tag == tag) {
             tcType->selectCategory(index);
@@ -339,23 +426,31 @@ void TMainForm::showCategoryTag(CategoryTag tag)
 
 bool TMainForm::GetNPCMap(bool Show, const QString &Name)
 {
-    return mapsPage()->GetNPCMap(Show, Name);
+    if (!Show)
+        return mapsPage()->GetNPCMap(false, Name);
+    bool found = false;
+    m_navigator->navigate([&] { found = mapsPage()->GetNPCMap(true, Name); });
+    return found;
 }
 
 bool TMainForm::GetMOBMap(const QString &Name)
 {
-    return mapsPage()->GetMOBMap(Name);
+    bool found = false;
+    m_navigator->navigate([&] { found = mapsPage()->GetMOBMap(Name); });
+    return found;
 }
 
 namespace {
 // Builds a page the first time it is wanted and puts it into the page area.
 template <typename Page, typename Make>
-Page *ensurePage(Page *&page, QStackedWidget *area, const QString &name, Make make)
+Page *ensurePage(Page *&page, QStackedWidget *area, const QString &name, Make make,
+                 const std::function<void(QWidget *)> &added)
 {
     if (!page) {
         page = make();
         page->setObjectName(name);
         area->addWidget(page);
+        added(page);
     }
     return page;
 }
@@ -363,28 +458,29 @@ Page *ensurePage(Page *&page, QStackedWidget *area, const QString &name, Make ma
 
 MapsPage *TMainForm::mapsPage()
 {
-    return ensurePage(tsMaps, cxPageControl1, u"tsMaps"_s, [this] {
+    return ensurePage(tsMaps, pageArea, u"tsMaps"_s, [this] {
         auto *maps = new MapsPage(this);
         maps->setMobMapStretch(m_mobMapStretch);
         return maps;
-    });
+    }, [this](QWidget *page) { watchPage(page); });
 }
 
 QWidget *TMainForm::pageFor(CategoryTabs::Page which)
 {
+    const auto watch = [this](QWidget *page) { watchPage(page); };
     switch (which) {
     case CategoryTabs::Page::Quest:
-        return ensurePage(tsQuest, cxPageControl1, u"tsQuest"_s, [this] { return new QuestPage(this); });
+        return ensurePage(tsQuest, pageArea, u"tsQuest"_s, [this] { return new QuestPage(this); }, watch);
     case CategoryTabs::Page::Mastery:
-        return ensurePage(tsMastery, cxPageControl1, u"tsMastery"_s, [] { return new ReferencePage; });
+        return ensurePage(tsMastery, pageArea, u"tsMastery"_s, [] { return new ReferencePage; }, watch);
     case CategoryTabs::Page::Guide:
-        return ensurePage(tsGuide, cxPageControl1, u"tsGuide"_s, [] { return new GuidePage; });
+        return ensurePage(tsGuide, pageArea, u"tsGuide"_s, [] { return new GuidePage; }, watch);
     case CategoryTabs::Page::Maps:
         return mapsPage();
     case CategoryTabs::Page::Prot:
-        return ensurePage(tsProt, cxPageControl1, u"tsProt"_s, [] { return new ArmourPage; });
+        return ensurePage(tsProt, pageArea, u"tsProt"_s, [] { return new ArmourPage; }, watch);
     case CategoryTabs::Page::Items:
-        return ensurePage(tsItems, cxPageControl1, u"tsItems"_s, [] { return new ItemsPage; });
+        return ensurePage(tsItems, pageArea, u"tsItems"_s, [] { return new ItemsPage; }, watch);
     case CategoryTabs::Page::Main:
         break;
     }
@@ -411,6 +507,11 @@ void TMainForm::startSearchIndex()
 
 void TMainForm::showSearchTarget(const SearchTarget &target)
 {
+    m_navigator->navigate([&] { showSearchHit(target); });
+}
+
+void TMainForm::showSearchHit(const SearchTarget &target)
+{
     switch (target.kind) {
     case SearchKind::Skill:
     case SearchKind::Weapon:
@@ -423,17 +524,17 @@ void TMainForm::showSearchTarget(const SearchTarget &target)
         LoadSkill(target.category, target.major, target.minor);
         return;
     case SearchKind::Armour:
-        showCategoryTag(CategoryTag::Armour);
+        selectCategoryTag(CategoryTag::Armour);
         if (tsProt)
             tsProt->showSet(target.major, target.minor);
         return;
     case SearchKind::Item:
-        showCategoryTag(CategoryTag::Items);
+        selectCategoryTag(CategoryTag::Items);
         if (tsItems)
             tsItems->showItem(target.major, target.minor, target.row);
         return;
     case SearchKind::Quest:
-        showCategoryTag(CategoryTag::Quests);
+        selectCategoryTag(CategoryTag::Quests);
         if (tsQuest)
             tsQuest->showQuest(target.level, target.minor);
         return;
@@ -483,7 +584,7 @@ bool TMainForm::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TMainForm::RzMenuToolbarButton1Click()
+void TMainForm::showCalculator()
 {
     TCalcForm *calc = ensureCalcForm();
     calc->show();
@@ -491,7 +592,7 @@ void TMainForm::RzMenuToolbarButton1Click()
     calc->activateWindow();
 }
 
-void TMainForm::RzBitBtn1Click()
+void TMainForm::showAbout()
 {
     {
         TAboutForm about(this);

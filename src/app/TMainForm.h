@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CategoryTabs.h"
+#include "app/Place.h"
 #include "app/SettingsStore.h"
 #include "widgets/PageLinks.h"
 
@@ -18,6 +19,7 @@ class CategoryTabBar;
 class GuidePage;
 class ItemsPage;
 class MapsPage;
+class PlaceNavigator;
 class QuestPage;
 class QuestStateFile;
 class ReferencePage;
@@ -60,6 +62,11 @@ public:
     void showSearchTarget(const SearchTarget &target);
     SearchIndexer *searchIndexer() const { return m_searchIndexer; }
 
+    // Where the window is: the chosen category and, for a page that can say so, where on it.
+    Place currentPlace() const;
+    // Back and Forward through the places visited.
+    PlaceNavigator *navigator() const { return m_navigator; }
+
 Q_SIGNALS:
     // Emitted as LoadSkill starts, with its arguments.
     void loadSkillStarted(int categoryIndex, int series, int skill);
@@ -73,6 +80,13 @@ private:
     void buildCategoryBar();
     void placeInitially();
     void restorePlacement();
+    void buildNavigation();
+    void selectCategoryTag(CategoryTag tag);
+    void showSearchHit(const SearchTarget &target);
+    // Follows the page's reports of where it is, while it is the one shown.
+    void watchPage(QWidget *page);
+    bool restorePlace(const Place &place);
+    QString placeTitle(const Place &place) const;
     QToolButton *makeCaptionButton(const QString &picture, const QString &fallback, const QString &hint, QSize size);
 
     void FormCreate(const QString &appFolder);
@@ -81,8 +95,8 @@ private:
     // Shows a failure to save the settings, once.
     void reportSettingsFailure();
     void tcTypeChange(int index);
-    void RzBitBtn1Click();
-    void RzMenuToolbarButton1Click();
+    void showAbout();
+    void showCalculator();
     TCalcForm *ensureCalcForm();
     // The page of a category, built the first time it is wanted.
     QWidget *pageFor(CategoryTabs::Page which);
@@ -90,12 +104,14 @@ private:
     void startSearchIndex();
 
     // The controls, named as the window's design names them; tests find them by these names.
-    QFrame *pCaption2;
-    QToolButton *RzMenuToolbarButton1;
+    QFrame *captionBar;
+    QToolButton *calcButton;
     CaptionLabel *pCaption;
     SearchBox *edSearch;
-    QToolButton *RzBitBtn1;
-    QStackedWidget *cxPageControl1;
+    QToolButton *aboutButton;
+    QToolButton *backButton;
+    QToolButton *forwardButton;
+    QStackedWidget *pageArea;
     SkillPage *tsMain;
     ReferencePage *tsMastery = nullptr;
     QuestPage *tsQuest = nullptr;
@@ -103,7 +119,7 @@ private:
     MapsPage *tsMaps = nullptr;
     ArmourPage *tsProt = nullptr;
     ItemsPage *tsItems = nullptr;
-    QFrame *RzBorder2;
+    QFrame *categoryBarBorder;
     CategoryTabBar *tcType;
 
     SettingsStore m_settings;
@@ -112,5 +128,6 @@ private:
     bool m_shownOnce = false;
     bool m_calcFormScheduled = false;
     SearchIndexer *m_searchIndexer;
+    PlaceNavigator *m_navigator = nullptr;
     bool m_mobMapStretch = false; // the setting, until the maps page exists to hold it
 };

@@ -154,7 +154,7 @@ void HiDpiTest::captionBarIsSharpAndWhole()
     auto *caption = TestSupport::control<CaptionLabel>(form, u"pCaption"_s);
 
     // The buttons paint their pictures from the twice-as-large files, at their logical size.
-    for (const QString &name : {u"RzMenuToolbarButton1"_s, u"RzBitBtn1"_s}) {
+    for (const QString &name : {u"RzMenuToolbarButton1"_s, u"RzBitBtn1"_s, u"btnBack"_s, u"btnForward"_s}) {
         auto *button = TestSupport::control<QToolButton>(form, name);
         const QPixmap picture = button->icon().pixmap(button->iconSize());
         QVERIFY2(!picture.isNull(), qPrintable(name));
@@ -162,10 +162,11 @@ void HiDpiTest::captionBarIsSharpAndWhole()
         QCOMPARE(picture.size(), button->iconSize() * 2);
     }
 
-    const CellTextLayout layout = layoutFor(caption->font());
     for (int i = 0; i < bar->count(); ++i) {
         bar->selectCategory(i);
         QCoreApplication::processEvents();
+        // A long caption is drawn a pixel or two smaller to fit; measured as drawn.
+        const CellTextLayout layout = layoutFor(caption->shownFont());
         const QString where = bar->tabText(i);
         QVERIFY2(!caption->text().isEmpty(), qPrintable(where));
         QCOMPARE(caption->shownText(), caption->text());

@@ -230,7 +230,7 @@ void KeyboardAccessTest::ctrlTabAndAltDigitSwitchCategories()
     };
     // What a click on a tab does: the tab chosen, stored and loaded.
     const auto state = [&] {
-        return QList<int>{bar->selectedCategory(), SettingsStore().param1(), loads.last().at(0).toInt()};
+        return QList<int>{bar->selectedCategory(), SettingsStore().chosenCategory(), loads.last().at(0).toInt()};
     };
     const auto all = [](int index) { return QList<int>{index, index, index}; };
 
@@ -267,7 +267,7 @@ void KeyboardAccessTest::ctrlTabAndAltDigitSwitchCategories()
 void KeyboardAccessTest::ctrlTabIsNotSwallowedByInnerTabs()
 {
     // The reference tables hold an inner tab widget, which steps its own pages on Ctrl+Tab.
-    SettingsStore().setParam1(12);
+    SettingsStore().setChosenCategory(12);
     TMainForm form(m_content.path());
     form.show();
     form.activateWindow();

@@ -174,7 +174,7 @@ void MainFormTest::firstStartShowsFirstMastery()
 
     QCOMPARE(loads.size(), 1);
     QCOMPARE(loads.at(0), (QVariantList{0, -1, -1}));
-    QCOMPARE(SettingsStore().param1(), 0);
+    QCOMPARE(SettingsStore().chosenCategory(), 0);
     QCOMPARE(child<CategoryTabBar>(form, u"tcType"_s)->selectedCategory(), 0);
     QCOMPARE(child<QStackedWidget>(form, u"cxPageControl1"_s)->currentWidget(), child<QWidget>(form, u"tsMain"_s));
     QCOMPARE(form.windowTitle(), u"Offline Справочник для Tarnvale Online v1.4 beta"_s);
@@ -202,7 +202,7 @@ void MainFormTest::storedCategoryLoadsOnce()
     // Choosing another category stores it at once; choosing the shown one again loads nothing.
     child<CategoryTabBar>(form, u"tcType"_s)->selectCategory(10);
     QCOMPARE(loads.size(), 2);
-    QCOMPARE(SettingsStore().param1(), 10);
+    QCOMPARE(SettingsStore().chosenCategory(), 10);
     QVERIFY(child<CaptionLabel>(form, u"pCaption"_s)->text().startsWith(u"Гид по квестам (взято с "_s));
     child<CategoryTabBar>(form, u"tcType"_s)->selectCategory(10);
     QCOMPARE(loads.size(), 2);
@@ -364,14 +364,14 @@ void MainFormTest::aboutClosesOnPanelNotOnLinks()
                    QCOMPARE(first->lSoftName->text(), u"Offline Справочник для Tarnvale Online"_s);
                    QCOMPARE(first->lVersion->text(), u"Версия 1.4 beta"_s);
 
-                   QTest::mouseClick(first->RzURLLabel1, Qt::LeftButton);
-                   QTest::mouseClick(first->RzURLLabel2, Qt::LeftButton);
+                   QTest::mouseClick(first->siteLink, Qt::LeftButton);
+                   QTest::mouseClick(first->mailLink, Qt::LeftButton);
                    QVERIFY(first->isVisible());
                    QCOMPARE(m_urls.opened.size(), 2);
                    QCOMPARE(m_urls.opened.at(0).scheme(), u"https"_s);
                    QCOMPARE(m_urls.opened.at(1).scheme(), u"mailto"_s);
 
-                   QTest::mouseClick(first->RzLabel4, Qt::LeftButton); // the disclaimer
+                   QTest::mouseClick(first->disclaimerLabel, Qt::LeftButton); // the disclaimer
                });
     QVERIFY2(first.isNull(), "the About window outlived its closing");
     QCOMPARE(form.focusWidget(), static_cast<QWidget *>(child<CategoryTabBar>(form, u"tcType"_s)));

@@ -52,8 +52,8 @@ void SettingsStoreTest::sameFileAsTheNativeStore()
     QCOMPARE(SettingsStore::defaultFileName(), QSettings(QSettings::NativeFormat, QSettings::UserScope,
                                                          QString::fromUtf16(SettingsStore::kOrganisation)).fileName());
     QSettings(m_file, QSettings::IniFormat).setValue(u"ZTQ_Skills/Param1"_s, 12);
-    QCOMPARE(SettingsStore(m_file).param1(), 12);
-    SettingsStore(m_file).setParam1(3);
+    QCOMPARE(SettingsStore(m_file).chosenCategory(), 12);
+    SettingsStore(m_file).setChosenCategory(3);
     QCOMPARE(QSettings(m_file, QSettings::IniFormat).value(u"ZTQ_Skills/Param1"_s).toInt(), 3);
 }
 
@@ -68,16 +68,16 @@ void SettingsStoreTest::failedWriteKeepsOldSettings_data()
 void SettingsStoreTest::failedWriteKeepsOldSettings()
 {
     QFETCH(int, step);
-    SettingsStore(m_file).setParam1(7);
+    SettingsStore(m_file).setChosenCategory(7);
     const QByteArray old = TestSupport::readBytes(m_file);
     QVERIFY(!old.isEmpty());
 
     SettingsStore store(m_file);
     SafeFile::setWriteFault([step](SafeFile::Step s) { return int(s) == step; });
     const auto healed = qScopeGuard([] { SafeFile::setWriteFault({}); });
-    store.setParam1(9);
+    store.setChosenCategory(9);
     store.setPlacement(QRect(10, 20, 700, 500), false);
-    QCOMPARE(store.param1(), 9); // kept pending
+    QCOMPARE(store.chosenCategory(), 9); // kept pending
     try {
         store.sync();
         QFAIL("a failed save went unreported");
@@ -91,7 +91,7 @@ void SettingsStoreTest::failedWriteKeepsOldSettings()
     // With room again, what was pending arrives.
     SafeFile::setWriteFault({});
     store.sync();
-    QCOMPARE(SettingsStore(m_file).param1(), 9);
+    QCOMPARE(SettingsStore(m_file).chosenCategory(), 9);
     QCOMPARE(SettingsStore(m_file).normalRect(QRect()), QRect(10, 20, 700, 500));
 }
 
@@ -100,9 +100,9 @@ void SettingsStoreTest::specialFileGivesDefaults()
     QVERIFY(::mkfifo(QFile::encodeName(m_file).constData(), 0644) == 0);
     const auto removed = qScopeGuard([this] { QFile::remove(m_file); });
     SettingsStore store(m_file); // must not wait for a writer on the FIFO
-    QCOMPARE(store.param1(), 0);
+    QCOMPARE(store.chosenCategory(), 0);
     QVERIFY(!store.placementSaved());
-    store.setParam1(4);
+    store.setChosenCategory(4);
     QVERIFY_THROWS_EXCEPTION(HandbookError, store.sync());
     QVERIFY(!QFileInfo(m_file).isFile());
 }
@@ -110,24 +110,24 @@ void SettingsStoreTest::specialFileGivesDefaults()
 void SettingsStoreTest::newAccountGetsItsConfigFolder()
 {
     const QString file = m_dir.filePath(u"fresh/.config/Quillon.conf"_s);
-    SettingsStore(file).setParam1(5);
+    SettingsStore(file).setChosenCategory(5);
     SettingsStore store(file);
-    QCOMPARE(store.param1(), 5);
+    QCOMPARE(store.chosenCategory(), 5);
     store.sync();
 }
 
 void SettingsStoreTest::twoInstancesKeepEachOthersValues()
 {
     SettingsStore first(m_file), second(m_file);
-    QCOMPARE(first.param1(), 0);
+    QCOMPARE(first.chosenCategory(), 0);
     QCOMPARE(second.mobMapStretch(), false);
-    first.setParam1(5);
+    first.setChosenCategory(5);
     second.setMobMapStretch(true);
     second.setPlacement(QRect(1, 2, 640, 480), true);
     first.sync();
     second.sync();
     const SettingsStore after(m_file);
-    QCOMPARE(after.param1(), 5);
+    QCOMPARE(after.chosenCategory(), 5);
     QCOMPARE(after.mobMapStretch(), true);
     QCOMPARE(after.maximized(), true);
 }

@@ -207,7 +207,7 @@ void SearchBoxTest::choosingAHitSelectsIt()
     check(*m_form);
     // The settings hold the category, as after a click on its tab.
     m_form->close();
-    QCOMPARE(SettingsStore().param1(), control<CategoryTabBar>(*m_form, u"tcType"_s)->selectedCategory());
+    QCOMPARE(SettingsStore().chosenCategory(), control<CategoryTabBar>(*m_form, u"tcType"_s)->selectedCategory());
 }
 
 void SearchBoxTest::jumpLoadsWhatTheTabsLoad_data()
