@@ -34,9 +34,9 @@ void AboutFormTest::linkFocusFramesKeepClearOfTheText()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.size(), QSize(383, 415));
-    for (UrlLabel *link : {about.RzURLLabel1, about.RzURLLabel2}) {
+    for (UrlLabel *link : {about.siteLink, about.mailLink}) {
         const QString name = link->objectName();
-        UrlLabel *other = link == about.RzURLLabel1 ? about.RzURLLabel2 : about.RzURLLabel1;
+        UrlLabel *other = link == about.siteLink ? about.mailLink : about.siteLink;
         other->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(other->hasFocus());
         const QImage without = link->grab().toImage();
