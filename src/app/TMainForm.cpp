@@ -246,7 +246,10 @@ void TMainForm::setVisible(bool visible)
     if (visible && !m_shownOnce) {
         m_shownOnce = true;
         restorePlacement();
+        // The start's category is stored after the first paint.
+        m_settings.holdWrites(true);
         FormShow();
+        m_settings.holdWrites(false);
     }
     QWidget::setVisible(visible);
 }
@@ -476,6 +479,11 @@ bool TMainForm::event(QEvent *event)
     if (event->type() == QEvent::Paint && !m_calcFormScheduled) {
         m_calcFormScheduled = true;
         QTimer::singleShot(0, this, [this] {
+            try {
+                m_settings.sync();
+            } catch (const FileWriteError &) {
+            }
+            reportSettingsFailure();
             ensureCalcForm();
             startSearchIndex();
         });
