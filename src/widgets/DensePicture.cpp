@@ -1,9 +1,10 @@
 #include "DensePicture.h"
 
+#include "data/PictureFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 
 using namespace Qt::StringLiterals;
 
@@ -24,15 +25,10 @@ qreal densePictureRatio(const QString &densePath)
 }
 
 namespace {
-// Read as the format the name gives: a reader left to find the format itself asks every picture
-// plug-in, loading them all and the libraries behind them, which the start cannot afford.
 QPixmap readPicture(const QString &file)
 {
-    QImageReader reader(file, QFileInfo(file).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    // A picture whose name does not tell its format.
-    return image.isNull() ? QPixmap(file) : QPixmap::fromImage(std::move(image));
+    const QImage image = ReadPictureFile(file);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 } // namespace
 
