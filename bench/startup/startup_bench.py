@@ -5,9 +5,15 @@ Builds the bare window (a main window with a tab bar and a table) and a small pr
 preloaded into both programs; the probe notes when the first paint is done and the peak RSS
 then. The two programs start alternately, each ROUNDS times, under Xvfb when it is installed
 (else on the offscreen platform), with a fresh settings folder so the handbook opens its first
-category. Prints medians.
+category; with --settings the folder holds the settings a closed window leaves behind (the same
+first category, a saved window placement), the start players meet every day. Prints medians.
 
     python3 bench/startup/startup_bench.py [--program build/dev/program/tarnvale-handbook] [--rounds 15]
+                                           [--settings]
+
+--program may be given more than once (say, a build before and after a change): every program
+starts in turn with the bare window, in the same run. A program runs in its own folder, where
+its content folders lie.
 """
 
 import argparse
@@ -40,7 +46,21 @@ def build(work):
     return bare, probe
 
 
-def start_once(program, probe, work, env_base):
+# What the handbook's settings file holds after a window on the first category was closed.
+STORED_SETTINGS = """[ZTQ_Skills]
+Param1=0
+MobMapStretch=0
+[MainFormFormState]
+Maximized=0
+Left=112
+Top=109
+Right=912
+Bottom=659
+Saved=1
+"""
+
+
+def start_once(program, probe, work, env_base, settings=False):
     out = os.path.join(work, 'probe.out')
     if os.path.exists(out):
         os.remove(out)
@@ -48,6 +68,9 @@ def start_once(program, probe, work, env_base):
     config = tempfile.mkdtemp(dir=work)
     env['XDG_CONFIG_HOME'] = config
     env['HOME'] = config
+    if settings:
+        with open(os.path.join(config, 'Quillon.conf'), 'w', newline='\r\n') as f:
+            f.write(STORED_SETTINGS)
     start = time.time_ns()
     proc = subprocess.run([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60,
                           cwd=os.path.dirname(program))
@@ -60,14 +83,21 @@ def start_once(program, probe, work, env_base):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument('--program', default=os.path.join(ROOT, 'build', 'dev', 'program', 'tarnvale-handbook'))
+    parser.add_argument('--program', action='append')
     parser.add_argument('--rounds', type=int, default=15)
+    parser.add_argument('--settings', action='store_true', help='start with stored settings')
     parser.add_argument('--inner', action='store_true', help=argparse.SUPPRESS)
     args = parser.parse_args()
+    programs = [os.path.abspath(p) for p in
+                (args.program or [os.path.join(ROOT, 'build', 'dev', 'program', 'tarnvale-handbook')])]
 
     if not args.inner and shutil.which('xvfb-run') and not os.environ.get('DISPLAY'):
         cmd = ['xvfb-run', '-a', '-s', '-screen 0 1024x768x24', sys.executable, os.path.abspath(__file__),
-               '--inner', '--program', args.program, '--rounds', str(args.rounds)]
+               '--inner', '--rounds', str(args.rounds)]
+        for program in programs:
+            cmd += ['--program', program]
+        if args.settings:
+            cmd.append('--settings')
         return subprocess.call(cmd)
 
     env = dict(os.environ)
@@ -76,24 +106,30 @@ def main():
     platform = env.get('QT_QPA_PLATFORM', 'xcb (Xvfb)' if env.get('DISPLAY') else 'default')
     with tempfile.TemporaryDirectory() as work:
         bare, probe = build(work)
-        runs = {'bare window': [], 'handbook': []}
+        names = ['handbook'] if len(programs) == 1 else [os.path.basename(p) for p in programs]
+        runs = {'bare window': [], **{name: [] for name in names}}
         # One start of each first, not counted: it warms the file cache.
         start_once(bare, probe, work, env)
-        start_once(args.program, probe, work, env)
+        for program in programs:
+            start_once(program, probe, work, env, args.settings)
         for _ in range(args.rounds):
             runs['bare window'].append(start_once(bare, probe, work, env))
-            runs['handbook'].append(start_once(args.program, probe, work, env))
+            for name, program in zip(names, programs):
+                runs[name].append(start_once(program, probe, work, env, args.settings))
 
-    print(f'platform: {platform}; {args.rounds} alternating starts each; medians')
-    print(f'{"":<12} {"first paint ms":>15} {"peak RSS MB":>12}')
+    kind = 'stored settings' if args.settings else 'first start'
+    print(f'platform: {platform}; {kind}; {args.rounds} alternating starts each; medians')
+    width = max(12, *(len(name) for name in runs))
+    print(f'{"":<{width}} {"first paint ms":>15} {"peak RSS MB":>12}')
     medians = {}
     for name, values in runs.items():
         paint = statistics.median(v[0] for v in values)
         rss = statistics.median(v[1] for v in values)
         medians[name] = (paint, rss)
-        print(f'{name:<12} {paint:>15.1f} {rss:>12.1f}')
-    ratio = medians['handbook'][0] / medians['bare window'][0]
-    print(f'first paint ratio handbook / bare window: {ratio:.2f}')
+        print(f'{name:<{width}} {paint:>15.1f} {rss:>12.1f}')
+    for name in names:
+        ratio = medians[name][0] / medians['bare window'][0]
+        print(f'first paint ratio {name} / bare window: {ratio:.2f}')
     return 0
 
 

@@ -56,7 +56,8 @@ bool SettingsStore::readBool(const QString &section, const QString &key, bool de
 void SettingsStore::write(const QString &section, const QString &key, const QString &value)
 {
     m_pending[{section, key}] = value;
-    writePending();
+    if (!m_held)
+        writePending();
 }
 
 bool SettingsStore::writePending()

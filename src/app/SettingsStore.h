@@ -35,6 +35,9 @@ public:
 
     // Writes what is pending; throws FileWriteError naming the store when it cannot.
     void sync();
+    // While held, values wait in memory (reads see them) for the next write or sync: the
+    // window's start keeps the file's lock and disk flush out of its first paint.
+    void holdWrites(bool hold) { m_held = hold; }
     // The message of a failed write to show, once; empty otherwise.
     QString takeWriteFailure();
 
@@ -56,4 +59,5 @@ private:
     std::map<std::pair<QString, QString>, QString> m_pending;
     WriteFailureNotice m_notice;
     QString m_failure;
+    bool m_held = false;
 };

@@ -325,7 +325,10 @@ void TMainForm::setVisible(bool visible)
     if (visible && !m_shownOnce) {
         m_shownOnce = true;
         restorePlacement();
+        // The start's category is stored after the first paint.
+        m_settings.holdWrites(true);
         FormShow();
+        m_settings.holdWrites(false);
         // The first place, once the start's category is on screen; the history is not kept
         // across runs, only the category is.
         m_navigator->start();
@@ -577,6 +580,11 @@ bool TMainForm::event(QEvent *event)
     if (event->type() == QEvent::Paint && !m_calcFormScheduled) {
         m_calcFormScheduled = true;
         QTimer::singleShot(0, this, [this] {
+            try {
+                m_settings.sync();
+            } catch (const FileWriteError &) {
+            }
+            reportSettingsFailure();
             ensureCalcForm();
             startSearchIndex();
         });

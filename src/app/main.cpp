@@ -1,3 +1,4 @@
+#include "widgets/DensePicture.h"
 #include "widgets/FontSetup.h"
 #include "widgets/HintStyle.h"
 #include "app/SettingsStore.h"
@@ -17,7 +18,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QString::fromUtf16(SettingsStore::kOrganisation));
     // No display name: the platform would append it to every window title.
     InstallRussianTranslations(app);
-    QApplication::setWindowIcon(QIcon(u":/assets/AppIcon.png"_s));
+    // From a picture read as PNG: an icon made from the file name would have every picture
+    // plug-in loaded to find the format.
+    QApplication::setWindowIcon(QIcon(loadDensePicture(u":/assets/AppIcon.png"_s)));
     InstallFontSubstitutions();
     HintStyle::install();
 

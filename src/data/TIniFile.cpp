@@ -15,6 +15,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <unordered_set>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +30,7 @@ inline bool isBlank(char c)
 }
 
 // The first CR or LF at or after `from`, or `to`.
-inline const char *findLineBreak(const char *from, const char *to)
+inline const char *findLineBreakPortable(const char *from, const char *to)
 {
 #ifdef __SSE2__
     const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
@@ -43,16 +46,116 @@ inline const char *findLineBreak(const char *from, const char *to)
     return to;
 }
 
-inline quint32 hashStep(quint32 h, unsigned char c)
+#if defined(__x86_64__) && defined(__GNUC__)
+#define HANDBOOK_AVX2_LINES 1
+// Splitting lines is most of reading a file: on processors that have them, 32 bytes at a time.
+__attribute__((target("avx2"))) const char *findLineBreakAvx2(const char *from, const char *to)
 {
-    return (h ^ c) * 16777619u; // FNV-1a
+    const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r');
+    for (; to - from >= 32; from += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(from));
+        if (const int mask = _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(v, lf), _mm256_cmpeq_epi8(v, cr))))
+            return from + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+    return findLineBreakPortable(from, to);
 }
-constexpr quint32 kHashSeed = 2166136261u;
+#endif
 
-inline bool sameBytes(const char *a, const char *b, size_t n)
+using LineBreakFinder = const char *(*)(const char *, const char *);
+
+LineBreakFinder lineBreakFinder()
+{
+#ifdef HANDBOOK_AVX2_LINES
+    if (__builtin_cpu_supports("avx2"))
+        return findLineBreakAvx2;
+#endif
+    return findLineBreakPortable;
+}
+
+// A hash of folded name bytes, eight at a time: a short name costs one multiply, not one per
+// byte as a byte-wise hash would. Every word but the last is mixed in; the last one, zero-padded,
+// goes in with the length.
+constexpr quint64 kMixWord = 0x9E3779B97F4A7C15ull, kMixLast = 0xD6E8FEB86659FD93ull;
+
+inline quint32 finishHash(quint64 hash, quint64 lastWord, size_t length)
+{
+    return quint32(((hash ^ lastWord ^ (quint64(length) << 48)) * kMixLast) >> 32);
+}
+
+class NameHash
+{
+public:
+    void add(unsigned char c)
+    {
+        if (m_fill == 64) {
+            m_hash = (m_hash ^ m_word) * kMixWord;
+            m_hash ^= m_hash >> 29;
+            m_word = 0;
+            m_fill = 0;
+        }
+        m_word |= quint64(c) << m_fill;
+        m_fill += 8;
+    }
+    quint32 finish(size_t length) const { return finishHash(m_hash, m_word, length); }
+
+private:
+    quint64 m_hash = 0, m_word = 0;
+    unsigned m_fill = 0;
+};
+
+quint32 hashFolded(const char *from, qsizetype length)
+{
+    NameHash h;
+    for (qsizetype i = 0; i < length; ++i)
+        h.add(Cp1251::fold(static_cast<unsigned char>(from[i])));
+    return h.finish(static_cast<size_t>(length));
+}
+
+// The same hash for a name of at most 8 bytes with 8 bytes readable at `from`: no loop whose
+// end the processor must guess, as most keys are this short.
+inline quint32 hashShortFolded(const char *from, qsizetype length)
+{
+    quint64 raw;
+    std::memcpy(&raw, from, 8);
+    quint64 word = 0;
+    for (int i = 0; i < 8; ++i)
+        word |= quint64(Cp1251::fold(static_cast<unsigned char>(raw >> (8 * i)))) << (8 * i);
+    if (length < 8)
+        word &= (quint64(1) << (8 * length)) - 1;
+    return finishHash(0, word, static_cast<size_t>(length));
+}
+
+// The first "=" in [from, to), or null.
+inline const char *findEquals(const char *from, const char *to)
+{
+#ifdef __SSE2__
+    // Names are short: one look at the line's first 16 bytes finds most.
+    if (to - from >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('='))))
+            return from + __builtin_ctz(static_cast<unsigned>(mask));
+        from += 16;
+    }
+#endif
+    for (; from < to; ++from)
+        if (*from == '=')
+            return from;
+    return nullptr;
+}
+
+// Raw bytes of the file against an already folded name.
+inline bool matchesFolded(const char *raw, const char *folded, size_t n)
 {
     for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i])
+        if (static_cast<char>(Cp1251::fold(static_cast<unsigned char>(raw[i]))) != folded[i])
+            return false;
+    return true;
+}
+
+inline bool sameFolded(const char *a, const char *b, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (Cp1251::fold(static_cast<unsigned char>(a[i])) != Cp1251::fold(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -61,40 +164,35 @@ inline bool sameBytes(const char *a, const char *b, size_t n)
 // name holds a character the file cannot hold, so it can match nothing in the file.
 bool foldName(QStringView name, std::string &out, quint32 *hash = nullptr)
 {
+    const char16_t *chars = reinterpret_cast<const char16_t *>(name.data());
     qsizetype start = 0, end = name.size();
-    while (start < end && name[start].unicode() <= 32)
+    while (start < end && chars[start] <= 32)
         ++start;
-    while (end > start && name[end - 1].unicode() <= 32)
+    while (end > start && chars[end - 1] <= 32)
         --end;
     out.resize(static_cast<size_t>(end - start));
+    char *dst = out.data();
+    NameHash h;
     for (qsizetype i = start; i < end; ++i) {
-        const char16_t c = name[i].unicode();
-        int byte = c < 0x80 ? int(c) : Cp1251::toByte(c);
-        if (byte < 0)
-            return false;
-        out[static_cast<size_t>(i - start)] = static_cast<char>(Cp1251::fold(static_cast<unsigned char>(byte)));
+        const char16_t c = chars[i];
+        unsigned char byte;
+        if (c < 0x80) {
+            byte = Cp1251::fold(static_cast<unsigned char>(c));
+        } else if (c >= 0x0410 && c <= 0x044F) {
+            // А..Я and а..я: both fold to the lower-case block 0xE0..0xFF.
+            byte = static_cast<unsigned char>(0xE0 + ((c - 0x0410) & 0x1F));
+        } else {
+            const int b = Cp1251::toByte(c);
+            if (b < 0)
+                return false;
+            byte = Cp1251::fold(static_cast<unsigned char>(b));
+        }
+        *dst++ = static_cast<char>(byte);
+        h.add(byte);
     }
-    if (hash) {
-        quint32 h = kHashSeed;
-        for (const char c : out)
-            h = hashStep(h, static_cast<unsigned char>(c));
-        *hash = h;
-    }
+    if (hash)
+        *hash = h.finish(out.size());
     return true;
-}
-
-quint32 appendFolded(std::string &to, const char *from, qsizetype length)
-{
-    const size_t at = to.size();
-    to.resize(at + static_cast<size_t>(length));
-    char *out = to.data() + at;
-    quint32 h = kHashSeed;
-    for (qsizetype i = 0; i < length; ++i) {
-        const unsigned char c = Cp1251::fold(static_cast<unsigned char>(from[i]));
-        out[i] = static_cast<char>(c);
-        h = hashStep(h, c);
-    }
-    return h;
 }
 
 QByteArray sanitizedBytes(const QString &text)
@@ -177,7 +275,6 @@ void TIniFile::parse() const
 {
     m_sections.clear();
     m_entries.clear();
-    m_foldedNames.clear();
     m_sectionIndex.clear();
     m_lastSection = -1;
 
@@ -185,7 +282,7 @@ void TIniFile::parse() const
     const qsizetype size = m_data.size();
     // Rough guesses from typical data files, to spare most regrowth.
     m_entries.reserve(static_cast<size_t>(size / 96));
-    m_foldedNames.reserve(static_cast<size_t>(size / 16));
+    static const LineBreakFinder findLineBreak = lineBreakFinder();
     qsizetype pos = 0;
     while (pos < size) {
         // A line ends at LF, CR LF or a lone CR.
@@ -209,24 +306,16 @@ void TIniFile::parse() const
                 ++ns;
             while (ne > ns && isBlank(data[ne - 1]))
                 --ne;
-            const auto folded = static_cast<qint32>(m_foldedNames.size());
-            const quint32 hash = appendFolded(m_foldedNames, data + ns, ne - ns);
-            m_sections.push_back({qint32(pos), qint32(ns), qint32(ne - ns), folded, qint32(m_entries.size()), 0,
-                                  qint32(end), hash, false});
+            m_sections.push_back({qint32(pos), qint32(ns), qint32(ne - ns), qint32(m_entries.size()), 0, qint32(end),
+                                  hashFolded(data + ns, ne - ns), false});
             pos = next;
             continue;
         }
         if (!m_sections.empty()) {
             Section &section = m_sections.back();
             section.endOfBody = qint32(end);
-            // A line starting with ";" is an ordinary line too. Names are short: a plain loop
-            // beats a library call.
-            const char *eq = nullptr;
-            for (const char *p = data + start; p < data + end; ++p)
-                if (*p == '=') {
-                    eq = p;
-                    break;
-                }
+            // A line starting with ";" is an ordinary line too.
+            const char *eq = findEquals(data + start, data + end);
             qsizetype ke = eq ? eq - data : start;
             while (ke > start && isBlank(data[ke - 1]))
                 --ke;
@@ -234,10 +323,10 @@ void TIniFile::parse() const
                 qsizetype vs = eq - data + 1;
                 while (vs < end && isBlank(data[vs]))
                     ++vs;
-                const auto folded = static_cast<qint32>(m_foldedNames.size());
-                const quint32 hash = appendFolded(m_foldedNames, data + start, ke - start);
                 m_entries.push_back({qint32(pos), qint32(end), qint32(start), qint32(ke - start), qint32(vs),
-                                     qint32(end - vs), folded, hash});
+                                     qint32(end - vs),
+                                     ke - start <= 8 && size - start >= 8 ? hashShortFolded(data + start, ke - start)
+                                                                          : hashFolded(data + start, ke - start)});
                 ++section.entryCount;
             }
         }
@@ -267,8 +356,8 @@ void TIniFile::buildIndex() const
             }
             const Section &o = m_sections[static_cast<size_t>(at)];
             if (o.hash == s.hash && o.nameLength == s.nameLength
-                && sameBytes(m_foldedNames.data() + o.foldedName, m_foldedNames.data() + s.foldedName,
-                             static_cast<size_t>(s.nameLength)))
+                && sameFolded(m_data.constData() + o.nameStart, m_data.constData() + s.nameStart,
+                              static_cast<size_t>(s.nameLength)))
                 break; // a repeated name: the first one is read
         }
     }
@@ -277,7 +366,8 @@ void TIniFile::buildIndex() const
 const TIniFile::Section *TIniFile::findSection(const QString &name) const
 {
     load();
-    if (m_lastSection >= 0 && name == m_lastSectionName)
+    if (m_lastSection >= 0 && size_t(name.size()) == m_lastSectionName.size()
+        && std::memcmp(name.utf16(), m_lastSectionName.data(), m_lastSectionName.size() * sizeof(char16_t)) == 0)
         return &m_sections[static_cast<size_t>(m_lastSection)];
     quint32 hash = 0;
     if (!foldName(name, m_lookup, &hash))
@@ -290,9 +380,9 @@ const TIniFile::Section *TIniFile::findSection(const QString &name) const
             return nullptr;
         const Section &s = m_sections[static_cast<size_t>(at)];
         if (s.hash == hash && static_cast<size_t>(s.nameLength) == length
-            && sameBytes(m_foldedNames.data() + s.foldedName, m_lookup.data(), length)) {
+            && matchesFolded(m_data.constData() + s.nameStart, m_lookup.data(), length)) {
             m_lastSection = at;
-            m_lastSectionName = name;
+            m_lastSectionName.assign(reinterpret_cast<const char16_t *>(name.utf16()), size_t(name.size()));
             return &s;
         }
     }
@@ -307,7 +397,7 @@ const TIniFile::Entry *TIniFile::findEntry(const Section &section, const QString
     const Entry *entry = m_entries.data() + section.firstEntry;
     for (qsizetype i = 0; i < section.entryCount; ++i, ++entry) {
         if (entry->hash == hash && static_cast<size_t>(entry->keyLength) == length
-            && sameBytes(m_foldedNames.data() + entry->foldedKey, m_lookup.data(), length))
+            && matchesFolded(m_data.constData() + entry->keyStart, m_lookup.data(), length))
             return entry;
     }
     return nullptr;
@@ -346,13 +436,25 @@ void TIniFile::ReadSection(const QString &section, QStringList &keys) const
     if (!s)
         return;
     // A repeated key is listed once, as only its first value is ever read.
+    const Entry *first = m_entries.data() + s->firstEntry;
+    std::string folded;
+    if (s->entryCount > 1) {
+        size_t total = 0;
+        for (qsizetype i = 0; i < s->entryCount; ++i)
+            total += static_cast<size_t>(first[i].keyLength);
+        folded.reserve(total); // the views below point into it
+    }
     std::unordered_set<std::string_view> seen;
     qsizetype bytes = 1;
-    const Entry *entry = m_entries.data() + s->firstEntry;
+    const Entry *entry = first;
     for (qsizetype i = 0; i < s->entryCount; ++i, ++entry) {
-        if (s->entryCount > 1
-            && !seen.insert(std::string_view(m_foldedNames.data() + entry->foldedKey, static_cast<size_t>(entry->keyLength))).second)
-            continue;
+        if (s->entryCount > 1) {
+            const size_t at = folded.size();
+            for (qsizetype k = 0; k < entry->keyLength; ++k)
+                folded += static_cast<char>(Cp1251::fold(static_cast<unsigned char>(m_data.at(entry->keyStart + k))));
+            if (!seen.insert(std::string_view(folded.data() + at, static_cast<size_t>(entry->keyLength))).second)
+                continue;
+        }
         bytes += entry->keyLength + 1;
         if (bytes > kMaxListBytes)
             break;
@@ -488,7 +590,7 @@ void TIniFile::EraseSection(const QString &section)
     for (size_t i = 0; i < m_sections.size(); ++i) {
         const Section &s = m_sections[i];
         if (s.nameLength != static_cast<qsizetype>(folded.size())
-            || std::memcmp(m_foldedNames.data() + s.foldedName, folded.data(), folded.size()) != 0)
+            || !matchesFolded(m_data.constData() + s.nameStart, folded.data(), folded.size()))
             continue;
         found = true;
         const qsizetype end = i + 1 < m_sections.size() ? m_sections[i + 1].headerStart : m_data.size();

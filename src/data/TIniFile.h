@@ -68,18 +68,17 @@ public:
 
 private:
     // Offsets fit 32 bits (files are read at most kMaxFileSize far): half the memory to fill.
+    // Names are folded on the fly where they are compared; only their hashes are kept.
     struct Entry
     {
         qint32 lineStart, lineEnd; // the line, without trailing blanks and line break
         qint32 keyStart, keyLength;
         qint32 valueStart, valueLength;
-        qint32 foldedKey; // offset into m_foldedNames
-        quint32 hash;     // of the folded key, to skip most comparisons
+        quint32 hash; // of the folded key, to skip most comparisons
     };
     struct Section
     {
         qint32 headerStart, nameStart, nameLength;
-        qint32 foldedName; // offset into m_foldedNames
         qint32 firstEntry, entryCount;
         qint32 endOfBody; // end of the text of the section's last non-blank line
         quint32 hash;     // of the folded name
@@ -109,11 +108,10 @@ private:
     mutable bool m_unreadable = false; // present but could not be read: never overwrite it
     mutable std::string m_lookup;      // the folded name being looked up
     mutable qsizetype m_lastSection = -1; // pages read a section's keys one after another
-    mutable QString m_lastSectionName;
+    mutable std::u16string m_lastSectionName; // a plain copy: no reference counting per lookup
     mutable QByteArray m_data;
     mutable std::vector<Section> m_sections;       // every section line, in file order
     mutable std::vector<Entry> m_entries;          // key lines, grouped by section
-    mutable std::string m_foldedNames;             // folded key and section names
     // Open addressing by the folded name's hash: the first section of each name, -1 for none.
     // Holds indices only, so copies stay valid.
     mutable std::vector<qint32> m_sectionIndex;

@@ -1,5 +1,7 @@
 #include "DensePicture.h"
 
+#include "data/PictureFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,13 +24,21 @@ qreal densePictureRatio(const QString &densePath)
     return QFileInfo(densePath).completeBaseName().endsWith(u"@2x"_s) ? 2.0 : 1.0;
 }
 
+namespace {
+QPixmap readPicture(const QString &file)
+{
+    const QImage image = ReadPictureFile(file);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+} // namespace
+
 QPixmap loadDensePicture(const QString &path)
 {
     const QString file = densePicturePath(path);
-    QPixmap picture(file);
+    QPixmap picture = readPicture(file);
     if (!picture.isNull())
         picture.setDevicePixelRatio(densePictureRatio(file));
     else if (file != path)
-        return QPixmap(path);
+        return readPicture(path);
     return picture;
 }

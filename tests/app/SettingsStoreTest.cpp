@@ -27,6 +27,7 @@ private Q_SLOTS:
     void specialFileGivesDefaults();
     void newAccountGetsItsConfigFolder();
     void twoInstancesKeepEachOthersValues();
+    void heldValuesWaitForTheNextWrite();
     void edgesNeverOverflow_data();
     void edgesNeverOverflow();
 
@@ -130,6 +131,27 @@ void SettingsStoreTest::twoInstancesKeepEachOthersValues()
     QCOMPARE(after.chosenCategory(), 5);
     QCOMPARE(after.mobMapStretch(), true);
     QCOMPARE(after.maximized(), true);
+}
+
+void SettingsStoreTest::heldValuesWaitForTheNextWrite()
+{
+    SettingsStore(m_file).setMobMapStretch(true);
+    SettingsStore store(m_file);
+    store.holdWrites(true);
+    store.setParam1(6);
+    store.holdWrites(false);
+    // Seen by reads at once, on disk only with the next write, which loses nothing held.
+    QCOMPARE(store.param1(), 6);
+    QCOMPARE(SettingsStore(m_file).param1(), 0);
+    store.setMobMapStretch(false);
+    QCOMPARE(SettingsStore(m_file).param1(), 6);
+    QCOMPARE(SettingsStore(m_file).mobMapStretch(), false);
+
+    store.holdWrites(true);
+    store.setParam1(2);
+    store.holdWrites(false);
+    store.sync();
+    QCOMPARE(SettingsStore(m_file).param1(), 2);
 }
 
 void SettingsStoreTest::edgesNeverOverflow_data()

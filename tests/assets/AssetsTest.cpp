@@ -1,8 +1,10 @@
+#include "widgets/DensePicture.h"
 #include "widgets/ImageList.h"
 
 #include <QFile>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void buttonPictures_data();
     void buttonPictures();
     void captionTileRepeatsWithoutSeam();
+    void pictureLoadsByNameOrContent();
 };
 
 void AssetsTest::imageListStrip_data()
@@ -207,6 +210,21 @@ void AssetsTest::captionTileRepeatsWithoutSeam()
         for (int y = 0; y < tile.height(); ++y)
             QCOMPARE(tile.pixel(tile.width() - 1, y), tile.pixel(0, y));
     }
+}
+
+// Pictures are read as the format their name gives; one whose name lies still loads.
+void AssetsTest::pictureLoadsByNameOrContent()
+{
+    const QPixmap button = loadDensePicture(u":/assets/AboutButton.png"_s);
+    QCOMPARE(button.toImage(), QPixmap(u":/assets/AboutButton.png"_s).toImage());
+
+    QTemporaryDir dir;
+    const QString misnamed = dir.filePath(u"button.jpg"_s);
+    QVERIFY(QFile::copy(u":/assets/AboutButton.png"_s, misnamed));
+    const QPixmap picture = loadDensePicture(misnamed);
+    QCOMPARE(picture.size(), QSize(16, 16));
+    QCOMPARE(picture.toImage(), button.toImage());
+    QVERIFY(loadDensePicture(dir.filePath(u"missing.png"_s)).isNull());
 }
 
 QTEST_MAIN(AssetsTest)
