@@ -138,20 +138,20 @@ void SettingsStoreTest::heldValuesWaitForTheNextWrite()
     SettingsStore(m_file).setMobMapStretch(true);
     SettingsStore store(m_file);
     store.holdWrites(true);
-    store.setParam1(6);
+    store.setChosenCategory(6);
     store.holdWrites(false);
     // Seen by reads at once, on disk only with the next write, which loses nothing held.
-    QCOMPARE(store.param1(), 6);
-    QCOMPARE(SettingsStore(m_file).param1(), 0);
+    QCOMPARE(store.chosenCategory(), 6);
+    QCOMPARE(SettingsStore(m_file).chosenCategory(), 0);
     store.setMobMapStretch(false);
-    QCOMPARE(SettingsStore(m_file).param1(), 6);
+    QCOMPARE(SettingsStore(m_file).chosenCategory(), 6);
     QCOMPARE(SettingsStore(m_file).mobMapStretch(), false);
 
     store.holdWrites(true);
-    store.setParam1(2);
+    store.setChosenCategory(2);
     store.holdWrites(false);
     store.sync();
-    QCOMPARE(SettingsStore(m_file).param1(), 2);
+    QCOMPARE(SettingsStore(m_file).chosenCategory(), 2);
 }
 
 void SettingsStoreTest::edgesNeverOverflow_data()
