@@ -122,7 +122,9 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     lvMOBs->setAllColumnsShowFocus(true);
     lvMOBs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvMOBs->setSortingEnabled(false);
-    lvMOBs->setItemDelegate(new GridLinesDelegate(lvMOBs));
+    auto *rows = new GridLinesDelegate(lvMOBs);
+    rows->setRowFocusShown(true);
+    lvMOBs->setItemDelegate(rows);
     lvMOBs->setFixedWidth(30 + 145 + 2 * lvMOBs->frameWidth() + 16);
     lvMOBs->setMinimumHeight(48);
     connect(lvMOBs->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { lvMOBsSelectItem(); });
