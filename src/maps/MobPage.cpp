@@ -15,6 +15,7 @@
 #include "widgets/FocusFrame.h"
 #include "widgets/FontSetup.h"
 #include "widgets/GridLinesDelegate.h"
+#include "widgets/StickyScroll.h"
 #include "widgets/MessageBoxPrompter.h"
 
 #include <QApplication>
@@ -362,7 +363,7 @@ void MobPage::lvMOBsSelectItem()
 void MobPage::drawSquaresOf(int row)
 {
     imgMobMap->clearOutlines();
-    QPoint scroll(scMOB->horizontalScrollBar()->value(), scMOB->verticalScrollBar()->value());
+    QPoint scroll = scrollPosition(scMOB);
     for (const SpawnPoint &p : SpawnPoints) {
         if (p.row == row)
             scroll = scrolledToShow(p, scroll);
@@ -378,7 +379,7 @@ void MobPage::ImgMOBPaint(int Index)
 {
     if (Index < 0 || size_t(Index) >= SpawnPoints.size())
         return;
-    const QPoint from(scMOB->horizontalScrollBar()->value(), scMOB->verticalScrollBar()->value());
+    const QPoint from = scrollPosition(scMOB);
     scrollMapTo(scrolledToShow(SpawnPoints[size_t(Index)], from));
     addSquare(Index);
 }
