@@ -14,6 +14,7 @@
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
 #include "widgets/PictureTabBar.h"
+#include "widgets/StickyScroll.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -278,7 +279,7 @@ PagePlace ItemsPage::place() const
             place.title += u" — "_s + place.key.last();
         }
     }
-    place.scroll = {sgItems->horizontalScrollBar()->value(), sgItems->verticalScrollBar()->value()};
+    place.scroll = scrollPosition(sgItems);
     return place;
 }
 
@@ -325,12 +326,7 @@ bool ItemsPage::goTo(const PagePlace &place)
         selectRow(row);
     else
         sgItems->setCurrentIndex({});
-    // The scroll ranges follow the grid's size: lay it out first so the values stick.
-    if (QLayout *pageLayout = layout())
-        pageLayout->activate();
-    sgItems->doItemsLayout();
-    sgItems->horizontalScrollBar()->setValue(place.scroll.x());
-    sgItems->verticalScrollBar()->setValue(place.scroll.y());
+    setStickyScroll(sgItems, place.scroll);
     return true;
 }
 

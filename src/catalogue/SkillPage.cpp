@@ -13,6 +13,7 @@
 #include "widgets/DrawingSuspender.h"
 #include "widgets/ElidingLabel.h"
 #include "widgets/FontSetup.h"
+#include "widgets/StickyScroll.h"
 #include "widgets/ZeroMargins.h"
 #include "data/DataFiles.h"
 #include "data/DataValues.h"
@@ -333,7 +334,7 @@ PagePlace SkillPage::place() const
     place.key.append(m_seriesTabs[m_series].key);
     if (m_skill >= 0)
         place.key.append(m_skillTabs[m_skill].key);
-    place.scroll = {lvSkills->horizontalScrollBar()->value(), lvSkills->verticalScrollBar()->value()};
+    place.scroll = scrollPosition(lvSkills);
     place.title = m_caption;
     return place;
 }
@@ -367,10 +368,7 @@ bool SkillPage::goTo(const PagePlace &place)
     LoadSkill(m_categoryIndex, m_categoryTag, m_tabCaption, m_tabLongHint, series, -1);
     if (skill > 0)
         LoadSkill(m_categoryIndex, m_categoryTag, m_tabCaption, m_tabLongHint, series, skill);
-    // The scroll ranges follow the table's size: lay it out first so the values stick.
-    lvSkills->doItemsLayout();
-    lvSkills->horizontalScrollBar()->setValue(place.scroll.x());
-    lvSkills->verticalScrollBar()->setValue(place.scroll.y());
+    setStickyScroll(lvSkills, place.scroll);
     return true;
 }
 

@@ -201,7 +201,7 @@ PagePlace GuidePage::place() const
         const int row = rowOf(m_shownName);
         out.title = row >= 0 ? m_entries.at(row).title : m_shownName;
     }
-    out.scroll = QPoint(lbGuide->horizontalScrollBar()->value(), lbGuide->verticalScrollBar()->value());
+    out.scroll = scrollPosition(lbGuide);
     return out;
 }
 

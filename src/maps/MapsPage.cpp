@@ -10,13 +10,12 @@
 #include "data/DataValues.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/PageLinks.h"
+#include "widgets/StickyScroll.h"
 #include "widgets/ZeroMargins.h"
 
 #include <QCoreApplication>
 #include <QLayout>
-#include <QScopedValueRollback>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -51,13 +50,6 @@ MapsPage::MapsPage(PageLinks *links, QWidget *parent) : HandbookPage(parent), m_
     pcMaps->setCurrentIndex(0);
     connect(pcMaps, &QTabWidget::currentChanged, this, [this] { Q_EMIT placeChanged(); });
     zeroMarginLayout<QVBoxLayout>(this)->addWidget(pcMaps);
-    for (QWidget *page : {static_cast<QWidget *>(m_npcPages[0]), static_cast<QWidget *>(m_npcPages[1]),
-                          static_cast<QWidget *>(m_npcPages[2]), static_cast<QWidget *>(m_npcPages[3]),
-                          static_cast<QWidget *>(tsMOB), static_cast<QWidget *>(tsUnique)}) {
-        QScrollArea *area = mapScroll(page);
-        for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
-            connect(bar, &QScrollBar::rangeChanged, this, [this, area] { applyPendingScroll(area); });
-    }
 }
 
 NpcMapPage *MapsPage::npcPage(int map) const
@@ -127,8 +119,6 @@ QScrollArea *MapsPage::mapScroll(const QWidget *page) const
 
 void MapsPage::innerPageChanged(QWidget *page)
 {
-    if (!m_applyingScroll)
-        m_pendingScroll.remove(mapScroll(page));
     if (page == pcMaps->currentWidget())
         Q_EMIT placeChanged();
 }
@@ -138,8 +128,7 @@ PagePlace MapsPage::place() const
     QWidget *page = pcMaps->currentWidget();
     PagePlace place;
     place.tab = page->objectName();
-    if (const QScrollArea *area = mapScroll(page))
-        place.scroll = QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+    place.scroll = scrollPosition(mapScroll(page));
     QString shown;
     if (page == tsMOB) {
         place.key = tsMOB->shownKey();
@@ -181,7 +170,6 @@ bool MapsPage::goTo(const PagePlace &place)
     }
     if (!page)
         return false;
-    m_pendingScroll.clear();
     if (page == tsMOB) {
         int band = 1;
         if (!place.key.isEmpty() && (!DataValues::parseInteger(place.key.first(), band) || band < 1
@@ -215,29 +203,6 @@ bool MapsPage::goTo(const PagePlace &place)
         pcMaps->setCurrentWidget(npc);
         npc->showRow(row);
     }
-    restoreScroll(mapScroll(page), place.scroll);
+    setStickyScroll(mapScroll(page), place.scroll);
     return true;
-}
-
-void MapsPage::restoreScroll(QScrollArea *area, QPoint position)
-{
-    // The page just shown may not be laid out yet: its scroll bars get their range from that.
-    if (QLayout *pageLayout = layout())
-        pageLayout->activate();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    m_pendingScroll.insert(area, position);
-    applyPendingScroll(area);
-}
-
-void MapsPage::applyPendingScroll(QScrollArea *area)
-{
-    const auto pending = m_pendingScroll.constFind(area);
-    if (pending == m_pendingScroll.cend())
-        return;
-    const QPoint position = *pending;
-    const QScopedValueRollback applying(m_applyingScroll, true);
-    area->horizontalScrollBar()->setValue(position.x());
-    area->verticalScrollBar()->setValue(position.y());
-    if (area->horizontalScrollBar()->value() == position.x() && area->verticalScrollBar()->value() == position.y())
-        m_pendingScroll.remove(area);
 }

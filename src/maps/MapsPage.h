@@ -2,7 +2,6 @@
 
 #include "widgets/HandbookPage.h"
 
-#include <QHash>
 
 class MobPage;
 class NpcMapPage;
@@ -46,9 +45,6 @@ public:
 private:
     // The scroll area whose position is the place's scroll, of the inner page shown.
     QScrollArea *mapScroll(const QWidget *page) const;
-    // Sets the scroll bars, again once the layout gives them their range if it is not there yet.
-    void restoreScroll(QScrollArea *area, QPoint position);
-    void applyPendingScroll(QScrollArea *area);
     void innerPageChanged(QWidget *page);
 
     PageLinks *m_links;
@@ -56,6 +52,4 @@ private:
     NpcMapPage *m_npcPages[4];
     MobPage *tsMOB;
     UniquePage *tsUnique;
-    QHash<QScrollArea *, QPoint> m_pendingScroll;
-    bool m_applyingScroll = false;
 };

@@ -15,6 +15,7 @@
 #include "widgets/FocusFrame.h"
 #include "widgets/FontSetup.h"
 #include "widgets/GridLinesDelegate.h"
+#include "widgets/StickyScroll.h"
 #include "widgets/MessageBoxPrompter.h"
 
 #include <QApplication>
@@ -122,7 +123,9 @@ MobPage::MobPage(QWidget *parent) : QWidget(parent)
     lvMOBs->setAllColumnsShowFocus(true);
     lvMOBs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvMOBs->setSortingEnabled(false);
-    lvMOBs->setItemDelegate(new GridLinesDelegate(lvMOBs));
+    auto *rows = new GridLinesDelegate(lvMOBs);
+    rows->setRowFocusShown(true);
+    lvMOBs->setItemDelegate(rows);
     lvMOBs->setFixedWidth(30 + 145 + 2 * lvMOBs->frameWidth() + 16);
     lvMOBs->setMinimumHeight(48);
     connect(lvMOBs->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { lvMOBsSelectItem(); });
@@ -360,7 +363,7 @@ void MobPage::lvMOBsSelectItem()
 void MobPage::drawSquaresOf(int row)
 {
     imgMobMap->clearOutlines();
-    QPoint scroll(scMOB->horizontalScrollBar()->value(), scMOB->verticalScrollBar()->value());
+    QPoint scroll = scrollPosition(scMOB);
     for (const SpawnPoint &p : SpawnPoints) {
         if (p.row == row)
             scroll = scrolledToShow(p, scroll);
@@ -376,7 +379,7 @@ void MobPage::ImgMOBPaint(int Index)
 {
     if (Index < 0 || size_t(Index) >= SpawnPoints.size())
         return;
-    const QPoint from(scMOB->horizontalScrollBar()->value(), scMOB->verticalScrollBar()->value());
+    const QPoint from = scrollPosition(scMOB);
     scrollMapTo(scrolledToShow(SpawnPoints[size_t(Index)], from));
     addSquare(Index);
 }

@@ -5,6 +5,7 @@
 #include "NpcMarkers.h"
 #include "data/Colors.h"
 #include "data/JpegLoader.h"
+#include "widgets/CellFocus.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
 #include "widgets/ZeroMargins.h"
@@ -74,6 +75,7 @@ public:
             x += fm.horizontalAdvance(fields.at(i));
         }
         painter->restore();
+        paintCellFocus(*painter, opt);
     }
 
 private:
@@ -117,6 +119,7 @@ NpcMapPage::NpcMapPage(int map, QWidget *parent) : QWidget(parent), m_map(map)
             lbNPCClick();
     });
     m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
 
     m_image = new MarkerImage(content);
     m_image->setObjectName(u"imgNPC%1"_s.arg(map + 1));
@@ -239,6 +242,11 @@ bool NpcMapPage::eventFilter(QObject *watched, QEvent *event)
             m_blankClick = true;
             QTimer::singleShot(0, this, [this] { m_blankClick = false; });
         }
+    } else if (watched == m_list && event->type() == QEvent::FocusIn && !m_list->currentIndex().isValid()
+               && m_model->rowCount() > 0) {
+        // The focus needs a row to show on: the first becomes current, nothing is chosen.
+        const QScopedValueRollback choosing(m_choosing, true);
+        m_list->selectionModel()->setCurrentIndex(m_model->index(0), QItemSelectionModel::NoUpdate);
     } else if (watched == m_scroll->widget() && event->type() == QEvent::Resize) {
         const int height = qMax(120, m_scroll->widget()->height() - 2 * kMargin);
         m_list->resize(m_list->width(), height);

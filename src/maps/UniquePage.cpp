@@ -4,6 +4,7 @@
 #include "UniqueListModel.h"
 #include "data/AppFolder.h"
 #include "data/JpegLoader.h"
+#include "widgets/CellFocus.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
 #include "widgets/ImageList.h"
@@ -16,8 +17,29 @@
 #include <QScrollArea>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The style's own mark of the focused item hardly differs from a selected one: a dotted frame
+// around the whole item, drawn in the text colour (only the picture and the name are highlighted).
+class FocusedItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem frame = option;
+        frame.state &= ~QStyle::State_Selected;
+        paintCellFocus(*painter, frame);
+    }
+};
+
+} // namespace
 
 UniquePage::UniquePage(QWidget *parent) : QWidget(parent)
 {
@@ -47,6 +69,7 @@ UniquePage::UniquePage(QWidget *parent) : QWidget(parent)
     lvUnique->setTextElideMode(Qt::ElideRight);
     lvUnique->setGridSize(QSize(100, 88));
     lvUnique->setModel(m_model);
+    lvUnique->setItemDelegate(new FocusedItemDelegate(lvUnique));
     connect(lvUnique->selectionModel(), &QItemSelectionModel::selectionChanged, this, &UniquePage::lvUniqueSelectItem);
 
     // The map is a plain picture: its spawn places are part of it and nothing on it is clickable.

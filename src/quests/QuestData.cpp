@@ -50,6 +50,14 @@ QList<Row> readLevel(const TIniFile &file, const QString &level)
     return rows;
 }
 
+int listedCount(const TIniFile &file, const QString &level)
+{
+    int count = 0;
+    while (file.SectionExists(sectionName(level, count)))
+        ++count;
+    return count;
+}
+
 std::optional<int> indexOf(const TIniFile &file, const QString &level, const QString &name)
 {
     const QList<Row> rows = readLevel(file, level);

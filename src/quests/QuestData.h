@@ -36,6 +36,8 @@ Row readRow(const TIniFile &file, const QString &section);
 
 // The rows of a level, from index 0 up to the first missing section.
 QList<Row> readLevel(const TIniFile &file, const QString &level);
+// How many rows readLevel lists for `level`.
+int listedCount(const TIniFile &file, const QString &level);
 
 // The index of the first quest of `level` named exactly `name`, as readLevel lists them.
 std::optional<int> indexOf(const TIniFile &file, const QString &level, const QString &name);

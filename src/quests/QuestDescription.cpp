@@ -1,11 +1,14 @@
 #include "QuestDescription.h"
 
+#include "data/DataValues.h"
 #include "widgets/FontSetup.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
+#include <QShortcut>
 #include <QTextBlock>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +130,13 @@ void QuestDescription::focusInEvent(QFocusEvent *event)
     QTextEdit::focusInEvent(event);
 }
 
+void QuestDescription::addLinkMenuShortcut(QWidget *scope)
+{
+    auto *links = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), scope);
+    links->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(links, &QShortcut::activated, this, &QuestDescription::showLinkMenu);
+}
+
 void QuestDescription::showLinkMenu()
 {
     if (!m_linkMenu) {
@@ -138,12 +148,18 @@ void QuestDescription::showLinkMenu()
     }
     m_linkMenu->clear();
     const QString text = document()->toPlainText();
+    // A name linked twice leads to the same place: listed once, where it first appears.
+    QSet<QString> listed;
     for (const QuestMarkup::Span &span : std::as_const(m_spans)) {
         const bool link = span.kind == QuestMarkup::Kind::Npc || span.kind == QuestMarkup::Kind::Monster;
         // An empty span has no character a pointer could rest on.
         if (!link || span.close <= span.open + 1)
             continue;
         const QuestMarkup::Link target = QuestMarkup::linkAt(text, span.open + 1);
+        const QString key = QString::number(int(target.kind)) + u':' + DataValues::foldName(target.text);
+        if (listed.contains(key))
+            continue;
+        listed.insert(key);
         QString name = target.text;
         QAction *action = m_linkMenu->addAction(name.replace(u'&', u"&&"_s));
         action->setToolTip(span.kind == QuestMarkup::Kind::Npc ? u"NPC: показать на карте"_s
@@ -153,4 +169,7 @@ void QuestDescription::showLinkMenu()
     if (m_linkMenu->isEmpty())
         m_linkMenu->addAction(u"В описании нет ссылок"_s)->setEnabled(false);
     m_linkMenu->popup(mapToGlobal(QPoint(frameWidth(), frameWidth())));
+    // Enter follows the first link at once.
+    if (QAction *first = m_linkMenu->actions().constFirst(); first->isEnabled())
+        m_linkMenu->setActiveAction(first);
 }

@@ -23,6 +23,8 @@ public:
     void showPlain(const QString &text);
     // The menu of the links in text order (Ctrl+L), below the view's top left corner.
     void showLinkMenu();
+    // Ctrl+L anywhere in `scope` opens that menu.
+    void addLinkMenuShortcut(QWidget *scope);
 
     static const QString &linksTitle();
 

@@ -10,7 +10,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 
@@ -79,15 +78,6 @@ void QuestGrid::fitColumns()
     setColumnWidth(1, shared * 40 / 100);
     setColumnWidth(2, repeat);
     setColumnWidth(3, shared * 25 / 100);
-}
-
-void QuestGrid::restoreScroll(const QPoint &values)
-{
-    // The scroll ranges follow the rows only after a pending layout has run.
-    executeDelayedItemsLayout();
-    updateGeometries();
-    horizontalScrollBar()->setValue(values.x());
-    verticalScrollBar()->setValue(values.y());
 }
 
 void QuestGrid::mouseDoubleClickEvent(QMouseEvent *event)

@@ -28,9 +28,6 @@ public:
     // the other three sharing the rest 35 : 40 : 25.
     void fitColumns();
 
-    // Scrolls to `values` (horizontal, vertical), the rows laid out first so that the
-    // scroll ranges are those the grid shows.
-    void restoreScroll(const QPoint &values);
 
 Q_SIGNALS:
     void currentCellActivated();

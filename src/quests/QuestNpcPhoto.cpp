@@ -4,10 +4,33 @@
 #include "data/DataFiles.h"
 #include "data/JpegLoader.h"
 
+#include "data/Colors.h"
+
 #include <QFileInfo>
 #include <QLabel>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr quint32 kQuestButtonColour = 0x48CEF7;
+constexpr quint32 kQuestButtonHot = 0x7DBEFF;
+} // namespace
+
+QPushButton *QuestNpcPhoto::mapButton(QWidget *parent)
+{
+    auto *button = new QPushButton(u"Показать"_s, parent);
+    button->setObjectName(u"btnNPCMap"_s);
+    button->setToolTip(u"Показать NPC на карте"_s);
+    button->setAccessibleName(u"Показать NPC на карте"_s);
+    button->setFixedWidth(97);
+    button->setEnabled(false);
+    button->setStyleSheet(u"QPushButton { background-color: %1; border: 1px solid gray; padding: 2px; }"
+                          u"QPushButton:hover { background-color: %2; }"
+                          u"QPushButton:disabled { color: gray; }"_s.arg(fromBgr(kQuestButtonColour).name(),
+                                                                        fromBgr(kQuestButtonHot).name()));
+    return button;
+}
 
 QuestNpcPhoto::QuestNpcPhoto(QWidget *parent) : QFrame(parent)
 {

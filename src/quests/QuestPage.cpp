@@ -16,6 +16,7 @@
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
 #include "widgets/PageLinks.h"
+#include "widgets/StickyScroll.h"
 #include "widgets/ZeroMargins.h"
 
 #include <QApplication>
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -34,8 +34,6 @@ constexpr quint32 kExpColour = 0x5FE8A5;
 constexpr quint32 kSpColour = 0x87A596;
 constexpr quint32 kGoldColour = 0x48CEF7;
 constexpr quint32 kBonusBackground = 0xC0E0E0;
-constexpr quint32 kQuestButtonColour = 0x48CEF7;
-constexpr quint32 kQuestButtonHot = 0x7DBEFF;
 } // namespace
 
 QuestPage::QuestPage(PageLinks *links, QWidget *parent)
@@ -77,16 +75,7 @@ void QuestPage::buildControls()
 
     photoFrame = new QuestNpcPhoto(this);
 
-    btnNPCMap = new QPushButton(u"Показать"_s, this);
-    btnNPCMap->setObjectName(u"btnNPCMap"_s);
-    btnNPCMap->setToolTip(u"Показать NPC на карте"_s);
-    btnNPCMap->setAccessibleName(u"Показать NPC на карте"_s);
-    btnNPCMap->setFixedWidth(97);
-    btnNPCMap->setEnabled(false);
-    btnNPCMap->setStyleSheet(u"QPushButton { background-color: %1; border: 1px solid gray; padding: 2px; }"
-                             u"QPushButton:hover { background-color: %2; }"
-                             u"QPushButton:disabled { color: gray; }"_s.arg(fromBgr(kQuestButtonColour).name(),
-                                                                           fromBgr(kQuestButtonHot).name()));
+    btnNPCMap = QuestNpcPhoto::mapButton(this);
 
     pQExp = QuestRewardLabel::number(u"pQExp"_s, u"Награда: опыт"_s, fromBgr(kExpColour), this);
     pQSP = QuestRewardLabel::number(u"pQSP"_s, u"Награда: SP"_s, fromBgr(kSpColour), this);
@@ -157,9 +146,7 @@ void QuestPage::buildControls()
     connect(mQuest, &QuestDescription::focusEntered, this, [this] { sgQuest->setFocus(Qt::OtherFocusReason); });
     connect(mQuest, &QuestDescription::linkActivated, this,
             [this](const QuestMarkup::Link &link) { ErrorReport::guarded(this, [&] { followLink(link); }); });
-    auto *links = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
-    links->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(links, &QShortcut::activated, mQuest, &QuestDescription::showLinkMenu);
+    mQuest->addLinkMenuShortcut(this);
 }
 
 QuestMarks &QuestPage::marks()
@@ -178,7 +165,6 @@ void QuestPage::showEvent(QShowEvent *event)
 {
     HandbookPage::showEvent(event);
     tsQuestShow();
-    applyPendingScroll();
 }
 
 void QuestPage::hideEvent(QHideEvent *event)
@@ -218,8 +204,10 @@ void QuestPage::buildLevelList()
     {
         const QScopedValueRollback quiet(m_quiet, true);
         m_levels->setLevels(levels);
+        // Counted as the grid lists them (up to a gap in the numbering), as ticking counts.
         for (int i = 0; i < levels.size(); ++i)
-            QuestSetCheck(levels.at(i).text, levels.at(i).questCount, marks().doneCount(levels.at(i).text), i);
+            QuestSetCheck(levels.at(i).text, QuestData::listedCount(*m_questFile, levels.at(i).text),
+                          marks().doneCount(levels.at(i).text), i);
         if (m_levels->count() > 0)
             lbQLvl->setCurrentIndex(m_levels->index(m_levels->firstOpen()));
     }
@@ -337,7 +325,7 @@ void QuestPage::toggleMark(int row)
     const bool done = !m_quests->isDone(row);
     const int count = marks().setDone(level, m_quests->name(row), done);
     m_quests->setDone(row, done);
-    QuestSetCheck(level, m_quests->rowCount(), count, lbQLvl->currentIndex().row());
+    QuestSetCheck(level, m_quests->questCount(), count, lbQLvl->currentIndex().row());
     reportWriteFailure();
 }
 
@@ -378,7 +366,7 @@ void QuestPage::showQuest(const QString &Level, int Index)
 PagePlace QuestPage::place() const
 {
     PagePlace here;
-    here.scroll = QPoint(sgQuest->horizontalScrollBar()->value(), sgQuest->verticalScrollBar()->value());
+    here.scroll = scrollPosition(sgQuest);
     if (!m_loaded || !m_shownQuest)
         return here;
     const QString name = m_quests->name(m_shownQuest->second);
@@ -408,19 +396,8 @@ bool QuestPage::goTo(const PagePlace &place)
         }
         ErrorReport::guarded(this, [&] { showQuest(level, index); });
     }
-    m_pendingScroll = place.scroll;
-    applyPendingScroll();
+    setStickyScroll(sgQuest, place.scroll);
     return true;
-}
-
-void QuestPage::applyPendingScroll()
-{
-    if (!m_pendingScroll)
-        return;
-    sgQuest->restoreScroll(*m_pendingScroll);
-    // A hidden grid scrolls to its current cell when shown: the place is put back after that.
-    if (sgQuest->isVisible())
-        m_pendingScroll.reset();
 }
 
 void QuestPage::followLink(const QuestMarkup::Link &link)

@@ -67,7 +67,6 @@ private:
     void followLink(const QuestMarkup::Link &link);
     void btnNPCMapClick();
     void FormResize();
-    void applyPendingScroll();
     void showNpc(const QString &name);
     void showNoQuests();
     void beep();
@@ -85,8 +84,6 @@ private:
     bool m_quiet = false;
     // The shown quest: level text and index, so a second request for it is skipped.
     std::optional<std::pair<QString, int>> m_shownQuest;
-    // A place's grid scroll, put back again once a hidden grid is shown.
-    std::optional<QPoint> m_pendingScroll;
     QString m_npcName;
 
     QuestLevelModel *m_levels;

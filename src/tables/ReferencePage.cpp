@@ -8,8 +8,6 @@
 #include "widgets/StickyScroll.h"
 #include "widgets/ZeroMargins.h"
 
-#include <QAbstractScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -66,8 +64,7 @@ PagePlace ReferencePage::place() const
     out.key = table->key();
     if (const QString shown = table->keyTitle(); !shown.isEmpty())
         out.title += u" — "_s + shown;
-    if (const QAbstractScrollArea *view = table->mainView())
-        out.scroll = QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+    out.scroll = scrollPosition(table->mainView());
     return out;
 }
 

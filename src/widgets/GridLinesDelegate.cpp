@@ -1,5 +1,8 @@
 #include "GridLinesDelegate.h"
 
+#include "CellFocus.h"
+
+#include <QAbstractItemView>
 #include <QPainter>
 
 void GridLinesDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -11,6 +14,16 @@ void GridLinesDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->drawLine(r.topRight(), r.bottomRight());
     painter->drawLine(r.bottomLeft(), r.bottomRight());
     painter->restore();
+    if (!m_rowFocus)
+        return;
+    // A view showing the focus on all columns keeps it from the cells: read it from the view.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+    if (!view || !view->hasFocus() || current.row() != index.row() || current.parent() != index.parent())
+        return;
+    QStyleOptionViewItem focused = option;
+    focused.state |= QStyle::State_HasFocus;
+    paintRowFocus(*painter, focused, index.column() == 0, index.column() == index.model()->columnCount(index.parent()) - 1);
 }
 
 QSize GridLinesDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

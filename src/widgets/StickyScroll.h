@@ -4,7 +4,11 @@
 
 class QAbstractScrollArea;
 
-// Puts a view's scroll bars at `to`. A value the bar cannot take yet (the view is not laid out
-// or filled) is set again once the bar's range reaches it, unless the user scrolls first or
-// another position is asked for.
+// Where a view's scroll bars stand: (horizontal, vertical).
+QPoint scrollPosition(const QAbstractScrollArea *area);
+
+// Puts a view's scroll bars at `to`. Pending layouts run first so that the bars have the range
+// the view will show. A value the bar cannot take yet is set again once the bar's range reaches
+// it; on a hidden view it is set again once the view is shown (a view may scroll to its current
+// item then). The value is dropped when the user scrolls or another position is asked for.
 void setStickyScroll(QAbstractScrollArea *area, QPoint to);

@@ -59,6 +59,18 @@ QString mobsIni()
           "[Attack.Rus]\r\nMelee=вблизи\r\nRange=издали\r\n"_s;
 }
 
+// Pixels along the top edge just inside `rect` that stand out clearly (not a shade) between two
+// paintings of a view.
+int clearlyChangedEdgePixels(const QImage &before, const QImage &after, QRect rect)
+{
+    const qreal ratio = before.devicePixelRatio();
+    const int y = qRound((rect.top() + 1) * ratio);
+    int count = 0;
+    for (int x = qRound((rect.left() + 2) * ratio); x < qRound((rect.right() - 1) * ratio); ++x)
+        count += qAbs(before.pixelColor(x, y).lightness() - after.pixelColor(x, y).lightness()) >= 96;
+    return count;
+}
+
 } // namespace
 
 class MapsPageTest : public QObject
@@ -80,6 +92,7 @@ private Q_SLOTS:
     void getMobMapSwitchesBand();
     void attackLegendFromPictureAndLabels();
     void uniquePageSelectsTheFirstAgain();
+    void focusShowsOnEveryList();
     void picturesLeadingOutAreMissing();
     void monsterFileNotAFile_data();
     void monsterFileNotAFile();
@@ -386,6 +399,42 @@ void MapsPageTest::attackLegendFromPictureAndLabels()
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(prompter.shown, QStringList{u"Описание типов атак|"_s + expected});
     }
+}
+
+// Tab onto a list shows where the arrows start from: a dotted frame on its current row, and
+// none once the focus has gone. Reaching a list chooses nothing.
+void MapsPageTest::focusShowsOnEveryList()
+{
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page));
+    const auto frameShown = [](QAbstractItemView *view) {
+        QRect row = view->visualRect(view->currentIndex());
+        for (int c = 0; c < view->model()->columnCount(); ++c)
+            row |= view->visualRect(view->currentIndex().siblingAtColumn(c));
+        row &= view->viewport()->rect();
+        view->setFocus(Qt::TabFocusReason);
+        const QImage focused = view->viewport()->grab().toImage();
+        view->clearFocus();
+        const QImage unfocused = view->viewport()->grab().toImage();
+        return clearlyChangedEdgePixels(focused, unfocused, row) >= row.width() / 4;
+    };
+
+    NpcMapPage *town = m_page->npcPage(0);
+    QCOMPARE(town->currentRow(), -1);
+    town->list()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(town->currentRow(), 0);
+    QCOMPARE(town->chosenMarker(), 0);
+    QVERIFY(!town->list()->selectionModel()->hasSelection());
+    QVERIFY(frameShown(town->list()));
+
+    MobPage *mobs = showMobPage();
+    auto *mobList = mobs->findChild<QTreeView *>(u"lvMOBs"_s);
+    QCOMPARE(mobList->currentIndex().row(), 0);
+    QVERIFY(frameShown(mobList));
+
+    m_page->pages()->setCurrentWidget(m_page->uniquePage());
+    auto *unique = m_page->uniquePage()->findChild<QListView *>(u"lvUnique"_s);
+    QVERIFY(frameShown(unique));
 }
 
 void MapsPageTest::uniquePageSelectsTheFirstAgain()

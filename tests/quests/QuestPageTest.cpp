@@ -181,10 +181,12 @@ private Q_SLOTS:
     void descriptionsReadAsOnAFreshStart();
     void descriptionFontInsideAWindow();
     void linksByKeyboard();
+    void linkMenuListsEachTargetOnce();
     void repeatHints();
     void requirementJump();
     void marksThroughALevelOfThree();
     void sharedNameAndRestart();
+    void levelBoxCountsTheListedQuests();
     void headerDoubleClickTogglesCurrent();
     void unwritableStateFileReportedOnce();
     void helpLabel();
@@ -317,9 +319,9 @@ void QuestPageTest::levelListAndStoredCounts()
     start(u"[QuestLvl]\r\n2=1\r\n3=7\r\n"_s);
     QCOMPARE(m_levels->model()->rowCount(), 3);
     QCOMPARE(m_levels->model()->index(2, 0).data().toString(), u"3"_s);
-    // Level 3 has two sections (a gap in its indexes): a stored 7 is lowered to 2 and written.
+    // Level 3 lists one quest (its indexes have a gap after it): a stored 7 is lowered to 1.
     QCOMPARE(checkStates(m_levels), (QList<int>{Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked}));
-    QCOMPARE(TestSupport::readText(m_dir->filePath(u"quests.doit"_s)), u"[QuestLvl]\r\n2=1\r\n3=2\r\n"_s);
+    QCOMPARE(TestSupport::readText(m_dir->filePath(u"quests.doit"_s)), u"[QuestLvl]\r\n2=1\r\n3=1\r\n"_s);
     QCOMPARE(m_levels->model()->index(1, 0).data(Qt::AccessibleTextRole).toString(), u"Уровень 2: часть квестов пройдена"_s);
     QCOMPARE(m_levels->visualRect(m_levels->model()->index(1, 0)).height(), 17);
 }
@@ -535,7 +537,6 @@ void QuestPageTest::linksByKeyboard()
     QCOMPARE(texts, (QStringList{u"Мирон Сыч"_s, u"Серый волк"_s}));
     QVERIFY(!menu->accessibleName().isEmpty());
     QTest::keyClick(menu, Qt::Key_Down);
-    QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(m_links->calls, (QStringList{u"mob Серый волк"_s}));
@@ -543,7 +544,7 @@ void QuestPageTest::linksByKeyboard()
     QTest::keyClick(m_grid, Qt::Key_L, Qt::ControlModifier);
     menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QTest::keyClick(menu, Qt::Key_Down);
+    // The first link is highlighted as the menu opens: Enter alone follows it.
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(m_links->calls, (QStringList{u"mob Серый волк"_s, u"npc show Мирон Сыч"_s}));
@@ -563,6 +564,26 @@ void QuestPageTest::linksByKeyboard()
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(m_links->calls, QStringList());
+}
+
+// A name linked several times is one place to go: listed once, where it first appears.
+void QuestPageTest::linkMenuListsEachTargetOnce()
+{
+    start(QString(), u"[1/0]\r\nname=Дрова\r\n"
+                     u"memo0=[Мирон Сыч] шлёт к {Серый волк}, [Мирон Сыч] ждёт, {серый волк} тоже, [мирон сыч].\r\n"_s);
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page));
+    m_grid->setFocus();
+    QTest::keyClick(m_grid, Qt::Key_L, Qt::ControlModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts.append(action->text());
+    QCOMPARE(texts, (QStringList{u"Мирон Сыч"_s, u"Серый волк"_s}));
+    QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void QuestPageTest::repeatHints()
@@ -646,6 +667,26 @@ void QuestPageTest::sharedNameAndRestart()
     QCOMPARE(checkStates(m_levels), (QList<int>{Qt::PartiallyChecked, Qt::PartiallyChecked, Qt::Unchecked}));
     QCOMPARE(currentLevel(m_levels), u"1"_s);
     QCOMPARE(column(m_grid, 0).mid(0, 2), (QStringList{u"Дрова"_s, u"+Сети"_s}));
+}
+
+// A level whose numbering has a gap: its box counts the quests the grid lists, when ticking
+// and when read back on the next start alike.
+void QuestPageTest::levelBoxCountsTheListedQuests()
+{
+    const QString gapped = u"[1/0]\r\nname=Дрова\r\n[1/1]\r\nname=Сети\r\n[1/3]\r\nname=Забытый\r\n"
+                           u"[2/0]\r\nname=Лодка\r\n"_s;
+    start(QString(), gapped);
+    QCOMPARE(column(m_grid, 0), (QStringList{u"Дрова"_s, u"Сети"_s}));
+    doubleClickCell(0, 0);
+    QCOMPARE(levelState(m_levels, 0), Qt::PartiallyChecked);
+    doubleClickCell(1, 0);
+    QCOMPARE(levelState(m_levels, 0), Qt::Checked);
+
+    delete m_page;
+    m_page = nullptr;
+    m_links->reopen(m_dir->path());
+    start(QString(), QString());
+    QCOMPARE(checkStates(m_levels), (QList<int>{Qt::Checked, Qt::Unchecked}));
 }
 
 void QuestPageTest::headerDoubleClickTogglesCurrent()
