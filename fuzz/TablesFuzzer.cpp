@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const DropTable drop = DropTable::parse(bytes, u"adrop.inf"_s);
     for (const QStringList &row : drop.rows) {
-        if (row.size() != DropTable::kColumns - 1)
+        if (row.size() != DropTable::kShownColumns)
             std::abort();
     }
     if (DropTable::levelItems(drop.maxLevel).size() > DropTable::kMaxLevelItems)
