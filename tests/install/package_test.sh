@@ -77,6 +77,10 @@ if sed 's/ -> .*//' "$scratch/files" \
   fail "files outside the expected folders"
 fi
 
+# Debian's own package checks: no error (warnings such as a first release closing no bug report
+# are allowed).
+lintian --fail-on error "$deb" >"$scratch/lintian.log" 2>&1 || { cat "$scratch/lintian.log" >&2; fail "lintian"; }
+
 # Unpacked into a scratch root, the program starts from bin, finds its data in the program
 # folder, and keeps the player's files in the user's folder.
 root=$scratch/root
