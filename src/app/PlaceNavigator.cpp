@@ -1,38 +1,17 @@
 #include "PlaceNavigator.h"
 
-#include <QAbstractSpinBox>
+#include "widgets/EditsText.h"
+
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QShortcut>
-#include <QTextEdit>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// Whether typing into `widget` edits text, so that Backspace belongs to it.
-bool editsText(const QWidget *widget)
-{
-    if (!widget)
-        return false;
-    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
-        return !line->isReadOnly();
-    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
-        return !text->isReadOnly();
-    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
-        return !plain->isReadOnly();
-    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
-        return combo->isEditable();
-    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
-        return !spin->isReadOnly();
-    return false;
-}
-
 QShortcut *windowShortcut(QWidget *window, const QKeySequence &key)
 {
     auto *shortcut = new QShortcut(key, window);
@@ -195,7 +174,7 @@ bool PlaceNavigator::goToEntry(int index)
 
 void PlaceNavigator::backspace()
 {
-    if (!editsText(QApplication::focusWidget()))
+    if (!EditsText(QApplication::focusWidget()))
         back();
 }
 

@@ -277,6 +277,9 @@ PagePlace ItemsPage::place() const
         if (current.isValid()) {
             place.key.append(current.data(ItemsModel::KeyRole).toString());
             place.title += u" — "_s + place.key.last();
+            // The cell the user stands on, so that coming back highlights the same one.
+            if (current.column() > 0)
+                place.key.append(QString::number(current.column()));
         }
     }
     place.scroll = scrollPosition(sgItems);
@@ -310,6 +313,9 @@ bool ItemsPage::goTo(const PagePlace &place)
         groupKeys.append(tab.key);
     if (!place.key.isEmpty() && (group = indexOf(groupKeys, place.key[0])) < 0)
         return false;
+    int column = 0;
+    if (place.key.size() > 2 && (!DataValues::parseInteger(place.key[2], column) || column < 0))
+        column = 0;
     if (place.key.size() > 1) {
         const QList<ItemsFile::Item> items = file.group(groupKeys[group]).items;
         for (row = 0; row < items.size() && !DataValues::sameName(items[row].name, place.key[1]); ++row) {
@@ -323,7 +329,7 @@ bool ItemsPage::goTo(const PagePlace &place)
     if (group < tcItems->count() && group != tcItems->currentIndex())
         tcItems->setCurrentIndex(group);
     if (row >= 0)
-        selectRow(row);
+        sgItems->setCurrentIndex(m_model->index(row, column < m_model->columnCount() ? column : 0));
     else
         sgItems->setCurrentIndex({});
     setStickyScroll(sgItems, place.scroll);

@@ -1,17 +1,14 @@
 #include "SearchBox.h"
 
 #include "SearchIndexer.h"
+#include "widgets/EditsText.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QStyledItemDelegate>
-#include <QTextEdit>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -318,19 +315,6 @@ void SearchBox::focusOutEvent(QFocusEvent *event)
         hideResults();
 }
 
-bool SearchBox::isTextInput(const QWidget *widget) const
-{
-    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
-        return true;
-    if (const auto *edit = qobject_cast<const QTextEdit *>(widget))
-        return !edit->isReadOnly();
-    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
-        return !edit->isReadOnly();
-    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
-        return combo->isEditable();
-    return false;
-}
-
 bool SearchBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_overlay && event->type() == QEvent::Resize && resultsShown()) {
@@ -343,7 +327,7 @@ bool SearchBox::eventFilter(QObject *watched, QEvent *event)
         // Only the first delivery, to the focused widget (or the window when nothing has focus).
         const bool first = focus ? receiver == focus : receiver == m_overlay->window();
         if (first && receiver->window() == m_overlay->window() && receiver != this && !(key->modifiers() & chords)
-            && !key->text().isEmpty() && key->text().at(0).isLetterOrNumber() && !isTextInput(receiver)) {
+            && !key->text().isEmpty() && key->text().at(0).isLetterOrNumber() && !EditsText(receiver)) {
             startWith(key->text());
             return true;
         }

@@ -54,7 +54,6 @@ private:
     void moveCurrent(int step);
     void choose(QListWidgetItem *item);
     void addNote(const QString &text);
-    bool isTextInput(const QWidget *widget) const;
 
     QPointer<QWidget> m_overlay;
     QListWidget *lbSearch;

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "app/CaptionLabel.h"
 #include "app/CategoryTabBar.h"
+#include "app/PlaceNavigator.h"
 #include "app/SettingsStore.h"
 #include "app/TMainForm.h"
 #include "search/SearchBox.h"
@@ -9,8 +10,13 @@
 #include "widgets/HandbookPage.h"
 #include "widgets/PictureTabBar.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QMenu>
 #include <QSettings>
 #include <QStackedWidget>
@@ -18,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using TestSupport::control;
@@ -51,6 +60,202 @@ void secondSeriesAndSkill(TMainForm &form)
     auto *skills = control<PictureTabBar>(form, u"tsSkills"_s);
     pressTab(skills, skills->count() - 1);
 }
+
+// The page of a tab widget, chosen by a click on its tab.
+void chooseTab(TMainForm &form, const QString &tabs, const QString &page)
+{
+    auto *widget = control<QTabWidget>(form, tabs);
+    const int index = widget->indexOf(control<QWidget>(form, page));
+    QVERIFY2(index >= 0, qPrintable(page));
+    pressTab(widget->tabBar(), index);
+}
+
+// A row (counted from the end when negative) clicked, brought into view first as a user would.
+void clickRow(TMainForm &form, const QString &name, int row, int column = 0)
+{
+    auto *view = control<QAbstractItemView>(form, name);
+    QAbstractItemModel *model = view->model();
+    QVERIFY2(model && model->rowCount() > 2, qPrintable(name));
+    if (row < 0)
+        row += model->rowCount();
+    row = std::clamp(row, 0, model->rowCount() - 1);
+    const QModelIndex index = model->index(row, std::min(column, model->columnCount() - 1));
+    view->scrollTo(index);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QCoreApplication::processEvents();
+}
+
+// The view scrolled back up by a page, as a click on its scroll bar's trough does, so that the
+// scroll differs from where the selection alone would put it.
+void scrollUp(TMainForm &form, const QString &name)
+{
+    auto *area = control<QAbstractScrollArea>(form, name);
+    QScrollBar *bar = area->verticalScrollBar();
+    QVERIFY2(bar->maximum() > 0, qPrintable(name + u": nothing to scroll"_s));
+    if (bar->value() == 0)
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    else
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    QCoreApplication::processEvents();
+    QVERIFY2(bar->value() > 0, qPrintable(name));
+}
+
+void click(TMainForm &form, const QString &name)
+{
+    auto *button = control<QAbstractButton>(form, name);
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+bool canScroll(TMainForm &form, const QString &name)
+{
+    QCoreApplication::processEvents();
+    const auto *area = control<QAbstractScrollArea>(form, name);
+    return area->verticalScrollBar()->maximum() > 0;
+}
+
+// Tries the choices a tab bar offers, from its end, until `view` has something to scroll, as a
+// user looking for a long table would.
+bool tabUntilScrollable(TMainForm &form, const QString &tabs, const QString &view)
+{
+    auto *bar = control<QTabBar>(form, tabs);
+    for (int index = bar->count() - 1; index >= 0; --index) {
+        pressTab(bar, index);
+        if (canScroll(form, view))
+            return true;
+    }
+    return false;
+}
+
+void masterySkillScrolled(TMainForm &form)
+{
+    auto *series = control<QTabBar>(form, u"tsSeries"_s);
+    bool found = false;
+    for (int index = 0; index < series->count() && !found; ++index) {
+        pressTab(series, index);
+        found = tabUntilScrollable(form, u"tsSkills"_s, u"lvSkills"_s);
+    }
+    QVERIFY2(found, "no skill with a long level table");
+    scrollUp(form, u"lvSkills"_s);
+}
+void armourTypeAndDegree(TMainForm &form)
+{
+    auto *types = control<QTabBar>(form, u"tcProt"_s);
+    pressTab(types, types->count() - 1);
+    auto *degrees = control<QTabBar>(form, u"tcProtDegree"_s);
+    pressTab(degrees, degrees->count() - 1);
+}
+void itemRowScrolled(TMainForm &form)
+{
+    auto *parts = control<QTabBar>(form, u"tcItemParts"_s);
+    bool found = false;
+    for (int index = 1; index < parts->count() && !found; ++index) {
+        pressTab(parts, index);
+        found = tabUntilScrollable(form, u"tcItems"_s, u"sgItems"_s);
+    }
+    QVERIFY2(found, "no item group longer than the grid");
+    clickRow(form, u"sgItems"_s, -1, 1);
+    scrollUp(form, u"sgItems"_s);
+}
+void questScrolled(TMainForm &form)
+{
+    const int levels = control<QAbstractItemView>(form, u"lbQLvl"_s)->model()->rowCount();
+    bool found = false;
+    for (int level = 0; level < levels && !found; ++level) {
+        clickRow(form, u"lbQLvl"_s, level);
+        found = canScroll(form, u"sgQuest"_s);
+    }
+    QVERIFY2(found, "no level with more quests than the grid shows");
+    clickRow(form, u"sgQuest"_s, -1, 1);
+    scrollUp(form, u"sgQuest"_s);
+}
+void npcOnTownMap(TMainForm &form)
+{
+    chooseTab(form, u"pcMaps"_s, u"tsNPC2"_s);
+    clickRow(form, u"lbNPC2"_s, -1);
+}
+void bandMonsterScrolled(TMainForm &form)
+{
+    chooseTab(form, u"pcMaps"_s, u"tsMOB"_s);
+    click(form, u"rgMOBLvl2"_s);
+    clickRow(form, u"lvMOBs"_s, 2);
+    scrollUp(form, u"scMOB"_s);
+}
+void uniqueMonster(TMainForm &form)
+{
+    chooseTab(form, u"pcMaps"_s, u"tsUnique"_s);
+    clickRow(form, u"lvUnique"_s, -1);
+}
+void masterySpRowScrolled(TMainForm &form)
+{
+    chooseTab(form, u"pcInfoTable"_s, u"tsMasterySP"_s);
+    clickRow(form, u"lvExpSP"_s, -1);
+    scrollUp(form, u"lvExpSP"_s);
+}
+void dropRowScrolled(TMainForm &form)
+{
+    chooseTab(form, u"pcInfoTable"_s, u"tsDrop"_s);
+    clickRow(form, u"sgDrop"_s, -1, 2);
+    scrollUp(form, u"sgDrop"_s);
+}
+void tabletRowScrolled(TMainForm &form)
+{
+    chooseTab(form, u"pcInfoTable"_s, u"tsTablets"_s);
+    bool found = false;
+    for (QAbstractButton *section : form.findChildren<QAbstractButton *>()) {
+        if (!found && section->objectName().startsWith(u"rgTablets_"_s)) {
+            click(form, section->objectName());
+            found = canScroll(form, u"sgTablets"_s);
+        }
+    }
+    QVERIFY2(found, "no tablet section longer than the grid");
+    clickRow(form, u"sgTablets"_s, -1, 1);
+    scrollUp(form, u"sgTablets"_s);
+}
+void farmRowScrolled(TMainForm &form)
+{
+    chooseTab(form, u"pcInfoTable"_s, u"cxTabSheet1"_s);
+    clickRow(form, u"sgFarm"_s, -1, 1);
+    scrollUp(form, u"sgFarm"_s);
+}
+void secondGuide(TMainForm &form)
+{
+    clickRow(form, u"lbGuide"_s, 1);
+}
+
+// What the user sees inside the page on screen: every shown tab bar's tab, every shown view's
+// current and selected cells, every checked choice, every scroll bar.
+QStringList shownInPage(const TMainForm &form)
+{
+    const QWidget *page = control<QStackedWidget>(form, u"cxPageControl1"_s)->currentWidget();
+    QStringList out;
+    for (const QTabBar *bar : page->findChildren<QTabBar *>()) {
+        if (bar->isVisible())
+            out.append(bar->objectName() + u" tab: "_s + bar->tabText(bar->currentIndex()));
+    }
+    for (const QAbstractItemView *view : page->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || !view->model())
+            continue;
+        const QModelIndex current = view->currentIndex();
+        QString line = view->objectName() + u" at "_s + QString::number(current.row()) + u',' +
+                       QString::number(current.column()) + u": "_s + current.data().toString();
+        if (view->selectionModel()) {
+            for (const QModelIndex &index : view->selectionModel()->selectedIndexes())
+                line += u" | "_s + index.data().toString();
+        }
+        out.append(line);
+    }
+    for (const QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
+        if (button->isVisible() && button->isCheckable() && button->isChecked())
+            out.append(button->objectName() + u" checked"_s);
+    }
+    for (const QAbstractScrollArea *area : page->findChildren<QAbstractScrollArea *>()) {
+        if (area->isVisible())
+            out.append(area->objectName() + u" scroll: "_s + QString::number(area->horizontalScrollBar()->value()) +
+                       u',' + QString::number(area->verticalScrollBar()->value()));
+    }
+    return out;
+}
 } // namespace
 Q_DECLARE_METATYPE(Setup)
 
@@ -72,6 +277,9 @@ private Q_SLOTS:
     void linkChain();
     void recentPlacesMenu();
     void runOfSkillTabsIsOneStep();
+    void runOfArrowKeysIsOneStep_data();
+    void runOfArrowKeysIsOneStep();
+    void categorySwitchIsOneStep();
     void buttonsFitEveryCaption();
     void historyStartsAnewAtEachStart();
 
@@ -89,11 +297,51 @@ private:
     std::unique_ptr<TMainForm> m_form;
 };
 
+// Lengthens a few tables of the copied content beyond what their views show at once, so that
+// a scroll position has something to be restored to.
+bool lengthenTables(const QString &root)
+{
+    const auto edit = [&](const QString &name, const std::function<void(QByteArray &)> &change) {
+        QFile file(root + u"/info/"_s + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QByteArray text = file.readAll();
+        file.close();
+        const QByteArray before = text;
+        change(text);
+        return text != before && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+    };
+    const auto insertAfter = [](QByteArray &text, const QByteArray &anchor, const QByteArray &lines) {
+        const qsizetype at = text.indexOf(anchor);
+        if (at >= 0)
+            text.insert(at + anchor.size(), lines);
+    };
+    QByteArray skillRows = "\r\nrows=40\r\n";
+    QByteArray quests, tablets, bags;
+    for (int n = 7; n <= 40; ++n)
+        skillRows += QByteArray::number(n) + "=" + QByteArray::number(100 + n) + "%;+1;1;1;1;" + QByteArray::number(n) + "\r\n";
+    for (int n = 3; n <= 24; ++n)
+        quests += "\r\n[1/" + QByteArray::number(n) + "]\r\nname=Errand " + QByteArray::number(n) + "\r\nexp=1\r\nsp=1\r\ngold=0\r\n";
+    for (int n = 1; n <= 30; ++n) {
+        tablets += "Tablet " + QByteArray::number(n) + "=1 (1);1 (1);1 (1);1 (1)\r\n";
+        bags += "Pouch " + QByteArray::number(n) + "=" + QByteArray::number(n) + "|4|10|-\r\n";
+    }
+    return edit(u"Sword.inf"_s, [&](QByteArray &text) {
+               const QByteArray rows = "\r\nrows=6\r\n"; // the first skill's
+               if (const qsizetype at = text.indexOf(rows); at >= 0)
+                   text.replace(at, rows.size(), skillRows);
+           })
+           && edit(u"quest.inf"_s, [&](QByteArray &text) { text += quests; })
+           && edit(u"tablets.inf"_s, [&](QByteArray &text) { insertAfter(text, "[Level1]\r\n", tablets); })
+           && edit(u"items.inf"_s, [&](QByteArray &text) { insertAfter(text, "[bags]\r\n", bags); });
+}
+
 void NavigationTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     InstallFontSubstitutions(); // as the program does
     QVERIFY(TestSupport::copyTree(QStringLiteral(HANDBOOK_CONTENT_DIR), m_content.path()));
+    QVERIFY(lengthenTables(m_content.path()));
 }
 
 void NavigationTest::init()
@@ -125,14 +373,26 @@ void NavigationTest::roundTrip_data()
 
     QTest::newRow("mastery") << 3 << Setup(&nothing) << 10;
     QTest::newRow("mastery, series and skill") << 1 << Setup(&secondSeriesAndSkill) << 11;
+    QTest::newRow("mastery, skill's level table scrolled") << 0 << Setup(&masterySkillScrolled) << 12;
     QTest::newRow("weapons") << 7 << Setup(&nothing) << 0;
     QTest::newRow("weapons, class and degree") << 7 << Setup(&secondSeriesAndSkill) << 0;
     QTest::newRow("armour") << 8 << Setup(&nothing) << 9;
+    QTest::newRow("armour, type and degree") << 8 << Setup(&armourTypeAndDegree) << 9;
     QTest::newRow("items") << 9 << Setup(&nothing) << 8;
+    QTest::newRow("items, part, group and row scrolled") << 9 << Setup(&itemRowScrolled) << 8;
     QTest::newRow("quests") << 10 << Setup(&nothing) << 12;
+    QTest::newRow("quests, level and quest scrolled") << 10 << Setup(&questScrolled) << 12;
     QTest::newRow("maps") << 11 << Setup(&nothing) << 5;
+    QTest::newRow("maps, an NPC on a town map") << 11 << Setup(&npcOnTownMap) << 5;
+    QTest::newRow("maps, band and monster scrolled") << 11 << Setup(&bandMonsterScrolled) << 10;
+    QTest::newRow("maps, a unique monster") << 11 << Setup(&uniqueMonster) << 9;
     QTest::newRow("reference tables") << 12 << Setup(&nothing) << 10;
+    QTest::newRow("reference, mastery SP row scrolled") << 12 << Setup(&masterySpRowScrolled) << 10;
+    QTest::newRow("reference, drop row scrolled") << 12 << Setup(&dropRowScrolled) << 11;
+    QTest::newRow("reference, tablets row scrolled") << 12 << Setup(&tabletRowScrolled) << 9;
+    QTest::newRow("reference, farm row scrolled") << 12 << Setup(&farmRowScrolled) << 0;
     QTest::newRow("guides") << 13 << Setup(&nothing) << 11;
+    QTest::newRow("guides, one chosen in the list") << 13 << Setup(&secondGuide) << 11;
 }
 
 void NavigationTest::roundTrip()
@@ -143,21 +403,26 @@ void NavigationTest::roundTrip()
     showForm();
     pressTab(bar(), category);
     const QWidget *page = control<QStackedWidget>(*m_form, u"cxPageControl1"_s)->currentWidget();
-    if (setup != &nothing && !qobject_cast<const HandbookPage *>(page))
-        QSKIP("this page does not report its place");
+    QVERIFY2(qobject_cast<const HandbookPage *>(page), qPrintable(page->objectName()));
     setup(*m_form);
+    if (QTest::currentTestFailed())
+        return;
     QTest::qWait(600); // the page's changes come to rest
     const QStringList there = seen(*m_form);
+    const QStringList thereInPage = shownInPage(*m_form);
     QCOMPARE(there.at(0), QString::number(category));
 
     pressTab(bar(), elsewhere);
     const QStringList away = seen(*m_form);
+    const QStringList awayInPage = shownInPage(*m_form);
     QVERIFY(away != there);
     bar()->setFocus();
     press(Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(seen(*m_form), there);
+    QCOMPARE(shownInPage(*m_form), thereInPage);
     press(Qt::Key_Right, Qt::AltModifier);
     QCOMPARE(seen(*m_form), away);
+    QCOMPARE(shownInPage(*m_form), awayInPage);
 }
 
 void NavigationTest::controls_data()
@@ -340,8 +605,7 @@ void NavigationTest::recentPlacesMenu()
 void NavigationTest::runOfSkillTabsIsOneStep()
 {
     showForm();
-    if (!qobject_cast<HandbookPage *>(control<QWidget>(*m_form, u"tsMain"_s)))
-        QSKIP("the skill page does not report its place");
+    QVERIFY(qobject_cast<HandbookPage *>(control<QWidget>(*m_form, u"tsMain"_s)));
     pressTab(bar(), 0);
     const QStringList start = seen(*m_form);
     auto *skills = control<PictureTabBar>(*m_form, u"tsSkills"_s);
@@ -358,6 +622,64 @@ void NavigationTest::runOfSkillTabsIsOneStep()
     QVERIFY(!button(u"btnBack"_s)->isEnabled());
     press(Qt::Key_Right, Qt::AltModifier);
     QCOMPARE(seen(*m_form), last);
+}
+
+void NavigationTest::runOfArrowKeysIsOneStep_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("monster list") << 11 << Setup([](TMainForm &form) {
+        chooseTab(form, u"pcMaps"_s, u"tsMOB"_s);
+        clickRow(form, u"lvMOBs"_s, 0);
+    }) << u"lvMOBs"_s;
+    QTest::newRow("quest grid") << 10 << Setup([](TMainForm &form) { clickRow(form, u"sgQuest"_s, 0, 1); })
+                                << u"sgQuest"_s;
+}
+
+void NavigationTest::runOfArrowKeysIsOneStep()
+{
+    QFETCH(int, category);
+    QFETCH(Setup, setup);
+    QFETCH(QString, view);
+    showForm();
+    pressTab(bar(), category);
+    setup(*m_form);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::qWait(600);
+    const QStringList start = seen(*m_form);
+    const int steps = m_form->navigator()->history().size();
+    auto *list = control<QAbstractItemView>(*m_form, view);
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    for (int step = 0; step < 5; ++step)
+        press(Qt::Key_Down);
+    QTest::qWait(600);
+    const QStringList last = seen(*m_form);
+    QVERIFY(last != start);
+    QCOMPARE(m_form->navigator()->history().size(), steps + 1);
+    press(Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(seen(*m_form), start);
+    press(Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(seen(*m_form), last);
+}
+
+void NavigationTest::categorySwitchIsOneStep()
+{
+    // A page may report an empty place as it is shown and its real one once loaded: still one step.
+    showForm();
+    for (int category = 1; category < bar()->count(); ++category) {
+        const QString where = bar()->tabText(category);
+        pressTab(bar(), 0);
+        QTest::qWait(PlaceNavigator::kRestMs + 100);
+        const int steps = m_form->navigator()->history().size();
+        const int current = m_form->navigator()->history().current();
+        pressTab(bar(), category);
+        QTest::qWait(PlaceNavigator::kRestMs + 100);
+        QVERIFY2(m_form->navigator()->history().size() == steps + 1, qPrintable(where));
+        QVERIFY2(m_form->navigator()->history().current() == current + 1, qPrintable(where));
+    }
 }
 
 void NavigationTest::buttonsFitEveryCaption()

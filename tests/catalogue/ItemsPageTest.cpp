@@ -417,12 +417,12 @@ void ItemsPageTest::placeRoundTrip_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("a row of the first group") << 0 << 0 << 1 << QPoint(0, 0)
-                                              << QStringList{u"rings"_s, u"Кольцо Б"_s}
+                                              << QStringList{u"rings"_s, u"Кольцо Б"_s, u"1"_s}
                                               << u"Бижутерия — Кольца — Кольцо Б"_s;
     QTest::newRow("another part, no row") << 1 << 1 << -1 << QPoint(0, 0) << QStringList{u"carts"_s}
                                           << u"Транспорт — Телеги"_s;
     QTest::newRow("scrolled both ways") << 1 << 0 << 12 << QPoint(40, 8)
-                                        << QStringList{u"horses"_s, u"Конь 12"_s} << u"Транспорт — Лошади — Конь 12"_s;
+                                        << QStringList{u"horses"_s, u"Конь 12"_s, u"1"_s} << u"Транспорт — Лошади — Конь 12"_s;
 }
 
 void ItemsPageTest::placeRoundTrip()
@@ -466,6 +466,8 @@ void ItemsPageTest::placeRoundTrip()
     QCOMPARE(child<QTabBar>(u"tcItemParts"_s)->currentIndex(), part);
     QCOMPARE(child<QTabBar>(u"tcItems"_s)->currentIndex(), group);
     QCOMPARE(grid->currentIndex().row(), row);
+    if (row >= 0)
+        QCOMPARE(grid->currentIndex().column(), 1); // the cell clicked, not the row's first
     QCOMPARE(grid->horizontalScrollBar()->value(), scroll.x());
     QCOMPARE(grid->verticalScrollBar()->value(), scroll.y());
     QApplication::processEvents();
@@ -501,7 +503,7 @@ void ItemsPageTest::placeOfGoneDataIsRefused()
     auto *grid = child<QTableView>(u"sgItems"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
     const PagePlace saved = m_page->place();
-    QCOMPARE(saved.key, (QStringList{u"horses"_s, u"Гнедой"_s}));
+    QCOMPARE(saved.key, (QStringList{u"horses"_s, u"Гнедой"_s, u"1"_s}));
 
     clickTab(u"tcItemParts"_s, 0);
     const PagePlace here = m_page->place();
