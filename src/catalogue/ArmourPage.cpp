@@ -319,7 +319,7 @@ void ArmourPage::showSet(int type, int degree)
 PagePlace ArmourPage::place() const
 {
     PagePlace place;
-    place.tab = tcProt->tabText(tcProt->currentIndex());
+    place.tab = ArmourFile::typeNames().value(tcProt->currentIndex());
     const int degree = tcProtDegree->currentIndex() + 1;
     place.key = QStringList{QString::number(degree)};
     place.title = u"%1, %2 степень"_s.arg(place.tab).arg(degree);
@@ -332,7 +332,7 @@ bool ArmourPage::goTo(const PagePlace &place)
 {
     int type = -1;
     for (int i = 0; i < tcProt->count() && type < 0; ++i) {
-        if (DataValues::sameName(tcProt->tabText(i), place.tab))
+        if (DataValues::sameName(ArmourFile::typeNames().value(i), place.tab))
             type = i;
     }
     if (place.tab.isEmpty() && place.key.isEmpty()) {
@@ -343,7 +343,7 @@ bool ArmourPage::goTo(const PagePlace &place)
     if (type < 0 || place.key.size() != 1 || !DataValues::parseInteger(place.key[0], degree) || degree < 1 || degree > tcProtDegree->count())
         return false;
     // A set whose degree the type's file no longer has is gone.
-    const TIniFile reader(AppFolder::file(ArmourFile::dataFile(tcProt->tabText(type))));
+    const TIniFile reader(AppFolder::file(ArmourFile::dataFile(ArmourFile::typeNames().value(type))));
     if (!reader.SectionExists(QString::number(degree)))
         return false;
     showSet(type, degree - 1);
@@ -412,7 +412,7 @@ void ArmourPage::setPictures(const QList<QLabel *> &images, const QStringList &c
 void ArmourPage::load()
 {
     const int d = tcProtDegree->currentIndex() + 1;
-    const QString type = tcProt->tabText(tcProt->currentIndex());
+    const QString type = ArmourFile::typeNames().value(tcProt->currentIndex());
 
     m_notes.clear();
     m_setName.clear();
