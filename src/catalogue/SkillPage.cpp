@@ -28,7 +28,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <optional>
 
@@ -154,7 +154,7 @@ QString SkillPage::dataWarning() const
     return m_dataWarning->text();
 }
 
-QTreeWidget *SkillPage::table() const
+QTreeView *SkillPage::table() const
 {
     return lvSkills;
 }

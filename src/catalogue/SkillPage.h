@@ -13,7 +13,7 @@ class PictureTabBar;
 class DataWarningLabel;
 class QLabel;
 class QPlainTextEdit;
-class QTreeWidget;
+class QTreeView;
 class SkillTable;
 class SkillSource;
 class TIniFile;
@@ -37,7 +37,7 @@ public:
     // The page's controls, for the main window and for tests.
     PictureTabBar *seriesStrip() const { return tsSeries; }
     PictureTabBar *skillStrip() const { return tsSkills; }
-    QTreeWidget *table() const;
+    QTreeView *table() const;
     QPlainTextEdit *memo() const { return mInfo; }
     // The label row from left to right: lInfo1Cap, lInfo1Text, spacer, lInfo2Cap, lInfo2Text, lInfoSep.
     QList<QLabel *> labelRow() const;

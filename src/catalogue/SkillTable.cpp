@@ -1,6 +1,7 @@
 #include "SkillTable.h"
 
 #include "ColumnWidths.h"
+#include "SkillTableModel.h"
 #include "widgets/DrawingSuspender.h"
 #include "widgets/FontSetup.h"
 #include "widgets/GridLinesDelegate.h"
@@ -12,8 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
-SkillTable::SkillTable(QWidget *parent) : QTreeWidget(parent)
+SkillTable::SkillTable(QWidget *parent) : QTreeView(parent), m_model(new SkillTableModel(this))
 {
+    setModel(m_model);
     setObjectName(u"lvSkills"_s);
     setAccessibleName(u"Таблица уровней"_s);
     setFont(pixelFont(u"MS Sans Serif"_s, 13));
@@ -26,7 +28,6 @@ SkillTable::SkillTable(QWidget *parent) : QTreeWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new GridLinesDelegate(this));
-    setColumnCount(0);
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
@@ -41,9 +42,7 @@ int SkillTable::columnTag(int column) const
 
 void SkillTable::setColumns(const QStringList &head)
 {
-    clear();
-    setColumnCount(int(head.size()));
-    setHeaderLabels(head);
+    m_model->setColumns(head);
     for (int k = 0; k < int(head.size()); ++k)
         header()->setSectionResizeMode(k, QHeaderView::Interactive);
     m_columnTags.assign(size_t(head.size()), 0);
@@ -54,16 +53,13 @@ void SkillTable::fill(const QList<QStringList> &rows, const SkillSource::TableLo
     const int columns = columnCount();
     m_columnTags.assign(size_t(columns), look.minTextWidth);
     const QFontMetrics metrics(font());
-    QList<QTreeWidgetItem *> items;
-    items.reserve(rows.size());
     for (const QStringList &cells : rows) {
         for (qsizetype k = 0; k < cells.size() && size_t(k) < m_columnTags.size(); ++k) {
             int &tag = m_columnTags[size_t(k)];
             tag = std::max(tag, metrics.horizontalAdvance(cells[k]));
         }
-        items.append(new QTreeWidgetItem(cells));
     }
-    addTopLevelItems(items);
+    m_model->setRows(rows);
     for (int k = 0; k < columns; ++k) {
         if (!look.stretchNarrow || columns > 3 || k == 1) {
             header()->setSectionResizeMode(k, QHeaderView::Interactive);
@@ -77,9 +73,13 @@ void SkillTable::fill(const QList<QStringList> &rows, const SkillSource::TableLo
 
 void SkillTable::clearAll()
 {
-    clear();
-    setColumnCount(0);
+    m_model->clear();
     m_columnTags.clear();
+}
+
+int SkillTable::columnCount() const
+{
+    return m_model->columnCount();
 }
 
 void SkillTable::spreadColumns()
@@ -95,7 +95,7 @@ void SkillTable::spreadColumns()
     std::vector<int> widths, titles, data;
     for (int k = 0; k < count; ++k) {
         widths.push_back(header()->sectionSize(k));
-        titles.push_back(metrics.horizontalAdvance(headerItem()->text(k)) + 20);
+        titles.push_back(metrics.horizontalAdvance(m_model->title(k)) + 20);
         data.push_back(columnTag(k) + 20);
     }
     const std::vector<int> spread = ColumnWidths::spread(widths, titles, data, viewport()->width());
@@ -109,6 +109,6 @@ void SkillTable::toggleColumn(int column)
         return;
     const QFontMetrics metrics(font());
     header()->resizeSection(column, ColumnWidths::toggle(header()->sectionSize(column),
-                                                          metrics.horizontalAdvance(headerItem()->text(column)) + 20,
+                                                          metrics.horizontalAdvance(m_model->title(column)) + 20,
                                                           columnTag(column) + 20));
 }

@@ -2,14 +2,16 @@
 
 #include "SkillSource.h"
 
-#include <QTreeWidget>
+class SkillTableModel;
+
+#include <QTreeView>
 
 #include <vector>
 
 // The skill page's level table `lvSkills`: its columns are as wide as their widest text, and
 // share the width the table has; a click on a column's header toggles it between its title's
 // and its texts' width.
-class SkillTable : public QTreeWidget
+class SkillTable : public QTreeView
 {
 public:
     explicit SkillTable(QWidget *parent = nullptr);
@@ -24,10 +26,13 @@ public:
     void clearAll();
     // Spreads the columns over the table's width.
     void spreadColumns();
+    int columnCount() const;
+    SkillTableModel *tableModel() const { return m_model; }
 
 private:
     void toggleColumn(int column);
 
+    SkillTableModel *m_model;
     std::vector<int> m_columnTags;
     bool m_spreading = false;
 };

@@ -489,13 +489,13 @@ void MainFormTest::weaponColumnsDoNotDependOnThePathTaken()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *bar = child<CategoryTabBar>(form, u"tcType"_s);
-    auto *table = child<QTreeWidget>(form, u"lvSkills"_s);
+    auto *table = child<QTreeView>(form, u"lvSkills"_s);
     const auto widthsAfter = [&](int from) {
         pressTab(bar, from);
         pressTab(bar, 7);
         QCoreApplication::processEvents();
         QList<int> widths;
-        for (int k = 0; k < table->columnCount(); ++k)
+        for (int k = 0; k < table->model()->columnCount(); ++k)
             widths.append(table->header()->sectionSize(k));
         return widths;
     };
@@ -503,8 +503,8 @@ void MainFormTest::weaponColumnsDoNotDependOnThePathTaken()
     QVERIFY(!fromSpear.isEmpty());
     QCOMPARE(widthsAfter(0), fromSpear);
     const QFontMetrics metrics(table->font());
-    for (int k = 0; k < table->columnCount(); ++k) {
-        const QString title = table->headerItem()->text(k);
+    for (int k = 0; k < table->model()->columnCount(); ++k) {
+        const QString title = table->model()->headerData(k, Qt::Horizontal).toString();
         QVERIFY2(table->header()->sectionSize(k) >= metrics.horizontalAdvance(title), qPrintable(title));
     }
 }

@@ -15,7 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,15 +47,31 @@ const QString kWeaponsFile = u"[main]\r\nseries=2\r\n"
     "[1]\r\nname=Щиты\r\nhint=Щиты всех видов\r\nicon=20\r\nitems=2\r\nhead=Параметр;Значение;Прим.\r\n"
     "[1/0]\r\nname=Баклер\r\n1=Блок;  15%  ;редко;лишнее поле\r\n"_s;
 
-QStringList rowTexts(const QTreeWidgetItem *item)
+QStringList rowTexts(const QTreeView *list, int row)
 {
+    const QAbstractItemModel *model = list->model();
     QStringList texts;
-    for (int k = 0; k < item->treeWidget()->columnCount(); ++k)
-        texts.append(item->text(k));
+    for (int k = 0; k < model->columnCount(); ++k)
+        texts.append(model->index(row, k).data().toString());
     return texts;
 }
 
-int textWidth(const QTreeWidget *list, const QString &text)
+int rowCount(const QTreeView *list)
+{
+    return list->model()->rowCount();
+}
+
+int columnCount(const QTreeView *list)
+{
+    return list->model()->columnCount();
+}
+
+QString title(const QTreeView *list, int column)
+{
+    return list->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+int textWidth(const QTreeView *list, const QString &text)
 {
     return QFontMetrics(list->font()).horizontalAdvance(text);
 }
@@ -208,13 +224,13 @@ void SkillPageTest::tableRows()
     QFETCH(int, row);
     QFETCH(QStringList, cells);
     load(kCold);
-    QTreeWidget *list = m_page->table();
-    QCOMPARE(list->topLevelItemCount(), 4);
-    QCOMPARE(rowTexts(list->topLevelItem(row)), cells);
+    QTreeView *list = m_page->table();
+    QCOMPARE(rowCount(list), 4);
+    QCOMPARE(rowTexts(list, row), cells);
 
     // Titles are kept as written, blanks included.
-    QCOMPARE(list->columnCount(), 4);
-    QCOMPARE(list->headerItem()->text(1), u" SP "_s);
+    QCOMPARE(columnCount(list), 4);
+    QCOMPARE(title(list, 1), u" SP "_s);
     // Each column remembers its widest data text; no column is narrower than its data.
     const QList<QStringList> widest{{u"1"_s, u"2"_s, u"3"_s, u"4"_s}, {u"10"_s, u"11"_s, u"a"_s, u"-"_s},
                                     {u"20"_s, u"21"_s, u"b"_s}, {u"5"_s, u"6"_s, u"c"_s}};
@@ -245,7 +261,7 @@ void SkillPageTest::descriptionRequirementAndNote()
     QCOMPARE(labels[5]->text(), u"        "_s);
     // The series note follows for every skill of the series, also one without a description.
     QCOMPARE(m_page->memo()->toPlainText(), u"Серия холода."_s);
-    QCOMPARE(rowTexts(m_page->table()->topLevelItem(1)), (QStringList{u"2"_s, u"-"_s}));
+    QCOMPARE(rowTexts(m_page->table(), 1), (QStringList{u"2"_s, u"-"_s}));
     // Labels are as wide as their texts, in order from the left.
     QApplication::processEvents();
     QVERIFY(labels[1]->x() > labels[0]->x());
@@ -255,7 +271,7 @@ void SkillPageTest::descriptionRequirementAndNote()
 void SkillPageTest::missingMasteryFile()
 {
     load(kCold);
-    QCOMPARE(m_page->table()->topLevelItemCount(), 4);
+    QCOMPARE(rowCount(m_page->table()), 4);
 
     load(kLightning);
     QVERIFY(m_page->caption().startsWith(u"Ligthning / "_s));
@@ -266,8 +282,8 @@ void SkillPageTest::missingMasteryFile()
         QVERIFY(!m_page->seriesStrip()->isTabVisible(n));
     QCOMPARE(m_page->skillStrip()->count(), 0);
     // Nothing of the previous mastery stays under the new caption.
-    QCOMPARE(m_page->table()->columnCount(), 0);
-    QCOMPARE(m_page->table()->topLevelItemCount(), 0);
+    QCOMPARE(columnCount(m_page->table()), 0);
+    QCOMPARE(rowCount(m_page->table()), 0);
     QVERIFY(m_page->memo()->toPlainText().isEmpty());
 
     // A later good load clears the message.
@@ -424,11 +440,11 @@ void SkillPageTest::weaponCaptionAndLabelRow()
     QCOMPARE(row, (QStringList{u" Класс оружия:  "_s, u"Ржавый клинок"_s, u"        "_s, u" Уровень (Degree):  "_s,
                                u"1"_s, u"  Одноручные мечи        "_s}));
     QCOMPARE(m_page->memo()->toPlainText(), u"Старый меч.\nНо острый."_s);
-    QTreeWidget *list = m_page->table();
-    QCOMPARE(list->topLevelItemCount(), 3);
-    QCOMPARE(rowTexts(list->topLevelItem(0)), (QStringList{u"Атака"_s, u"10"_s, u"14"_s, u"+1"_s}));
-    QCOMPARE(rowTexts(list->topLevelItem(1)), (QStringList{u"Защита"_s, u"2"_s, u"3"_s, QString()}));
-    QCOMPARE(rowTexts(list->topLevelItem(2)), (QStringList{u"-"_s, QString(), QString(), QString()}));
+    QTreeView *list = m_page->table();
+    QCOMPARE(rowCount(list), 3);
+    QCOMPARE(rowTexts(list, 0), (QStringList{u"Атака"_s, u"10"_s, u"14"_s, u"+1"_s}));
+    QCOMPARE(rowTexts(list, 1), (QStringList{u"Защита"_s, u"2"_s, u"3"_s, QString()}));
+    QCOMPARE(rowTexts(list, 2), (QStringList{u"-"_s, QString(), QString(), QString()}));
 
     // The fifth degree tab shows 5, and the weapon's own name.
     QTest::mouseClick(skills, Qt::LeftButton, {}, skills->tabRect(4).center());
@@ -453,9 +469,9 @@ void SkillPageTest::weaponColumnWidths()
     QFETCH(QList<bool>, fixed);
     load(kWeapons);
     load(kWeapons, weaponClass, -1);
-    QTreeWidget *list = m_page->table();
+    QTreeView *list = m_page->table();
     QHeaderView *header = list->header();
-    QCOMPARE(list->columnCount(), int(fixed.size()));
+    QCOMPARE(columnCount(list), int(fixed.size()));
     for (int k = 0; k < int(fixed.size()); ++k) {
         QVERIFY(m_page->columnTag(k) >= 10);
         if (fixed[k]) {
@@ -463,14 +479,14 @@ void SkillPageTest::weaponColumnWidths()
             // title always fit here.
             QCOMPARE(header->sectionResizeMode(k), QHeaderView::Interactive);
             QVERIFY(header->sectionSize(k) >= m_page->columnTag(k) + 20);
-            QVERIFY(header->sectionSize(k) >= textWidth(list, list->headerItem()->text(k)));
+            QVERIFY(header->sectionSize(k) >= textWidth(list, title(list, k)));
         } else {
             QCOMPARE(header->sectionResizeMode(k), QHeaderView::Stretch);
         }
     }
     if (weaponClass == 1) {
         // A field beyond the last column is left out; the kept ones are trimmed.
-        QCOMPARE(rowTexts(list->topLevelItem(0)), (QStringList{u"Блок"_s, u"15%"_s, u"редко"_s}));
+        QCOMPARE(rowTexts(list, 0), (QStringList{u"Блок"_s, u"15%"_s, u"редко"_s}));
         QCOMPARE(m_page->columnTag(1), std::max(10, textWidth(list, u"15%"_s)));
     }
 }
@@ -478,10 +494,10 @@ void SkillPageTest::weaponColumnWidths()
 void SkillPageTest::narrowingKeepsDataAndHeaderClickToggles()
 {
     load(kCold);
-    QTreeWidget *list = m_page->table();
+    QTreeView *list = m_page->table();
     QHeaderView *header = list->header();
     const auto dataWidth = [&](int k) { return m_page->columnTag(k) + 20; };
-    const auto titleWidth = [&](int k) { return textWidth(list, list->headerItem()->text(k)) + 20; };
+    const auto titleWidth = [&](int k) { return textWidth(list, title(list, k)) + 20; };
 
     // Wide page: every column gets at least its title, within the list's width.
     m_page->resize(1000, 480);
@@ -555,8 +571,8 @@ void SkillPageTest::bundledContentShowsEverything()
             QVERIFY(m_page->skillStrip()->count() > 0);
             for (int m = 0; m < m_page->skillStrip()->count(); ++m) {
                 load(category, n, m);
-                QVERIFY2(m_page->table()->columnCount() > 0, qPrintable(m_page->caption()));
-                QVERIFY2(m_page->table()->topLevelItemCount() > 0, qPrintable(m_page->caption()));
+                QVERIFY2(columnCount(m_page->table()) > 0, qPrintable(m_page->caption()));
+                QVERIFY2(rowCount(m_page->table()) > 0, qPrintable(m_page->caption()));
                 QVERIFY(!m_page->caption().contains(u"[none]"_s));
             }
         }

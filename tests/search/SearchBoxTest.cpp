@@ -44,15 +44,15 @@ QStringList skillPageView(const TMainForm &form)
     for (int i = 0; i < strip->count(); ++i)
         view.append(u"tab "_s + strip->tabText(i) + u" | "_s + strip->tabToolTip(i));
     view.append(u"current "_s + QString::number(strip->currentIndex()));
-    auto *table = control<QTreeWidget>(form, u"lvSkills"_s);
+    const QAbstractItemModel *table = control<QTreeView>(form, u"lvSkills"_s)->model();
     QStringList head;
     for (int k = 0; k < table->columnCount(); ++k)
-        head.append(table->headerItem()->text(k));
+        head.append(table->headerData(k, Qt::Horizontal).toString());
     view.append(u"head "_s + head.join(u';'));
-    for (int r = 0; r < table->topLevelItemCount(); ++r) {
+    for (int r = 0; r < table->rowCount(); ++r) {
         QStringList cells;
         for (int k = 0; k < table->columnCount(); ++k)
-            cells.append(table->topLevelItem(r)->text(k));
+            cells.append(table->index(r, k).data().toString());
         view.append(u"row "_s + cells.join(u';'));
     }
     for (const char *name : {"lInfo1Cap", "lInfo1Text", "lInfo2Cap", "lInfo2Text", "lInfoSep"})
