@@ -12,11 +12,12 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -26,7 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kGuideListWidth = 195;
 constexpr int kSplitterBar = 7;
-constexpr int kGuideRowHeight = 16;
 constexpr int kSortHeight = 34;
 
 QString guideFolder()
@@ -45,7 +45,9 @@ GuidePage::GuidePage(QWidget *parent) : HandbookPage(parent)
     m_splitter->setChildrenCollapsible(false);
 
     auto *left = new QWidget(m_splitter);
-    lbGuide = new QListWidget(left);
+    lbGuide = new QListView(left);
+    m_guides = new GuideListModel(lbGuide);
+    lbGuide->setModel(m_guides);
     lbGuide->setObjectName(u"lbGuide"_s);
     lbGuide->setAccessibleName(u"Список гайдов"_s);
     lbGuide->setFont(pixelFont(u"MS Sans Serif"_s, 13));
@@ -106,7 +108,9 @@ GuidePage::GuidePage(QWidget *parent) : HandbookPage(parent)
 
     zeroMarginLayout<QVBoxLayout>(this)->addWidget(m_splitter);
 
-    connect(lbGuide, &QListWidget::currentRowChanged, this, [this] {
+    connect(lbGuide->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (m_quiet)
+            return;
         ErrorReport::guarded(this, [&] { lbGuideClick(); });
         Q_EMIT placeChanged();
     });
@@ -138,19 +142,12 @@ void GuidePage::tsGuideShow()
 
 void GuidePage::tsGuideLoad()
 {
-    const QSignalBlocker block(lbGuide);
-    lbGuide->clear();
+    const QScopedValueRollback quiet(m_quiet, true);
     const auto mode = m_sortButtons->checkedId() == 1 ? GuideList::ByArrival : GuideList::Alphabetical;
-    m_entries.clear();
+    m_guides->setEntries({});
     m_loaded = false;
-    m_entries = GuideList::load(guideFolder(), mode);
-    m_loaded = !m_entries.isEmpty();
-    for (const GuideEntry &entry : std::as_const(m_entries)) {
-        auto *item = new QListWidgetItem(entry.text);
-        item->setSizeHint(QSize(0, kGuideRowHeight));
-        item->setToolTip(entry.text);
-        lbGuide->addItem(item);
-    }
+    m_guides->setEntries(GuideList::load(guideFolder(), mode));
+    m_loaded = m_guides->rowCount() > 0;
 }
 
 void GuidePage::rgGuideSortClick()
@@ -160,12 +157,12 @@ void GuidePage::rgGuideSortClick()
 
 void GuidePage::lbGuideClick()
 {
-    const int row = lbGuide->currentRow();
-    if (row < 0 || row >= m_entries.size())
+    const int row = currentRow();
+    if (row < 0 || row >= m_guides->rowCount())
         return;
     // The file name kept with the entry: the entry's text may end otherwise for a file whose
     // name is not the usual seven characters.
-    showGuide(m_entries.at(row).fileName);
+    showGuide(m_guides->entries().at(row).fileName);
 }
 
 void GuidePage::showGuide(const QString &fileName)
@@ -181,13 +178,15 @@ void GuidePage::showGuide(const QString &fileName)
     }
 }
 
-int GuidePage::rowOf(const QString &fileName) const
+int GuidePage::currentRow() const
 {
-    for (int row = 0; row < m_entries.size(); ++row) {
-        if (m_entries.at(row).fileName == fileName)
-            return row;
-    }
-    return -1;
+    const QModelIndex current = lbGuide->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void GuidePage::setCurrentRow(int row)
+{
+    lbGuide->setCurrentIndex(m_guides->index(row, 0));
 }
 
 // The guide shown is the place's key, also after the list was sorted anew and has no row chosen.
@@ -198,8 +197,8 @@ PagePlace GuidePage::place() const
     out.title = u"Список гайдов"_s;
     if (!m_shownName.isEmpty()) {
         out.key = QStringList{m_shownName};
-        const int row = rowOf(m_shownName);
-        out.title = row >= 0 ? m_entries.at(row).title : m_shownName;
+        const int row = m_guides->rowOf(m_shownName);
+        out.title = row >= 0 ? m_guides->entries().at(row).title : m_shownName;
     }
     out.scroll = scrollPosition(lbGuide);
     return out;
@@ -218,21 +217,21 @@ bool GuidePage::goTo(const PagePlace &place)
     if (!m_loaded)
         ErrorReport::guarded(this, [&] { tsGuideLoad(); });
     const QString name = place.key.value(0);
-    if (!name.isEmpty() && (rowOf(name) < 0 || AppFolder::entry(guideFolder(), name).isEmpty()))
+    if (!name.isEmpty() && (m_guides->rowOf(name) < 0 || AppFolder::entry(guideFolder(), name).isEmpty()))
         return false;
 
     if (m_sortButtons->checkedId() != sort)
         m_sortButtons->button(sort)->setChecked(true);
     if (name.isEmpty()) {
         // Nothing chosen: the list without a choice and the view blank, as at the start.
-        const QSignalBlocker block(lbGuide);
-        lbGuide->setCurrentRow(-1);
+        const QScopedValueRollback quiet(m_quiet, true);
+        setCurrentRow(-1);
         m_shownName.clear();
         m_shownUrl.clear();
         if (m_viewArea->currentWidget() == guideView)
             m_viewArea->setCurrentWidget(m_blank);
-    } else if (lbGuide->currentRow() != rowOf(name)) {
-        lbGuide->setCurrentRow(rowOf(name));
+    } else if (currentRow() != m_guides->rowOf(name)) {
+        setCurrentRow(m_guides->rowOf(name));
     } else if (m_shownName != name) {
         ErrorReport::guarded(this, [&] { showGuide(name); });
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GuideList.h"
+#include "GuideListModel.h"
 
 #include "widgets/HandbookPage.h"
 
@@ -10,7 +11,7 @@ class GuideViewModule;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QSplitter;
 class QStackedWidget;
 
@@ -51,10 +52,12 @@ private:
     void lbGuideClick();
     void rgGuideSortClick();
     void showGuide(const QString &fileName);
-    int rowOf(const QString &fileName) const;
+    int currentRow() const;
+    void setCurrentRow(int row);
 
     QSplitter *m_splitter;
-    QListWidget *lbGuide;
+    QListView *lbGuide;
+    GuideListModel *m_guides;
     QGroupBox *rgGuideSort;
     QButtonGroup *m_sortButtons;
     QStackedWidget *m_viewArea;
@@ -63,8 +66,8 @@ private:
     QWidget *guideView = nullptr;
     GuideViewModule *m_module = nullptr;
     bool m_viewTried = false;
-    QList<GuideEntry> m_entries; // the list's rows, in its order
     bool m_loaded = false;
+    bool m_quiet = false; // the row changes without the user: nothing to show or report
     QString m_shownName; // the file of the guide shown, in the guide folder
     QUrl m_shownUrl;
 };

@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -67,11 +67,6 @@ public:
         painter->restore();
     }
 };
-
-bool selectable(const QListWidgetItem *item)
-{
-    return item && (item->flags() & Qt::ItemIsSelectable);
-}
 } // namespace
 
 SearchBox::SearchBox(QWidget *overlay, QWidget *parent) : QLineEdit(parent), m_overlay(overlay)
@@ -81,7 +76,9 @@ SearchBox::SearchBox(QWidget *overlay, QWidget *parent) : QLineEdit(parent), m_o
     setPlaceholderText(u"Поиск (Ctrl+F)"_s);
     setToolTip(u"Навыки, оружие, броня, предметы, квесты, NPC и монстры по имени (Ctrl+F)"_s);
 
-    lbSearch = new QListWidget(overlay);
+    lbSearch = new QListView(overlay);
+    m_results = new SearchResultModel(lbSearch);
+    lbSearch->setModel(m_results);
     lbSearch->setObjectName(u"lbSearch"_s);
     lbSearch->setAccessibleName(u"Результаты поиска"_s);
     // The field keeps the focus while the list is open, so typing goes on refining.
@@ -91,7 +88,7 @@ SearchBox::SearchBox(QWidget *overlay, QWidget *parent) : QLineEdit(parent), m_o
     lbSearch->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbSearch->setItemDelegate(new HitDelegate(lbSearch));
     lbSearch->hide();
-    connect(lbSearch, &QListWidget::itemClicked, this, &SearchBox::choose);
+    connect(lbSearch, &QListView::clicked, this, &SearchBox::choose);
 
     connect(this, &QLineEdit::textChanged, this, &SearchBox::runQuery);
     if (overlay)
@@ -139,15 +136,14 @@ bool SearchBox::resultsShown() const
 QStringList SearchBox::resultTexts() const
 {
     QStringList texts;
-    for (int row = 0; row < lbSearch->count(); ++row)
-        texts.append(lbSearch->item(row)->text());
+    for (int row = 0; row < m_results->rowCount(); ++row)
+        texts.append(m_results->index(row, 0).data().toString());
     return texts;
 }
 
-void SearchBox::addNote(const QString &note)
+bool SearchBox::selectable(int row) const
 {
-    auto *item = new QListWidgetItem(note, lbSearch);
-    item->setFlags(Qt::ItemIsEnabled);
+    return m_results->isHit(row);
 }
 
 void SearchBox::runQuery()
@@ -157,38 +153,18 @@ void SearchBox::runQuery()
         hideResults();
         return;
     }
-    lbSearch->clear();
-    m_targets.clear();
-    m_index = m_indexer ? m_indexer->index() : nullptr;
-    if (!m_index) {
-        addNote(u"Индекс строится…"_s);
+    const std::shared_ptr<const SearchIndex> index = m_indexer ? m_indexer->index() : nullptr;
+    if (!index) {
+        m_results->setNote(u"Индекс строится…"_s);
         showResults();
         return;
     }
-    const QList<SearchHit> hits = m_index->find(query);
+    const QList<SearchHit> hits = index->find(query);
     if (hits.isEmpty())
-        addNote(m_indexer && m_indexer->isBuilding() ? u"Ничего не найдено (индекс обновляется…)"_s
-                                                    : u"Ничего не найдено"_s);
-    int lastGroup = -1;
-    for (const SearchHit &hit : hits) {
-        const SearchEntry &entry = m_index->entry(hit.entry);
-        const bool byDescription = isDescriptionRank(hit.rank);
-        const int group = int(entry.target.kind) * 2 + (byDescription ? 1 : 0);
-        if (group != lastGroup) {
-            lastGroup = group;
-            const QString title = searchKindTitle(entry.target.kind);
-            auto *header = new QListWidgetItem(byDescription ? title + u" (в описании)"_s : title, lbSearch);
-            header->setFlags(Qt::ItemIsEnabled);
-            header->setData(HeaderRole, true);
-        }
-        const QString kindName = searchKindName(entry.target.kind);
-        auto *item = new QListWidgetItem(u"%1, %2, %3"_s.arg(kindName, entry.name, entry.place), lbSearch);
-        item->setData(NameRole, entry.name);
-        item->setData(PlaceRole, QString(kindName + u" · "_s + entry.place));
-        item->setData(TargetRole, int(m_targets.size()));
-        item->setToolTip(entry.name + u'\n' + kindName + u" · "_s + entry.place);
-        m_targets.append(entry.target);
-    }
+        m_results->setNote(m_indexer && m_indexer->isBuilding() ? u"Ничего не найдено (индекс обновляется…)"_s
+                                                                : u"Ничего не найдено"_s);
+    else
+        m_results->setHits(*index, hits);
     moveCurrent(1);
     showResults();
     // The first hit's group title stays in sight.
@@ -213,7 +189,7 @@ void SearchBox::placeResults()
         return;
     const QPoint below = mapTo(m_overlay.data(), QPoint(width(), height()));
     int rowsHeight = 2 * lbSearch->frameWidth();
-    for (int row = 0; row < lbSearch->count(); ++row)
+    for (int row = 0; row < m_results->rowCount(); ++row)
         rowsHeight += lbSearch->sizeHintForRow(row);
     const int room = m_overlay->height() - below.y() - 4;
     const int height = std::max(kSearchHeaderHeight + 4, std::min({rowsHeight, kListMaxHeight, room}));
@@ -223,35 +199,34 @@ void SearchBox::placeResults()
 
 void SearchBox::moveCurrent(int step)
 {
-    const int count = lbSearch->count();
+    const int count = m_results->rowCount();
     if (count == 0)
         return;
-    int row = lbSearch->currentRow();
-    if (!selectable(lbSearch->currentItem()))
+    const QModelIndex current = lbSearch->currentIndex();
+    int row = current.isValid() ? current.row() : -1;
+    if (!selectable(row))
         row = step > 0 ? -1 : count;
     for (int next = row + step; next >= 0 && next < count; next += step) {
-        if (selectable(lbSearch->item(next))) {
-            lbSearch->setCurrentRow(next);
+        if (selectable(next)) {
+            lbSearch->setCurrentIndex(m_results->index(next, 0));
             // The first hit of a group comes into sight with its group's title, from either way.
-            if (next > 0 && !selectable(lbSearch->item(next - 1)))
-                lbSearch->scrollToItem(lbSearch->item(next - 1));
-            lbSearch->scrollToItem(lbSearch->item(next));
+            if (next > 0 && !selectable(next - 1))
+                lbSearch->scrollTo(m_results->index(next - 1, 0));
+            lbSearch->scrollTo(m_results->index(next, 0));
             return;
         }
     }
     // Nothing further that way: the first hit still shows its group title.
-    if (step < 0 && lbSearch->currentRow() >= 0)
+    if (step < 0 && lbSearch->currentIndex().isValid())
         lbSearch->scrollToTop();
 }
 
-void SearchBox::choose(QListWidgetItem *item)
+void SearchBox::choose(const QModelIndex &index)
 {
-    if (!selectable(item))
+    const SearchTarget *target = index.isValid() ? m_results->target(index.row()) : nullptr;
+    if (!target)
         return;
-    const int target = item->data(TargetRole).toInt();
-    if (target < 0 || target >= m_targets.size())
-        return;
-    const SearchTarget chosenTarget = m_targets.at(target);
+    const SearchTarget chosenTarget = *target;
     hideResults();
     Q_EMIT chosen(chosenTarget);
 }
@@ -275,7 +250,7 @@ void SearchBox::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (resultsShown())
-            choose(lbSearch->currentItem());
+            choose(lbSearch->currentIndex());
         else if (!text().trimmed().isEmpty())
             runQuery();
         return;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "SearchIndex.h"
+#include "SearchResultModel.h"
 
 #include <QLineEdit>
 #include <QPointer>
 
 #include <memory>
 
-class QListWidget;
-class QListWidgetItem;
+class QListView;
 class SearchIndexer;
 
 // The search field of the main window with its list of hits, which opens over the window
@@ -29,13 +29,18 @@ public:
     // A letter typed elsewhere in the window: the field takes the focus and searches for text.
     void startWith(const QString &text);
 
-    QListWidget *results() const { return lbSearch; }
+    QListView *results() const { return lbSearch; }
     bool resultsShown() const;
     // The texts of the list's rows as a screen reader reads them, headers included.
     QStringList resultTexts() const;
 
     // Item data roles of a hit row.
-    enum Role { TargetRole = Qt::UserRole + 1, NameRole, PlaceRole, HeaderRole };
+    enum Role {
+        TargetRole = SearchResultModel::TargetRole,
+        NameRole = SearchResultModel::NameRole,
+        PlaceRole = SearchResultModel::PlaceRole,
+        HeaderRole = SearchResultModel::HeaderRole,
+    };
 
 Q_SIGNALS:
     void chosen(const SearchTarget &target);
@@ -52,13 +57,12 @@ private:
     void hideResults();
     void placeResults();
     void moveCurrent(int step);
-    void choose(QListWidgetItem *item);
-    void addNote(const QString &text);
+    void choose(const QModelIndex &index);
+    bool selectable(int row) const;
 
     QPointer<QWidget> m_overlay;
-    QListWidget *lbSearch;
+    QListView *lbSearch;
+    SearchResultModel *m_results;
     QPointer<SearchIndexer> m_indexer;
-    std::shared_ptr<const SearchIndex> m_index; // the one the list's rows point into
-    QList<SearchTarget> m_targets;
     QPointer<QWidget> m_returnFocus;
 };

@@ -2,8 +2,10 @@
 #include "data/HandbookError.h"
 #include "guides/FolderScan.h"
 #include "guides/GuideList.h"
+#include "guides/GuideListModel.h"
 #include "guides/GuideUrlPolicy.h"
 
+#include <QAbstractItemModelTester>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -51,6 +53,30 @@ private Q_SLOTS:
         QCOMPARE(texts(byArrival), (QStringList{u"A: первый по алфавиту     (015.htm)"_s,
                                                 u"c: третий     (002.htm)"_s,
                                                 u"b: второй по алфавиту     (001.htm)"_s}));
+    }
+
+    // The list's rows: the shown text read aloud and as a hint, the file name kept beside it,
+    // and a new sort replacing every row.
+    void modelRows()
+    {
+        GuideListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 0);
+        // A text whose number differs from the file's: the file name is the one kept.
+        model.setEntries({{u"Первый     (001.htm)"_s, u"001.htm"_s, u"Первый"_s},
+                          {u"Второй     (02.htm)"_s, u"2.htm"_s, u"Второй"_s}});
+        QCOMPARE(model.rowCount(), 2);
+        const QModelIndex second = model.index(1, 0);
+        QCOMPARE(second.data().toString(), u"Второй     (02.htm)"_s);
+        QCOMPARE(second.data(Qt::ToolTipRole).toString(), u"Второй     (02.htm)"_s);
+        QCOMPARE(second.data(GuideListModel::FileNameRole).toString(), u"2.htm"_s);
+        QCOMPARE(second.data(GuideListModel::TitleRole).toString(), u"Второй"_s);
+        QCOMPARE(model.rowOf(u"2.htm"_s), 1);
+        QCOMPARE(model.rowOf(u"02.htm"_s), -1);
+        model.setEntries({{u"Третий     (003.htm)"_s, u"003.htm"_s, u"Третий"_s}});
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.rowOf(u"2.htm"_s), -1);
+        QVERIFY(!model.index(1, 0).isValid());
     }
 
     void namesThatAreNoNumberComeLast()

@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QListWidget>
+#include <QListView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -30,12 +30,27 @@ QString guide(const QString &title, const QString &body = u"<p>Текст</p>"_s
            u"<title>\r\n"_s + title + u"\r\n</title>\r\n</head>\r\n<body>"_s + body + u"</body>\r\n</html>\r\n"_s;
 }
 
-QStringList listTexts(const QListWidget *list)
+QStringList listTexts(const QListView *list)
 {
     QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts.append(list->item(row)->text());
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts.append(list->model()->index(row, 0).data().toString());
     return texts;
+}
+
+int rowCount(const QListView *list)
+{
+    return list->model()->rowCount();
+}
+
+int currentRow(const QListView *list)
+{
+    return list->currentIndex().isValid() ? list->currentIndex().row() : -1;
+}
+
+void setCurrentRow(QListView *list, int row)
+{
+    list->setCurrentIndex(list->model()->index(row, 0));
 }
 } // namespace
 
@@ -62,9 +77,9 @@ private Q_SLOTS:
     {
         GuidePage page;
         page.resize(800, 480);
-        auto *list = page.findChild<QListWidget *>(u"lbGuide"_s);
+        auto *list = page.findChild<QListView *>(u"lbGuide"_s);
         QVERIFY(list);
-        QCOMPARE(list->count(), 0);
+        QCOMPARE(rowCount(list), 0);
         page.show();
         QCOMPARE(listTexts(list), (QStringList{u"алхимия без потерь     (015.htm)"_s,
                                                u"Броня для новичка     (001.htm)"_s,
@@ -86,10 +101,10 @@ private Q_SLOTS:
     {
         GuidePage page;
         page.show();
-        auto *list = page.findChild<QListWidget *>(u"lbGuide"_s);
+        auto *list = page.findChild<QListView *>(u"lbGuide"_s);
         QVERIFY(page.shownUrl().isEmpty());
         list->setFocus();
-        list->setCurrentRow(0);
+        setCurrentRow(list, 0);
         const QString folder = AppFolder::file(u"guide"_s);
         QCOMPARE(page.shownUrl(), guideFileUrl(folder + u"/015.htm"_s));
         QCOMPARE(page.shownUrl().toLocalFile(), folder + u"/015.htm"_s);
@@ -101,7 +116,7 @@ private Q_SLOTS:
         // Rebuilding the list keeps what the view shows.
         page.findChild<QRadioButton *>(u"rgGuideSortArrival"_s)->setChecked(true);
         QCOMPARE(page.shownUrl().toLocalFile(), folder + u"/002.htm"_s);
-        QCOMPARE(list->currentRow(), -1);
+        QCOMPARE(currentRow(list), -1);
     }
 
     void emptyListScansAgainOnShow()
@@ -110,8 +125,8 @@ private Q_SLOTS:
         AppFolder::set(dir.path());
         GuidePage page;
         page.show();
-        auto *list = page.findChild<QListWidget *>(u"lbGuide"_s);
-        QCOMPARE(list->count(), 0);
+        auto *list = page.findChild<QListView *>(u"lbGuide"_s);
+        QCOMPARE(rowCount(list), 0);
         page.hide();
         TestSupport::writeFile(dir.path(), u"guide/100.htm"_s, guide(u"Новый"_s));
         page.show();
@@ -141,15 +156,15 @@ private Q_SLOTS:
         GuidePage page;
         page.resize(800, 480);
         page.show();
-        auto *list = page.findChild<QListWidget *>(u"lbGuide"_s);
-        QVERIFY(list->count() > 3);
+        auto *list = page.findChild<QListView *>(u"lbGuide"_s);
+        QVERIFY(rowCount(list) > 3);
         if (page.ensureView()) {
             QSignalSpy loaded(page.view(), SIGNAL(loadFinished(bool)));
-            list->setCurrentRow(1);
+            setCurrentRow(list, 1);
             QVERIFY(loaded.wait(30000));
             QTest::qWait(300);
         } else {
-            list->setCurrentRow(1);
+            setCurrentRow(list, 1);
         }
         if (const QString shots = qEnvironmentVariable("HANDBOOK_SCREENSHOTS"); !shots.isEmpty())
             page.grab().save(shots + u"/guides.png"_s);
@@ -199,7 +214,7 @@ private Q_SLOTS:
         // Nothing chosen yet, whatever the list took on getting the focus.
         QVERIFY(page.goTo(PagePlace{u"alphabet"_s, {}, {}, {}}));
         QSignalSpy changed(&page, &HandbookPage::placeChanged);
-        auto *list = page.findChild<QListWidget *>(u"lbGuide"_s);
+        auto *list = page.findChild<QListView *>(u"lbGuide"_s);
         const auto clickSort = [&](int item) {
             auto *button = qobject_cast<QRadioButton *>(
                 page.findChild<QRadioButton *>(item == 0 ? u"rgGuideSortAlphabet"_s : u"rgGuideSortArrival"_s));
@@ -208,10 +223,10 @@ private Q_SLOTS:
         if (sort != 0)
             clickSort(sort);
         if (row >= 0) {
-            list->scrollToItem(list->item(row));
+            list->scrollTo(list->model()->index(row, 0));
             QCoreApplication::processEvents();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-            QCOMPARE(list->currentRow(), row);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+            QCOMPARE(currentRow(list), row);
         }
         if (resort >= 0)
             clickSort(resort);
@@ -240,8 +255,8 @@ private Q_SLOTS:
         QCOMPARE(page.shownUrl(), url);
         QCOMPARE(bar->value(), there.scroll.y());
         QCOMPARE(page.findChild<QRadioButton *>(u"rgGuideSortArrival"_s)->isChecked(), tab == u"arrival");
-        const int shownRow = shown.isEmpty() ? -1 : list->currentRow();
-        QCOMPARE(shownRow >= 0 ? list->item(shownRow)->text().endsWith(u"("_s + shown + u')') : shown.isEmpty(), true);
+        const int shownRow = shown.isEmpty() ? -1 : currentRow(list);
+        QCOMPARE(shownRow >= 0 ? list->model()->index(shownRow, 0).data().toString().endsWith(u"("_s + shown + u')') : shown.isEmpty(), true);
         AppFolder::set(m_folder);
     }
 
@@ -308,7 +323,7 @@ private Q_SLOTS:
         }
         QWidget *view = page->view();
         QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
-        page->findChild<QListWidget *>(u"lbGuide"_s)->setCurrentRow(0);
+        setCurrentRow(page->findChild<QListView *>(u"lbGuide"_s), 0);
         QVERIFY(loaded.wait(30000));
         view->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(view->hasFocus());
@@ -358,10 +373,10 @@ private Q_SLOTS:
         QWidget *view = page.view();
         QVERIFY(view->isVisible());
         QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
-        auto *list = page.findChild<QListWidget *>(u"lbGuide"_s);
-        const QList<QListWidgetItem *> items = list->findItems(u"Без скриптов"_s, Qt::MatchStartsWith);
+        auto *list = page.findChild<QListView *>(u"lbGuide"_s);
+        const QModelIndexList items = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, u"Без скриптов"_s, -1, Qt::MatchStartsWith);
         QCOMPARE(items.size(), 1);
-        list->setCurrentItem(items.first());
+        list->setCurrentIndex(items.first());
         QVERIFY(loaded.wait(30000));
         QCOMPARE(loaded.first().first().toBool(), true);
         // The title is the page's own: the page loaded, and its script did not run.

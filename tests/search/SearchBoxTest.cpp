@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -199,7 +199,7 @@ void SearchBoxTest::choosingAHitSelectsIt()
     QFETCH(std::function<void(const TMainForm &)>, check);
     showForm();
     search(query);
-    auto *list = control<QListWidget>(*m_form, u"lbSearch"_s);
+    auto *list = control<QListView>(*m_form, u"lbSearch"_s);
     QVERIFY(list->isVisible());
     QTest::keyClick(control<SearchBox>(*m_form, u"edSearch"_s), Qt::Key_Return);
     QVERIFY(!list->isVisible());
@@ -232,7 +232,7 @@ void SearchBoxTest::jumpLoadsWhatTheTabsLoad()
     clickTabs(*m_form, from[0], from[1], from[2]);
     search(query);
     auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
-    QCOMPARE(box->results()->currentItem()->data(SearchBox::NameRole).toString(), query);
+    QCOMPARE(box->results()->currentIndex().data(SearchBox::NameRole).toString(), query);
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(currentPage(*m_form), u"tsMain"_s);
     const QStringList jumped = skillPageView(*m_form);
@@ -256,14 +256,14 @@ void SearchBoxTest::resultsReadAsKindNamePlace()
     QVERIFY2(texts.contains(u"Монстр, Серый волк, уровни 19–30, уровень 19"_s), qPrintable(texts.join(u'\n')));
     // The first row is its group's title, the current row the best hit.
     QCOMPARE(texts.first(), u"Монстры"_s);
-    QCOMPARE(box->results()->currentRow(), 1);
+    QCOMPARE(box->results()->currentIndex().row(), 1);
     // A click chooses as Enter does.
-    QListWidget *list = box->results();
-    const QRect rect = list->visualItemRect(list->item(1));
+    QListView *list = box->results();
+    const QRect rect = list->visualRect(list->model()->index(1, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(currentPage(*m_form), u"tsMaps"_s);
     QCOMPARE(control<QTreeView>(*m_form, u"lvMOBs"_s)->currentIndex().siblingAtColumn(1).data().toString(),
-             list->item(1)->data(SearchBox::NameRole).toString());
+             list->model()->index(1, 0).data(SearchBox::NameRole).toString());
 }
 
 void SearchBoxTest::nameHitsOnTheFirstScreen()
@@ -271,7 +271,7 @@ void SearchBoxTest::nameHitsOnTheFirstScreen()
     // Many quests mention these only in their descriptions; the names still come first.
     showForm();
     auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
-    QListWidget *list = box->results();
+    QListView *list = box->results();
     const QList<std::pair<QString, QStringList>> cases = {
         {u"лис"_s, {u"Лисья нора"_s, u"Черноухий лис"_s}},
         {u"кузнец"_s, {u"Гордей Молотобой"_s, u"Жихарь Подкова"_s, u"Горазд Наковальня"_s}},
@@ -280,17 +280,17 @@ void SearchBoxTest::nameHitsOnTheFirstScreen()
         search(query);
         QVERIFY(box->resultsShown());
         int firstDescriptionHeader = -1;
-        for (int row = 0; row < list->count() && firstDescriptionHeader < 0; ++row) {
-            if (list->item(row)->data(SearchBox::HeaderRole).toBool() && list->item(row)->text().endsWith(u"(в описании)"_s))
+        for (int row = 0; row < list->model()->rowCount() && firstDescriptionHeader < 0; ++row) {
+            if (list->model()->index(row, 0).data(SearchBox::HeaderRole).toBool() && list->model()->index(row, 0).data().toString().endsWith(u"(в описании)"_s))
                 firstDescriptionHeader = row;
         }
         QVERIFY2(firstDescriptionHeader > 0, qPrintable(query));
         for (const QString &name : names) {
             int row = 0;
-            while (row < list->count() && list->item(row)->data(SearchBox::NameRole).toString() != name)
+            while (row < list->model()->rowCount() && list->model()->index(row, 0).data(SearchBox::NameRole).toString() != name)
                 ++row;
             QVERIFY2(row < firstDescriptionHeader, qPrintable(query + u": "_s + name));
-            QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(row))), qPrintable(query + u": "_s + name));
+            QVERIFY2(list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0))), qPrintable(query + u": "_s + name));
         }
     }
 }
@@ -301,13 +301,13 @@ void SearchBoxTest::groupTitleInSightWithItsFirstHit()
 {
     showForm();
     auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
-    QListWidget *list = box->results();
+    QListView *list = box->results();
     search(u"а"_s);
     const auto inSight = [list](int row) {
-        return list->viewport()->rect().contains(list->visualItemRect(list->item(row)));
+        return list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)));
     };
     int steps = 0;
-    while (inSight(list->count() - 1) == false && inSight(0) && steps < 100) {
+    while (inSight(list->model()->rowCount() - 1) == false && inSight(0) && steps < 100) {
         QTest::keyClick(box, Qt::Key_Down);
         ++steps;
     }
@@ -315,18 +315,18 @@ void SearchBoxTest::groupTitleInSightWithItsFirstHit()
     // Back up to the first hit: its group's title shows above it.
     for (int i = 0; i < steps; ++i)
         QTest::keyClick(box, Qt::Key_Up);
-    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(list->currentIndex().row(), 1);
     QVERIFY(inSight(0));
 
     // Down into every later group: each title shows with the group's first hit.
-    for (int row = 2; row < list->count(); ++row) {
+    for (int row = 2; row < list->model()->rowCount(); ++row) {
         QTest::keyClick(box, Qt::Key_Down);
-        if (list->item(row)->data(SearchBox::HeaderRole).toBool()) {
+        if (list->model()->index(row, 0).data(SearchBox::HeaderRole).toBool()) {
             ++row;
-            QCOMPARE(list->currentRow(), row);
-            QVERIFY2(inSight(row - 1), qPrintable(list->item(row - 1)->text()));
+            QCOMPARE(list->currentIndex().row(), row);
+            QVERIFY2(inSight(row - 1), qPrintable(list->model()->index(row - 1, 0).data().toString()));
         }
-        QVERIFY(inSight(list->currentRow()));
+        QVERIFY(inSight(list->currentIndex().row()));
     }
 }
 
@@ -342,7 +342,7 @@ void SearchBoxTest::letterTypedAnywhereStartsASearch()
     type(box, u"войной вып"_s);
     QCOMPARE(box->text(), u"двойной вып"_s);
     QVERIFY(box->resultsShown());
-    QCOMPARE(box->results()->currentItem()->data(SearchBox::NameRole).toString(), u"Двойной выпад"_s);
+    QCOMPARE(box->results()->currentIndex().data(SearchBox::NameRole).toString(), u"Двойной выпад"_s);
 
     // Keys with Ctrl or Alt are the window's shortcuts, not a search.
     tabs->setFocus();
@@ -389,7 +389,7 @@ void SearchBoxTest::keepsTheWindowSize()
     QVERIFY(control<SearchBox>(*m_form, u"edSearch"_s)->resultsShown());
     QCOMPARE(m_form->size(), QSize(800, 550));
     QVERIFY(m_form->minimumSizeHint().width() <= 800);
-    const QRect list = control<QListWidget>(*m_form, u"lbSearch"_s)->geometry();
+    const QRect list = control<QListView>(*m_form, u"lbSearch"_s)->geometry();
     QVERIFY(m_form->rect().contains(list));
 }
 

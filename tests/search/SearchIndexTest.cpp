@@ -1,9 +1,11 @@
 #include "TestSupport.h"
 #include "search/SearchIndex.h"
+#include "search/SearchResultModel.h"
 #include "search/SearchIndexer.h"
 #include "search/SearchSources.h"
 #include "search/SearchText.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void nameHitsComeBeforeDescriptionHits();
     void bundledContentHasEveryKind();
     void indexFollowsAChangedDataFile();
+    void resultRows();
 };
 
 void SearchIndexTest::normalise_data()
@@ -305,4 +308,53 @@ void SearchIndexTest::indexFollowsAChangedDataFile()
 }
 
 QTEST_GUILESS_MAIN(SearchIndexTest)
+// The popup's rows: each group under its title, only hits selectable, each hit carrying its
+// target; a note replaces them all.
+void SearchIndexTest::resultRows()
+{
+    const SearchIndex index = sample();
+    const QList<SearchHit> hits = index.find(u"волк"_s);
+    SearchResultModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setHits(index, hits);
+
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts.append(model.index(row, 0).data().toString());
+    const QString monsters = searchKindTitle(SearchKind::Monster);
+    const QString quests = searchKindTitle(SearchKind::Quest) + u" (в описании)"_s;
+    QVERIFY2(texts.size() == hits.size() + 2 && texts.first() == monsters && texts.contains(quests),
+             qPrintable(texts.join(u'|')));
+    QCOMPARE(texts.at(1), searchKindName(SearchKind::Monster) + u", Серый волк, где-то"_s);
+
+    int hit = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex at = model.index(row, 0);
+        const bool header = at.data(SearchResultModel::HeaderRole).toBool();
+        QCOMPARE(header, texts.at(row) == monsters || texts.at(row) == quests);
+        QCOMPARE(model.isHit(row), !header);
+        QCOMPARE(bool(model.flags(at) & Qt::ItemIsSelectable), !header);
+        if (header) {
+            QVERIFY(at.data(SearchResultModel::NameRole).isNull());
+            QVERIFY(!model.target(row));
+            continue;
+        }
+        const SearchEntry &entry = index.entry(hits.at(hit++).entry);
+        QCOMPARE(at.data(SearchResultModel::NameRole).toString(), entry.name);
+        QCOMPARE(at.data(SearchResultModel::TargetRole).value<SearchTarget>(), entry.target);
+        QCOMPARE(*model.target(row), entry.target);
+    }
+    QCOMPARE(hit, hits.size());
+
+    model.setNote(u"Ничего не найдено"_s);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.index(0, 0).data().toString(), u"Ничего не найдено"_s);
+    QVERIFY(!(model.flags(model.index(0, 0)) & Qt::ItemIsSelectable));
+    QVERIFY(model.index(0, 0).data(SearchResultModel::NameRole).isNull());
+    QVERIFY(!model.index(0, 0).data(SearchResultModel::HeaderRole).toBool());
+    model.clear();
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!model.target(0));
+}
+
 #include "SearchIndexTest.moc"
