@@ -26,7 +26,6 @@
 #include <QTabWidget>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,23 +57,17 @@ QStringList treeRow(const QTreeWidget *list, int row)
     return texts;
 }
 
-QString cell(const QTableWidget *grid, int row, int col)
-{
-    const QTableWidgetItem *item = grid->item(row, col);
-    return item ? item->text() : QString();
-}
-
-QStringList column(const QTableWidget *grid, int col)
-{
-    QStringList texts;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        texts.append(cell(grid, r, col));
-    return texts;
-}
-
 QString cell(const QTableView *grid, int row, int col)
 {
     return grid->model()->index(row, col).data().toString();
+}
+
+QStringList column(const QTableView *grid, int col)
+{
+    QStringList texts;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        texts.append(cell(grid, r, col));
+    return texts;
 }
 
 // The highlighting's marks of the drop grid's rows, "+" for a marked one.
@@ -446,11 +439,11 @@ void ReferencePageTest::dropBadLineKeepsRows()
 void ReferencePageTest::tabletsItemsAndTables()
 {
     auto *page = showPage<TabletsPage>();
-    auto *grid = page->findChild<QTableWidget *>(u"sgTablets"_s);
+    auto *grid = page->findChild<QTableView *>(u"sgTablets"_s);
     auto *group = page->findChild<QGroupBox *>(u"rgTablets"_s);
     // No file: no items, tried again at the next showing.
     QCOMPARE(group->findChildren<QRadioButton *>().size(), 0);
-    QCOMPARE(grid->rowCount(), 0);
+    QCOMPARE(grid->model()->rowCount(), 0);
 
     write(u"info/tablets.inf"_s,
           u"[Main]\r\nLevels=3\r\n[Other]\r\nGuild=Гильдейские\r\nFest=Чай & сладости\r\n"
@@ -481,7 +474,7 @@ void ReferencePageTest::tabletsItemsAndTables()
     QCOMPARE(column(grid, 0), QStringList{u"Пряник"_s});
     // A table without a section: the header and one empty row.
     items.at(2)->click();
-    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->model()->rowCount(), 1);
     QCOMPARE(cell(grid, 0, 0), QString());
 
     // Built once: later showings keep the items.
@@ -497,7 +490,7 @@ void ReferencePageTest::farmSortedAndTotals()
         farm += u"%1=%2;1;1;1;1;1;1;1;1;1\r\n"_s.arg(level, 2, 10, QChar(u'0')).arg(level * 10);
     write(u"info/farm.inf"_s, farm);
     auto *page = showPage<FarmPage>();
-    auto *grid = page->findChild<QTableWidget *>(u"sgFarm"_s);
+    auto *grid = page->findChild<QTableView *>(u"sgFarm"_s);
     QCOMPARE(column(grid, 0), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s,
                                            u"10"_s, u"ИТОГО:"_s}));
     QCOMPARE(cell(grid, 6, 1), u"70"_s);
@@ -512,7 +505,7 @@ void ReferencePageTest::farmPlainLevelsAndBadKey()
 {
     write(u"info/farm.inf"_s, u"[Farm]\r\n2=20;1\r\n10=100\r\n1=10\r\n"_s);
     auto *page = showPage<FarmPage>();
-    auto *grid = page->findChild<QTableWidget *>(u"sgFarm"_s);
+    auto *grid = page->findChild<QTableView *>(u"sgFarm"_s);
     QCOMPARE(column(grid, 0), (QStringList{u"1"_s, u"10"_s, u"2"_s}));
     QCOMPARE(cell(grid, 2, 2), u"1"_s);
     QCOMPARE(cell(grid, 2, 3), QString());
@@ -521,7 +514,7 @@ void ReferencePageTest::farmPlainLevelsAndBadKey()
     std::unique_ptr<FarmPage> fresh(new FarmPage);
     const QString message = messageOf([&] { fresh->show(); });
     QVERIFY2(message.contains(u"«Sum»"_s) && message.contains(u"farm.inf"_s), qPrintable(message));
-    auto *freshGrid = fresh->findChild<QTableWidget *>(u"sgFarm"_s);
+    auto *freshGrid = fresh->findChild<QTableView *>(u"sgFarm"_s);
     QCOMPARE(column(freshGrid, 0), (QStringList{u"1"_s, u"2"_s, QString()}));
 }
 
@@ -565,10 +558,10 @@ void ReferencePageTest::bundledContent()
     }
     QVERIFY(hinted > 0);
     QCOMPARE(page->findChild<QComboBox *>(u"RzComboBox1"_s)->currentText(), u"5"_s);
-    QVERIFY(page->findChild<QTableWidget *>(u"sgTablets"_s)->rowCount() > 3);
-    auto *farm = page->findChild<QTableWidget *>(u"sgFarm"_s);
+    QVERIFY(page->findChild<QTableView *>(u"sgTablets"_s)->model()->rowCount() > 3);
+    auto *farm = page->findChild<QTableView *>(u"sgFarm"_s);
     QCOMPARE(cell(farm, 0, 0), u"1"_s);
-    QCOMPARE(cell(farm, farm->rowCount() - 1, 0), u"ИТОГО:"_s);
+    QCOMPARE(cell(farm, farm->model()->rowCount() - 1, 0), u"ИТОГО:"_s);
     // The page never asks the window to grow, even when the window is smaller than designed.
     for (int i = 0; i < tabs->count(); ++i) {
         const QSize least = tabs->widget(i)->minimumSizeHint();
