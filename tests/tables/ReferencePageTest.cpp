@@ -31,7 +31,7 @@
 
 #include <ctime>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -49,11 +49,11 @@ const QString kDrop = u"3 Волк;Клык;1 (1);3 (2);2 (1);1 (1)\r\n"
     "9 Змей;Яд;1 (1);2 (1);1 (1);1 (1)\r\n"
     ";Чешуя;1 (1);1 (1);1 (1);1 (1)\r\n"_s;
 
-QStringList treeRow(const QTreeWidget *list, int row)
+QStringList treeRow(const QTreeView *list, int row)
 {
     QStringList texts;
-    for (int c = 0; c < list->columnCount(); ++c)
-        texts.append(list->topLevelItem(row)->text(c));
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+        texts.append(list->model()->index(row, c).data().toString());
     return texts;
 }
 
@@ -197,12 +197,12 @@ void ReferencePageTest::masteryTablesReadOnce()
                                "[Captions]\r\nColumn_0=Ур.\r\nColumn_4=Мобов\r\nTitle=Опыт\r\n"_s);
     write(u"info/mastery.inf"_s, u"[Main]\r\n2=5;12\r\n1=7;7\r\n[Captions]\r\nColumn_1=Цена\r\n"_s);
     auto *page = showPage<MasterySpPage>();
-    auto *exp = page->findChild<QTreeWidget *>(u"lvExpSP"_s);
-    auto *mastery = page->findChild<QTreeWidget *>(u"lvMasterySP"_s);
-    QCOMPARE(exp->topLevelItemCount(), 2);
+    auto *exp = page->findChild<QTreeView *>(u"lvExpSP"_s);
+    auto *mastery = page->findChild<QTreeView *>(u"lvMasterySP"_s);
+    QCOMPARE(exp->model()->rowCount(), 2);
     QCOMPARE(treeRow(exp, 0), (QStringList{u"1"_s, u"  1 000"_s, u"-"_s, u"   5"_s, u"2 147 483 647"_s}));
     QCOMPARE(treeRow(exp, 1).first(), u"01"_s);
-    QCOMPARE(mastery->topLevelItemCount(), 2);
+    QCOMPARE(mastery->model()->rowCount(), 2);
     QCOMPARE(treeRow(mastery, 0), (QStringList{u"2"_s, u"   5"_s, u"   12"_s}));
     QCOMPARE(labelTexts(page, u"lExpSP_"_s, 5), (QStringList{u"Ур."_s, u"?"_s, u"?"_s, u"?"_s, u"Мобов"_s}));
     QCOMPARE(page->findChild<QLabel *>(u"lExpSP_Title"_s)->text(), u"Опыт"_s);
@@ -212,7 +212,7 @@ void ReferencePageTest::masteryTablesReadOnce()
     // Read once per run: a changed file is not read again.
     write(u"info/spexp.inf"_s, u"[Main]\r\n1=1;1;1;1\r\n"_s);
     reshow(page);
-    QCOMPARE(exp->topLevelItemCount(), 2);
+    QCOMPARE(exp->model()->rowCount(), 2);
     QCOMPARE(treeRow(exp, 0).at(1), u"  1 000"_s);
 }
 
@@ -220,22 +220,22 @@ void ReferencePageTest::masteryFileMissingRefillsCharacterTable()
 {
     write(u"info/spexp.inf"_s, u"[Main]\r\n1=10;1;1;1\r\n2=20;2;2;2\r\n"_s);
     auto *page = showPage<MasterySpPage>();
-    auto *exp = page->findChild<QTreeWidget *>(u"lvExpSP"_s);
-    auto *mastery = page->findChild<QTreeWidget *>(u"lvMasterySP"_s);
-    QCOMPARE(exp->topLevelItemCount(), 2);
-    QCOMPARE(mastery->topLevelItemCount(), 0);
+    auto *exp = page->findChild<QTreeView *>(u"lvExpSP"_s);
+    auto *mastery = page->findChild<QTreeView *>(u"lvMasterySP"_s);
+    QCOMPARE(exp->model()->rowCount(), 2);
+    QCOMPARE(mastery->model()->rowCount(), 0);
     QCOMPARE(labelTexts(page, u"lMasterySP_"_s, 3), QStringList(3, u"?"_s));
     QCOMPARE(page->findChild<QLabel *>(u"lMasterySP_Title"_s)->text(), u"?"_s);
 
     // While the mastery table is empty each showing fills the character table anew.
     write(u"info/spexp.inf"_s, u"[Main]\r\n5=50;5;5;5\r\n"_s);
     reshow(page);
-    QCOMPARE(exp->topLevelItemCount(), 1);
+    QCOMPARE(exp->model()->rowCount(), 1);
     QCOMPARE(treeRow(exp, 0).first(), u"5"_s);
 
     write(u"info/Mastery.INF"_s, u"[Main]\r\n1=3;3\r\n"_s);
     reshow(page);
-    QCOMPARE(mastery->topLevelItemCount(), 1);
+    QCOMPARE(mastery->model()->rowCount(), 1);
 }
 
 void ReferencePageTest::masteryBadFieldStopsFilling()
@@ -246,12 +246,12 @@ void ReferencePageTest::masteryBadFieldStopsFilling()
     page->resize(796, 470);
     const QString message = messageOf([&] { page->show(); });
     QVERIFY2(message.contains(u"«два»"_s) && message.contains(u"spexp.inf"_s), qPrintable(message));
-    auto *exp = page->findChild<QTreeWidget *>(u"lvExpSP"_s);
-    QCOMPARE(exp->topLevelItemCount(), 2);
+    auto *exp = page->findChild<QTreeView *>(u"lvExpSP"_s);
+    QCOMPARE(exp->model()->rowCount(), 2);
     QCOMPARE(treeRow(exp, 1), (QStringList{u"2"_s, u"   20"_s, u"   2"_s, QString(), QString()}));
     // The captions keep their design text and the mastery table is not filled.
     QCOMPARE(page->findChild<QLabel *>(u"lExpSP_Title"_s)->text(), u"Таблица EXP и SP"_s);
-    QCOMPARE(page->findChild<QTreeWidget *>(u"lvMasterySP"_s)->topLevelItemCount(), 0);
+    QCOMPARE(page->findChild<QTreeView *>(u"lvMasterySP"_s)->model()->rowCount(), 0);
 }
 
 void ReferencePageTest::dropLoadsAndChoosesMiddleLevel()
@@ -540,8 +540,8 @@ void ReferencePageTest::bundledContent()
             page->grab().save(u"%1/tables-%2.png"_s.arg(shots).arg(i));
     }
     QCOMPARE(messages, QString());
-    QCOMPARE(page->findChild<QTreeWidget *>(u"lvMasterySP"_s)->topLevelItemCount(), 70);
-    QCOMPARE(page->findChild<QTreeWidget *>(u"lvExpSP"_s)->topLevelItemCount(), 70);
+    QCOMPARE(page->findChild<QTreeView *>(u"lvMasterySP"_s)->model()->rowCount(), 70);
+    QCOMPARE(page->findChild<QTreeView *>(u"lvExpSP"_s)->model()->rowCount(), 70);
     QCOMPARE(page->findChild<QLabel *>(u"lExpSP_Title"_s)->text(), u"Таблица EXP и SP"_s);
     auto *drop = page->findChild<QTableView *>(u"sgDrop"_s);
     QVERIFY(drop->model()->rowCount() > 40);

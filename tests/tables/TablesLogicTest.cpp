@@ -5,6 +5,7 @@
 #include "tables/DropTableModel.h"
 #include "tables/FarmTable.h"
 #include "tables/FarmTableModel.h"
+#include "tables/LevelListModel.h"
 #include "tables/LevelTableListing.h"
 #include "tables/TabletsTable.h"
 #include "tables/TabletsTableModel.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void farmFields();
     void farmModelRowsAndKeys();
     void tabletsModelRowsAndKeys();
+    void levelListModelRowsAndKeys();
 };
 
 void TablesLogicTest::levelField_data()
@@ -508,6 +510,27 @@ void TablesLogicTest::tabletsModelRowsAndKeys()
     QVERIFY(model.index(1, 3).data().isNull());
     QCOMPARE(model.rowOf(u"Щепоть"_s), 1);
     QCOMPARE(model.rowOf(u"Пряник"_s), -1);
+}
+
+void TablesLogicTest::levelListModelRowsAndKeys()
+{
+    LevelListModel model({u"Уровень"_s, u"Стоимость"_s, u"Сумма"_s});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), u"Сумма"_s);
+    // The last row stops short where a bad field ended the listing.
+    model.setRows({{u"01"_s, u"   5"_s, u"   5"_s}, {u"2"_s, u"   7"_s}});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(0, 1).data().toString(), u"   5"_s);
+    QCOMPARE(model.index(0, 2).data(LevelListModel::KeyRole).toString(), u"01"_s);
+    QCOMPARE(model.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+    QVERIFY(model.index(0, 0).data(Qt::TextAlignmentRole).isNull());
+    QVERIFY(model.index(1, 2).data().isNull());
+    QVERIFY(model.index(1, 2).data(Qt::TextAlignmentRole).isNull());
+    QCOMPARE(model.rowOf(u"2"_s), 1);
+    QCOMPARE(model.rowOf(u"1"_s), -1);
+    QCOMPARE(model.keyOf(1), u"2"_s);
 }
 
 QTEST_GUILESS_MAIN(TablesLogicTest)
