@@ -1,6 +1,7 @@
 #include "FarmPage.h"
 
 #include "FarmTable.h"
+#include "FarmTableModel.h"
 
 #include "data/AppFolder.h"
 #include "data/DataFiles.h"
@@ -15,7 +16,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QScopeGuard>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +30,9 @@ FarmPage::FarmPage(QWidget *parent) : ReferenceTable(parent)
 {
     setObjectName(u"cxTabSheet1"_s);
 
-    sgFarm = new QTableWidget(1, FarmTable::kFields + 1);
+    m_model = new FarmTableModel(this);
+    sgFarm = new QTableView;
+    sgFarm->setModel(m_model);
     sgFarm->setObjectName(u"sgFarm"_s);
     sgFarm->setAccessibleName(u"Справочник FARM'ера"_s);
     sgFarm->setFont(pixelFont(u"MS Sans Serif"_s, 11));
@@ -43,6 +47,7 @@ FarmPage::FarmPage(QWidget *parent) : ReferenceTable(parent)
     sgFarm->setSelectionMode(QAbstractItemView::SingleSelection);
     sgFarm->setTabKeyNavigation(false);
     sgFarm->setShowGrid(true);
+    sgFarm->setColumnWidth(0, 60);
 
     noteLabel = new QLabel(kNote);
     noteLabel->setObjectName(u"Label12"_s);
@@ -55,7 +60,7 @@ FarmPage::FarmPage(QWidget *parent) : ReferenceTable(parent)
     row->addWidget(sgFarm, 1);
     row->addWidget(noteLabel);
 
-    connect(sgFarm, &QTableWidget::currentCellChanged, this, &FarmPage::choiceChanged);
+    connect(sgFarm->selectionModel(), &QItemSelectionModel::currentChanged, this, &FarmPage::choiceChanged);
     connect(sgFarm->horizontalScrollBar(), &QScrollBar::valueChanged, this, &FarmPage::choiceChanged);
     connect(sgFarm->verticalScrollBar(), &QScrollBar::valueChanged, this, &FarmPage::choiceChanged);
 }
@@ -78,33 +83,26 @@ void FarmPage::fillFarmTable()
         return;
     ErrorReport::guarded(this, [&] {
         DrawingSuspender suspend(sgFarm);
-        sgFarm->setHorizontalHeaderLabels(FarmTable::headerTexts());
-        sgFarm->setColumnWidth(0, 60);
         const TIniFile file(AppFolder::file(DataFiles::kFarm.toString()));
         const QString section = u"Farm"_s;
         const QStringList keys = FarmTable::sortedKeys(file.ReadSection(section));
         const QString fallback = u"-;-;-;-;-;-;-;-;-;-"_s;
-        const QBrush fixed = palette().button();
-        m_rowKeys.clear();
+        m_model->setCaptionBrush(palette().button());
+        // The rows read before a bad key stay shown, that key's row left blank.
+        QList<FarmTableModel::Row> rows;
+        const auto show = qScopeGuard([&] { m_model->setRows(rows); });
         for (int i = 0; i < keys.size(); ++i) {
-            if (i > 0) {
-                sgFarm->setRowCount(i + 1);
+            if (i > 0)
                 m_loaded = true;
-            }
             QString level;
             try {
                 level = FarmTable::rowCaption(keys.at(i));
             } catch (const HandbookError &e) {
+                if (i > 0)
+                    rows.append(FarmTableModel::Row{});
                 throw HandbookError(QDir::toNativeSeparators(file.FileName()) + u": "_s + e.message());
             }
-            m_rowKeys.append(keys.at(i));
-            auto *caption = new QTableWidgetItem(level);
-            caption->setBackground(fixed);
-            sgFarm->setItem(i, 0, caption);
-            const QStringList cells = FarmTable::fields(file.ReadString(section, keys.at(i), fallback));
-            for (int c = 0; c < cells.size(); ++c) {
-                sgFarm->setItem(i, c + 1, new QTableWidgetItem(cells.at(c)));
-            }
+            rows.append(FarmTableModel::Row{keys.at(i), level, FarmTable::fields(file.ReadString(section, keys.at(i), fallback))});
         }
     });
 }
@@ -112,10 +110,11 @@ void FarmPage::fillFarmTable()
 // The key of a cell: the level's key as the file spells it ("07", "sum") and the column.
 QStringList FarmPage::key() const
 {
-    const int row = sgFarm->currentRow();
-    if (row < 0 || row >= m_rowKeys.size())
+    const QModelIndex current = sgFarm->currentIndex();
+    const QString rowKey = current.data(FarmTableModel::KeyRole).toString();
+    if (rowKey.isEmpty())
         return {};
-    return {m_rowKeys.at(row), QString::number(sgFarm->currentColumn())};
+    return {rowKey, QString::number(current.column())};
 }
 
 bool FarmPage::hasKey(const QStringList &key) const
@@ -124,24 +123,24 @@ bool FarmPage::hasKey(const QStringList &key) const
         return true;
     bool number = false;
     const int col = key.size() == 2 ? key.at(1).toInt(&number) : -1;
-    return number && col >= 0 && col < sgFarm->columnCount() && m_rowKeys.contains(key.at(0));
+    return number && col >= 0 && col < m_model->columnCount() && m_model->rowOf(key.at(0)) >= 0;
 }
 
 void FarmPage::selectKey(const QStringList &key)
 {
-    const int row = key.size() == 2 ? int(m_rowKeys.indexOf(key.at(0))) : -1;
+    const int row = key.size() == 2 ? m_model->rowOf(key.at(0)) : -1;
     if (row < 0)
-        sgFarm->setCurrentCell(-1, -1);
+        sgFarm->setCurrentIndex({});
     else
-        sgFarm->setCurrentCell(row, key.at(1).toInt());
+        sgFarm->setCurrentIndex(m_model->index(row, key.at(1).toInt()));
 }
 
 QString FarmPage::keyTitle() const
 {
-    const int row = sgFarm->currentRow();
-    if (row < 0 || row >= m_rowKeys.size())
+    const QString rowKey = sgFarm->currentIndex().data(FarmTableModel::KeyRole).toString();
+    if (rowKey.isEmpty())
         return {};
-    const QString caption = FarmTable::rowCaption(m_rowKeys.at(row));
+    const QString caption = FarmTable::rowCaption(rowKey);
     return caption == u"ИТОГО:"_s ? u"итого"_s : caption + u" ур."_s;
 }
 

@@ -2,8 +2,9 @@
 
 #include "ReferenceTable.h"
 
+class FarmTableModel;
 class QLabel;
-class QTableWidget;
+class QTableView;
 
 // The page `cxTabSheet1`: SP a character earns per level with ten farming variants, and the totals.
 class FarmPage : public ReferenceTable
@@ -30,8 +31,8 @@ protected:
 private:
     void fillFarmTable();
 
-    QTableWidget *sgFarm;
+    QTableView *sgFarm;
+    FarmTableModel *m_model;
     QLabel *noteLabel;
-    QStringList m_rowKeys; // the file's key of each row
     bool m_loaded = false;
 };

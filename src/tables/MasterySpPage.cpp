@@ -1,5 +1,6 @@
 #include "MasterySpPage.h"
 
+#include "LevelListModel.h"
 #include "LevelTableListing.h"
 
 #include "data/AppFolder.h"
@@ -15,7 +16,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -58,17 +59,17 @@ QLabel *titlePanel(const QString &name, const QString &caption)
     return label;
 }
 
-QTreeWidget *levelList(const QString &name, const QString &accessibleName, const QStringList &hiddenCaptions)
+QTreeView *levelList(const QString &name, const QString &accessibleName, const QStringList &hiddenCaptions)
 {
-    auto *list = new QTreeWidget;
+    auto *list = new QTreeView;
+    // The captions stay in the model for assistive tools; the labels above are what is seen.
+    list->setModel(new LevelListModel(hiddenCaptions, list));
     list->setObjectName(name);
     list->setAccessibleName(accessibleName);
     list->setFont(pixelFont(u"MS Sans Serif"_s, 13, true));
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
-    // The captions stay in the model for assistive tools; the labels above are what is seen.
-    list->setHeaderLabels(hiddenCaptions);
     list->setHeaderHidden(true);
     list->header()->setStretchLastSection(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -123,8 +124,8 @@ MasterySpPage::MasterySpPage(QWidget *parent) : ReferenceTable(parent)
     }
 
     m_active = lvExpSP;
-    for (QTreeWidget *list : {lvMasterySP, lvExpSP}) {
-        connect(list, &QTreeWidget::currentItemChanged, this, [this, list] {
+    for (QTreeView *list : {lvMasterySP, lvExpSP}) {
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, list] {
             m_active = list;
             Q_EMIT choiceChanged();
         });
@@ -137,7 +138,7 @@ MasterySpPage::MasterySpPage(QWidget *parent) : ReferenceTable(parent)
     }
 }
 
-QWidget *MasterySpPage::buildTable(QTreeWidget *list, QLabel *title, const QList<QLabel *> &headers,
+QWidget *MasterySpPage::buildTable(QTreeView *list, QLabel *title, const QList<QLabel *> &headers,
                                    const QList<int> &headerWidths, const QList<int> &columnWidths)
 {
     auto *box = new QWidget;
@@ -175,29 +176,20 @@ void MasterySpPage::tsMasterySPShow()
     if (m_loaded)
         return;
     ErrorReport::guarded(this, [&] {
-        fillTable(lvExpSP, lExpSP_Title, lExpSP, DataFiles::kExpTable.toString(), 4, m_expKeys);
-        fillTable(lvMasterySP, lMasterySP_Title, lMasterySP, DataFiles::kMasteryTable.toString(), 2, m_masteryKeys);
+        fillTable(lvExpSP, lExpSP_Title, lExpSP, DataFiles::kExpTable.toString(), 4);
+        fillTable(lvMasterySP, lMasterySP_Title, lMasterySP, DataFiles::kMasteryTable.toString(), 2);
     });
-    m_loaded = !m_masteryKeys.isEmpty();
+    m_loaded = modelOf(lvMasterySP)->rowCount() > 0;
 }
 
-void MasterySpPage::fillTable(QTreeWidget *list, QLabel *title, const QList<QLabel *> &headers,
-                              const QString &relativePath, int fields, QStringList &keys)
+void MasterySpPage::fillTable(QTreeView *list, QLabel *title, const QList<QLabel *> &headers,
+                              const QString &relativePath, int fields)
 {
-    list->clear();
-    keys.clear();
+    LevelListModel *model = modelOf(list);
+    model->setRows({});
     const TIniFile file(AppFolder::file(relativePath));
     const LevelTableListing listing = LevelTableListing::read(file, fields);
-    QList<QTreeWidgetItem *> items;
-    items.reserve(listing.rows.size());
-    for (const QStringList &cells : listing.rows) {
-        auto *item = new QTreeWidgetItem(cells);
-        for (int c = 1; c < cells.size(); ++c)
-            item->setTextAlignment(c, Qt::AlignCenter);
-        items.append(item);
-        keys.append(cells.value(0));
-    }
-    list->addTopLevelItems(items);
+    model->setRows(listing.rows);
     if (!listing.error.isEmpty())
         throw HandbookError(listing.error);
     for (int i = 0; i < headers.size() && i < listing.captions.size(); ++i)
@@ -205,7 +197,7 @@ void MasterySpPage::fillTable(QTreeWidget *list, QLabel *title, const QList<QLab
     title->setText(listing.title);
 }
 
-QTreeWidget *MasterySpPage::listNamed(const QString &name) const
+QTreeView *MasterySpPage::listNamed(const QString &name) const
 {
     if (name == u"mastery")
         return lvMasterySP;
@@ -214,9 +206,9 @@ QTreeWidget *MasterySpPage::listNamed(const QString &name) const
     return nullptr;
 }
 
-const QStringList &MasterySpPage::keysOf(const QTreeWidget *list) const
+LevelListModel *MasterySpPage::modelOf(const QTreeView *list)
 {
-    return list == lvMasterySP ? m_masteryKeys : m_expKeys;
+    return static_cast<LevelListModel *>(list->model());
 }
 
 // The key: which list ("mastery" or "exp") the user chose in last, then the selected row's
@@ -224,10 +216,9 @@ const QStringList &MasterySpPage::keysOf(const QTreeWidget *list) const
 QStringList MasterySpPage::key() const
 {
     QStringList out{m_active == lvMasterySP ? u"mastery"_s : u"exp"_s};
-    QTreeWidgetItem *current = m_active->currentItem();
-    const int row = current ? m_active->indexOfTopLevelItem(current) : -1;
-    if (row >= 0 && row < keysOf(m_active).size())
-        out.append(keysOf(m_active).at(row));
+    const QModelIndex current = m_active->currentIndex();
+    if (current.isValid())
+        out.append(modelOf(m_active)->keyOf(current.row()));
     return out;
 }
 
@@ -235,17 +226,17 @@ bool MasterySpPage::hasKey(const QStringList &key) const
 {
     if (key.isEmpty())
         return true;
-    const QTreeWidget *list = listNamed(key.at(0));
-    return list && key.size() <= 2 && (key.size() == 1 || keysOf(list).contains(key.at(1)));
+    const QTreeView *list = listNamed(key.at(0));
+    return list && key.size() <= 2 && (key.size() == 1 || modelOf(list)->rowOf(key.at(1)) >= 0);
 }
 
 void MasterySpPage::selectKey(const QStringList &key)
 {
-    QTreeWidget *list = key.isEmpty() ? lvExpSP : listNamed(key.at(0));
+    QTreeView *list = key.isEmpty() ? lvExpSP : listNamed(key.at(0));
     if (!list)
         return;
-    const int row = key.size() == 2 ? int(keysOf(list).indexOf(key.at(1))) : -1;
-    list->setCurrentItem(row >= 0 ? list->topLevelItem(row) : nullptr);
+    const int row = key.size() == 2 ? modelOf(list)->rowOf(key.at(1)) : -1;
+    list->setCurrentIndex(row >= 0 ? list->model()->index(row, 0) : QModelIndex());
     m_active = list;
 }
 

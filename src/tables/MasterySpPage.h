@@ -5,7 +5,8 @@
 #include <QStringList>
 
 class QLabel;
-class QTreeWidget;
+class LevelListModel;
+class QTreeView;
 struct LevelTableListing;
 
 // The page `tsMasterySP`: the mastery table and the EXP/SP table side by side, each under a title
@@ -33,24 +34,22 @@ protected:
 
 private:
     void tsMasterySPShow();
-    // Lists the file's rows, their keys in `keys`; throws HandbookError when a field stops the
+    // Lists the file's rows; throws HandbookError when a field stops the
     // listing, after listing the rows up to it; sets the captions only when the listing is complete.
-    static void fillTable(QTreeWidget *list, QLabel *title, const QList<QLabel *> &headers,
-                          const QString &relativePath, int fields, QStringList &keys);
-    QWidget *buildTable(QTreeWidget *list, QLabel *title, const QList<QLabel *> &headers,
+    static void fillTable(QTreeView *list, QLabel *title, const QList<QLabel *> &headers,
+                          const QString &relativePath, int fields);
+    QWidget *buildTable(QTreeView *list, QLabel *title, const QList<QLabel *> &headers,
                         const QList<int> &headerWidths, const QList<int> &columnWidths);
-    QTreeWidget *listNamed(const QString &name) const;
-    const QStringList &keysOf(const QTreeWidget *list) const;
+    QTreeView *listNamed(const QString &name) const;
+    static LevelListModel *modelOf(const QTreeView *list);
 
-    QTreeWidget *lvMasterySP;
+    QTreeView *lvMasterySP;
     QLabel *lMasterySP_Title;
     QList<QLabel *> lMasterySP; // lMasterySP_0 .. lMasterySP_2
-    QTreeWidget *lvExpSP;
+    QTreeView *lvExpSP;
     QLabel *lExpSP_Title;
     QList<QLabel *> lExpSP; // lExpSP_0 .. lExpSP_4
     QLabel *notesLabel;
-    QTreeWidget *m_active; // the list the place speaks of
-    QStringList m_masteryKeys;
-    QStringList m_expKeys;
+    QTreeView *m_active; // the list the place speaks of
     bool m_loaded = false;
 };

@@ -3,6 +3,7 @@
 #include "ElementHeader.h"
 #include "TabletsGridDelegate.h"
 #include "TabletsTable.h"
+#include "TabletsTableModel.h"
 
 #include "data/AppFolder.h"
 #include "data/DataFiles.h"
@@ -21,7 +22,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,12 +38,13 @@ TabletsPage::TabletsPage(QWidget *parent) : ReferenceTable(parent)
 {
     setObjectName(u"tsTablets"_s);
 
-    sgTablets = new QTableWidget(0, 5);
+    m_model = new TabletsTableModel(this);
+    sgTablets = new QTableView;
+    sgTablets->setModel(m_model);
     sgTablets->setObjectName(u"sgTablets"_s);
     sgTablets->setAccessibleName(u"Таблетки"_s);
     sgTablets->setFont(pixelFont(u"MS Sans Serif"_s, 11));
     sgTablets->setHorizontalHeader(new ElementHeader(1, sgTablets));
-    sgTablets->setHorizontalHeaderLabels({u"Наименование"_s, u"Земля"_s, u"Вода"_s, u"Огонь"_s, u"Воздух"_s});
     sgTablets->verticalHeader()->hide();
     sgTablets->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgTablets->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -99,7 +101,7 @@ TabletsPage::TabletsPage(QWidget *parent) : ReferenceTable(parent)
             Q_EMIT choiceChanged();
         }
     });
-    connect(sgTablets, &QTableWidget::currentCellChanged, this, &TabletsPage::choiceChanged);
+    connect(sgTablets->selectionModel(), &QItemSelectionModel::currentChanged, this, &TabletsPage::choiceChanged);
     connect(sgTablets->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TabletsPage::choiceChanged);
     connect(sgTablets->verticalScrollBar(), &QScrollBar::valueChanged, this, &TabletsPage::choiceChanged);
 }
@@ -155,18 +157,12 @@ void TabletsPage::LoadTablets()
     if (index < 0 || index >= m_itemTexts.size())
         return;
     DrawingSuspender suspend(sgTablets);
-    sgTablets->setRowCount(0);
-    sgTablets->setRowCount(1);
-    m_rowKeys.clear();
+    // A table that fails to read leaves one blank row, not the previous table's rows.
+    m_model->setTable({}, {});
     const TIniFile file(AppFolder::file(kFile));
     const QString section = m_sections.value(index);
     const QList<QStringList> rows = TabletsTable::rows(file, section);
-    m_rowKeys = TabletsTable::rowKeys(file, section);
-    sgTablets->setRowCount(std::max(1, int(rows.size())));
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows.at(r).size(); ++c)
-            sgTablets->setItem(r, c, new QTableWidgetItem(rows.at(r).at(c)));
-    }
+    m_model->setTable(rows, TabletsTable::rowKeys(file, section));
 }
 
 // The key of a cell: the table's section, the tablet's key in it and the column.
@@ -176,9 +172,10 @@ QStringList TabletsPage::key() const
     if (index < 0 || index >= m_sections.size())
         return {};
     QStringList out{m_sections.at(index)};
-    const int row = sgTablets->currentRow();
-    if (row >= 0 && row < m_rowKeys.size())
-        out << m_rowKeys.at(row) << QString::number(sgTablets->currentColumn());
+    const QModelIndex current = sgTablets->currentIndex();
+    const QString rowKey = m_model->keyOf(current.row());
+    if (current.isValid() && !rowKey.isNull())
+        out << rowKey << QString::number(current.column());
     return out;
 }
 
@@ -194,7 +191,7 @@ bool TabletsPage::hasKey(const QStringList &key) const
         return true;
     bool number = false;
     const int col = key.at(2).toInt(&number);
-    if (!number || col < 0 || col >= sgTablets->columnCount())
+    if (!number || col < 0 || col >= m_model->columnCount())
         return false;
     const TIniFile file(AppFolder::file(kFile));
     return TabletsTable::rowKeys(file, key.at(0)).contains(key.at(1));
@@ -205,12 +202,12 @@ void TabletsPage::selectKey(const QStringList &key)
     const int index = key.isEmpty() ? 0 : int(m_sections.indexOf(key.at(0)));
     if (QAbstractButton *button = m_items->button(index); button && !button->isChecked())
         button->setChecked(true);
-    const int row = key.size() == 3 ? int(m_rowKeys.indexOf(key.at(1))) : -1;
+    const int row = key.size() == 3 ? m_model->rowOf(key.at(1)) : -1;
     if (row < 0) {
-        sgTablets->setCurrentCell(-1, -1);
+        sgTablets->setCurrentIndex({});
         return;
     }
-    sgTablets->setCurrentCell(row, key.at(2).toInt());
+    sgTablets->setCurrentIndex(m_model->index(row, key.at(2).toInt()));
 }
 
 QString TabletsPage::keyTitle() const
@@ -218,10 +215,10 @@ QString TabletsPage::keyTitle() const
     const int index = m_items->checkedId();
     if (index < 0 || index >= m_itemTexts.size())
         return {};
-    const int row = sgTablets->currentRow();
-    if (row < 0 || row >= m_rowKeys.size())
+    const QString rowKey = m_model->keyOf(sgTablets->currentIndex().row());
+    if (rowKey.isNull())
         return m_itemTexts.at(index);
-    return m_itemTexts.at(index) + u": "_s + m_rowKeys.at(row);
+    return m_itemTexts.at(index) + u": "_s + rowKey;
 }
 
 QAbstractScrollArea *TabletsPage::mainView() const

@@ -7,7 +7,8 @@
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QTableWidget;
+class QTableView;
+class TabletsTableModel;
 class QVBoxLayout;
 
 // The page `tsTablets`: one table of tablets per tablet level and further named tables, chosen
@@ -41,9 +42,9 @@ private:
     QButtonGroup *m_items;
     QStringList m_itemTexts; // the items as the file gives them
     QStringList m_sections;  // the section of each item
-    QStringList m_rowKeys;   // the file's key of each row of the shown table
     QVBoxLayout *m_itemsLayout;
-    QTableWidget *sgTablets;
+    QTableView *sgTablets;
+    TabletsTableModel *m_model;
     QLabel *noteLabel;
     bool m_loaded = false;
 };

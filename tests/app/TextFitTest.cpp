@@ -101,7 +101,7 @@ public:
                 checkTabBar(bar, where);
             if (auto *list = qobject_cast<QListView *>(widget))
                 checkListItems(list, where);
-            else if (auto *table = qobject_cast<QTableWidget *>(widget))
+            else if (auto *table = qobject_cast<QTableView *>(widget); table && itemGrid(table))
                 checkTableItems(table, where);
             else if (auto *tree = qobject_cast<QTreeView *>(widget))
                 checkTreeItems(tree, where);
@@ -287,13 +287,23 @@ private:
             checkCell(list, list->model()->index(row, 0), where);
     }
 
-    void checkTableItems(QTableWidget *table, const QString &where)
+    // Grids of items and the reference grids that became models; other model grids are checked
+    // by their own pages' tests.
+    static bool itemGrid(const QTableView *table)
+    {
+        return qobject_cast<const QTableWidget *>(table) || table->objectName() == QLatin1String("sgFarm")
+            || table->objectName() == QLatin1String("sgTablets");
+    }
+
+    void checkTableItems(QTableView *table, const QString &where)
     {
         // Grids that wrap their cells lay them out themselves; those are checked by their pages' tests.
         if (table->wordWrap())
             return;
-        for (int row = 0; row < table->rowCount(); ++row) {
-            for (int col = 0; col < table->columnCount(); ++col) {
+        if (!table->model())
+            return;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            for (int col = 0; col < table->model()->columnCount(); ++col) {
                 if (!table->isColumnHidden(col))
                     checkCell(table, table->model()->index(row, col), where);
             }

@@ -26,13 +26,12 @@
 #include <QTabWidget>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <ctime>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -50,31 +49,25 @@ const QString kDrop = u"3 Волк;Клык;1 (1);3 (2);2 (1);1 (1)\r\n"
     "9 Змей;Яд;1 (1);2 (1);1 (1);1 (1)\r\n"
     ";Чешуя;1 (1);1 (1);1 (1);1 (1)\r\n"_s;
 
-QStringList treeRow(const QTreeWidget *list, int row)
+QStringList treeRow(const QTreeView *list, int row)
 {
     QStringList texts;
-    for (int c = 0; c < list->columnCount(); ++c)
-        texts.append(list->topLevelItem(row)->text(c));
-    return texts;
-}
-
-QString cell(const QTableWidget *grid, int row, int col)
-{
-    const QTableWidgetItem *item = grid->item(row, col);
-    return item ? item->text() : QString();
-}
-
-QStringList column(const QTableWidget *grid, int col)
-{
-    QStringList texts;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        texts.append(cell(grid, r, col));
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+        texts.append(list->model()->index(row, c).data().toString());
     return texts;
 }
 
 QString cell(const QTableView *grid, int row, int col)
 {
     return grid->model()->index(row, col).data().toString();
+}
+
+QStringList column(const QTableView *grid, int col)
+{
+    QStringList texts;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        texts.append(cell(grid, r, col));
+    return texts;
 }
 
 // The highlighting's marks of the drop grid's rows, "+" for a marked one.
@@ -204,12 +197,12 @@ void ReferencePageTest::masteryTablesReadOnce()
                                "[Captions]\r\nColumn_0=Ур.\r\nColumn_4=Мобов\r\nTitle=Опыт\r\n"_s);
     write(u"info/mastery.inf"_s, u"[Main]\r\n2=5;12\r\n1=7;7\r\n[Captions]\r\nColumn_1=Цена\r\n"_s);
     auto *page = showPage<MasterySpPage>();
-    auto *exp = page->findChild<QTreeWidget *>(u"lvExpSP"_s);
-    auto *mastery = page->findChild<QTreeWidget *>(u"lvMasterySP"_s);
-    QCOMPARE(exp->topLevelItemCount(), 2);
+    auto *exp = page->findChild<QTreeView *>(u"lvExpSP"_s);
+    auto *mastery = page->findChild<QTreeView *>(u"lvMasterySP"_s);
+    QCOMPARE(exp->model()->rowCount(), 2);
     QCOMPARE(treeRow(exp, 0), (QStringList{u"1"_s, u"  1 000"_s, u"-"_s, u"   5"_s, u"2 147 483 647"_s}));
     QCOMPARE(treeRow(exp, 1).first(), u"01"_s);
-    QCOMPARE(mastery->topLevelItemCount(), 2);
+    QCOMPARE(mastery->model()->rowCount(), 2);
     QCOMPARE(treeRow(mastery, 0), (QStringList{u"2"_s, u"   5"_s, u"   12"_s}));
     QCOMPARE(labelTexts(page, u"lExpSP_"_s, 5), (QStringList{u"Ур."_s, u"?"_s, u"?"_s, u"?"_s, u"Мобов"_s}));
     QCOMPARE(page->findChild<QLabel *>(u"lExpSP_Title"_s)->text(), u"Опыт"_s);
@@ -219,7 +212,7 @@ void ReferencePageTest::masteryTablesReadOnce()
     // Read once per run: a changed file is not read again.
     write(u"info/spexp.inf"_s, u"[Main]\r\n1=1;1;1;1\r\n"_s);
     reshow(page);
-    QCOMPARE(exp->topLevelItemCount(), 2);
+    QCOMPARE(exp->model()->rowCount(), 2);
     QCOMPARE(treeRow(exp, 0).at(1), u"  1 000"_s);
 }
 
@@ -227,22 +220,22 @@ void ReferencePageTest::masteryFileMissingRefillsCharacterTable()
 {
     write(u"info/spexp.inf"_s, u"[Main]\r\n1=10;1;1;1\r\n2=20;2;2;2\r\n"_s);
     auto *page = showPage<MasterySpPage>();
-    auto *exp = page->findChild<QTreeWidget *>(u"lvExpSP"_s);
-    auto *mastery = page->findChild<QTreeWidget *>(u"lvMasterySP"_s);
-    QCOMPARE(exp->topLevelItemCount(), 2);
-    QCOMPARE(mastery->topLevelItemCount(), 0);
+    auto *exp = page->findChild<QTreeView *>(u"lvExpSP"_s);
+    auto *mastery = page->findChild<QTreeView *>(u"lvMasterySP"_s);
+    QCOMPARE(exp->model()->rowCount(), 2);
+    QCOMPARE(mastery->model()->rowCount(), 0);
     QCOMPARE(labelTexts(page, u"lMasterySP_"_s, 3), QStringList(3, u"?"_s));
     QCOMPARE(page->findChild<QLabel *>(u"lMasterySP_Title"_s)->text(), u"?"_s);
 
     // While the mastery table is empty each showing fills the character table anew.
     write(u"info/spexp.inf"_s, u"[Main]\r\n5=50;5;5;5\r\n"_s);
     reshow(page);
-    QCOMPARE(exp->topLevelItemCount(), 1);
+    QCOMPARE(exp->model()->rowCount(), 1);
     QCOMPARE(treeRow(exp, 0).first(), u"5"_s);
 
     write(u"info/Mastery.INF"_s, u"[Main]\r\n1=3;3\r\n"_s);
     reshow(page);
-    QCOMPARE(mastery->topLevelItemCount(), 1);
+    QCOMPARE(mastery->model()->rowCount(), 1);
 }
 
 void ReferencePageTest::masteryBadFieldStopsFilling()
@@ -253,12 +246,12 @@ void ReferencePageTest::masteryBadFieldStopsFilling()
     page->resize(796, 470);
     const QString message = messageOf([&] { page->show(); });
     QVERIFY2(message.contains(u"«два»"_s) && message.contains(u"spexp.inf"_s), qPrintable(message));
-    auto *exp = page->findChild<QTreeWidget *>(u"lvExpSP"_s);
-    QCOMPARE(exp->topLevelItemCount(), 2);
+    auto *exp = page->findChild<QTreeView *>(u"lvExpSP"_s);
+    QCOMPARE(exp->model()->rowCount(), 2);
     QCOMPARE(treeRow(exp, 1), (QStringList{u"2"_s, u"   20"_s, u"   2"_s, QString(), QString()}));
     // The captions keep their design text and the mastery table is not filled.
     QCOMPARE(page->findChild<QLabel *>(u"lExpSP_Title"_s)->text(), u"Таблица EXP и SP"_s);
-    QCOMPARE(page->findChild<QTreeWidget *>(u"lvMasterySP"_s)->topLevelItemCount(), 0);
+    QCOMPARE(page->findChild<QTreeView *>(u"lvMasterySP"_s)->model()->rowCount(), 0);
 }
 
 void ReferencePageTest::dropLoadsAndChoosesMiddleLevel()
@@ -446,11 +439,11 @@ void ReferencePageTest::dropBadLineKeepsRows()
 void ReferencePageTest::tabletsItemsAndTables()
 {
     auto *page = showPage<TabletsPage>();
-    auto *grid = page->findChild<QTableWidget *>(u"sgTablets"_s);
+    auto *grid = page->findChild<QTableView *>(u"sgTablets"_s);
     auto *group = page->findChild<QGroupBox *>(u"rgTablets"_s);
     // No file: no items, tried again at the next showing.
     QCOMPARE(group->findChildren<QRadioButton *>().size(), 0);
-    QCOMPARE(grid->rowCount(), 0);
+    QCOMPARE(grid->model()->rowCount(), 0);
 
     write(u"info/tablets.inf"_s,
           u"[Main]\r\nLevels=3\r\n[Other]\r\nGuild=Гильдейские\r\nFest=Чай & сладости\r\n"
@@ -481,7 +474,7 @@ void ReferencePageTest::tabletsItemsAndTables()
     QCOMPARE(column(grid, 0), QStringList{u"Пряник"_s});
     // A table without a section: the header and one empty row.
     items.at(2)->click();
-    QCOMPARE(grid->rowCount(), 1);
+    QCOMPARE(grid->model()->rowCount(), 1);
     QCOMPARE(cell(grid, 0, 0), QString());
 
     // Built once: later showings keep the items.
@@ -497,7 +490,7 @@ void ReferencePageTest::farmSortedAndTotals()
         farm += u"%1=%2;1;1;1;1;1;1;1;1;1\r\n"_s.arg(level, 2, 10, QChar(u'0')).arg(level * 10);
     write(u"info/farm.inf"_s, farm);
     auto *page = showPage<FarmPage>();
-    auto *grid = page->findChild<QTableWidget *>(u"sgFarm"_s);
+    auto *grid = page->findChild<QTableView *>(u"sgFarm"_s);
     QCOMPARE(column(grid, 0), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s,
                                            u"10"_s, u"ИТОГО:"_s}));
     QCOMPARE(cell(grid, 6, 1), u"70"_s);
@@ -512,7 +505,7 @@ void ReferencePageTest::farmPlainLevelsAndBadKey()
 {
     write(u"info/farm.inf"_s, u"[Farm]\r\n2=20;1\r\n10=100\r\n1=10\r\n"_s);
     auto *page = showPage<FarmPage>();
-    auto *grid = page->findChild<QTableWidget *>(u"sgFarm"_s);
+    auto *grid = page->findChild<QTableView *>(u"sgFarm"_s);
     QCOMPARE(column(grid, 0), (QStringList{u"1"_s, u"10"_s, u"2"_s}));
     QCOMPARE(cell(grid, 2, 2), u"1"_s);
     QCOMPARE(cell(grid, 2, 3), QString());
@@ -521,7 +514,7 @@ void ReferencePageTest::farmPlainLevelsAndBadKey()
     std::unique_ptr<FarmPage> fresh(new FarmPage);
     const QString message = messageOf([&] { fresh->show(); });
     QVERIFY2(message.contains(u"«Sum»"_s) && message.contains(u"farm.inf"_s), qPrintable(message));
-    auto *freshGrid = fresh->findChild<QTableWidget *>(u"sgFarm"_s);
+    auto *freshGrid = fresh->findChild<QTableView *>(u"sgFarm"_s);
     QCOMPARE(column(freshGrid, 0), (QStringList{u"1"_s, u"2"_s, QString()}));
 }
 
@@ -547,8 +540,8 @@ void ReferencePageTest::bundledContent()
             page->grab().save(u"%1/tables-%2.png"_s.arg(shots).arg(i));
     }
     QCOMPARE(messages, QString());
-    QCOMPARE(page->findChild<QTreeWidget *>(u"lvMasterySP"_s)->topLevelItemCount(), 70);
-    QCOMPARE(page->findChild<QTreeWidget *>(u"lvExpSP"_s)->topLevelItemCount(), 70);
+    QCOMPARE(page->findChild<QTreeView *>(u"lvMasterySP"_s)->model()->rowCount(), 70);
+    QCOMPARE(page->findChild<QTreeView *>(u"lvExpSP"_s)->model()->rowCount(), 70);
     QCOMPARE(page->findChild<QLabel *>(u"lExpSP_Title"_s)->text(), u"Таблица EXP и SP"_s);
     auto *drop = page->findChild<QTableView *>(u"sgDrop"_s);
     QVERIFY(drop->model()->rowCount() > 40);
@@ -565,10 +558,10 @@ void ReferencePageTest::bundledContent()
     }
     QVERIFY(hinted > 0);
     QCOMPARE(page->findChild<QComboBox *>(u"RzComboBox1"_s)->currentText(), u"5"_s);
-    QVERIFY(page->findChild<QTableWidget *>(u"sgTablets"_s)->rowCount() > 3);
-    auto *farm = page->findChild<QTableWidget *>(u"sgFarm"_s);
+    QVERIFY(page->findChild<QTableView *>(u"sgTablets"_s)->model()->rowCount() > 3);
+    auto *farm = page->findChild<QTableView *>(u"sgFarm"_s);
     QCOMPARE(cell(farm, 0, 0), u"1"_s);
-    QCOMPARE(cell(farm, farm->rowCount() - 1, 0), u"ИТОГО:"_s);
+    QCOMPARE(cell(farm, farm->model()->rowCount() - 1, 0), u"ИТОГО:"_s);
     // The page never asks the window to grow, even when the window is smaller than designed.
     for (int i = 0; i < tabs->count(); ++i) {
         const QSize least = tabs->widget(i)->minimumSizeHint();

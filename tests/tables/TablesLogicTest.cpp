@@ -4,8 +4,11 @@
 #include "tables/DropTable.h"
 #include "tables/DropTableModel.h"
 #include "tables/FarmTable.h"
+#include "tables/FarmTableModel.h"
+#include "tables/LevelListModel.h"
 #include "tables/LevelTableListing.h"
 #include "tables/TabletsTable.h"
+#include "tables/TabletsTableModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -75,6 +78,9 @@ private Q_SLOTS:
     void farmRowCaption_data();
     void farmRowCaption();
     void farmFields();
+    void farmModelRowsAndKeys();
+    void tabletsModelRowsAndKeys();
+    void levelListModelRowsAndKeys();
 };
 
 void TablesLogicTest::levelField_data()
@@ -453,6 +459,78 @@ void TablesLogicTest::farmFields()
     // Fewer than ten fields leave the remaining cells empty.
     QCOMPARE(FarmTable::fields(u"1;2;;3"_s),
              (QStringList{u"1"_s, u"2"_s, u"3"_s} + QStringList(FarmTable::kFields - 3)));
+}
+
+void TablesLogicTest::farmModelRowsAndKeys()
+{
+    FarmTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // Empty: one blank row under the headers.
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.columnCount(), FarmTable::kFields + 1);
+    QVERIFY(model.index(0, 0).data().isNull());
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), u"Фарм 0"_s);
+
+    model.setCaptionBrush(QBrush(Qt::gray));
+    model.setRows({{u"07"_s, u"7"_s, FarmTable::fields(u"70;1"_s)}, {}, {u"sum"_s, u"ИТОГО:"_s, {u"5"_s}}});
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.index(0, 0).data().toString(), u"7"_s);
+    QCOMPARE(model.index(0, 2).data().toString(), u"1"_s);
+    QCOMPARE(model.index(0, 0).data(FarmTableModel::KeyRole).toString(), u"07"_s);
+    QCOMPARE(model.index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::gray));
+    QVERIFY(model.index(0, 1).data(Qt::BackgroundRole).isNull());
+    // The blank row left by a bad key has neither texts nor a key; a short row has empty cells.
+    QVERIFY(model.index(1, 0).data().isNull());
+    QVERIFY(model.index(1, 0).data(FarmTableModel::KeyRole).toString().isEmpty());
+    QVERIFY(model.index(2, 3).data().isNull());
+    QCOMPARE(model.rowOf(u"sum"_s), 2);
+    QCOMPARE(model.rowOf(u"SUM"_s), -1);
+    QCOMPARE(model.rowOf(QString()), -1);
+    QCOMPARE(model.keyOf(5), QString());
+}
+
+void TablesLogicTest::tabletsModelRowsAndKeys()
+{
+    TabletsTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // Nothing shown yet: no rows; an empty table: one blank row without a key.
+    QCOMPARE(model.rowCount(), 0);
+    model.setTable({}, {});
+    QCOMPARE(model.rowCount(), 1);
+    QVERIFY(model.index(0, 0).data().isNull());
+    QVERIFY(model.keyOf(0).isNull());
+
+    model.setTable({{u"Капля  (+сила)"_s, u"1 (1)"_s, u"2"_s, u"3"_s, u"4 (4)"_s}, {u"Щепоть"_s, u"1"_s}},
+                   {u"Капля of Might"_s, u"Щепоть"_s});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), u"Воздух"_s);
+    QCOMPARE(model.index(0, 0).data().toString(), u"Капля  (+сила)"_s);
+    QCOMPARE(model.index(0, 4).data().toString(), u"4 (4)"_s);
+    QCOMPARE(model.index(0, 3).data(TabletsTableModel::KeyRole).toString(), u"Капля of Might"_s);
+    QVERIFY(model.index(1, 3).data().isNull());
+    QCOMPARE(model.rowOf(u"Щепоть"_s), 1);
+    QCOMPARE(model.rowOf(u"Пряник"_s), -1);
+}
+
+void TablesLogicTest::levelListModelRowsAndKeys()
+{
+    LevelListModel model({u"Уровень"_s, u"Стоимость"_s, u"Сумма"_s});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), u"Сумма"_s);
+    // The last row stops short where a bad field ended the listing.
+    model.setRows({{u"01"_s, u"   5"_s, u"   5"_s}, {u"2"_s, u"   7"_s}});
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(0, 1).data().toString(), u"   5"_s);
+    QCOMPARE(model.index(0, 2).data(LevelListModel::KeyRole).toString(), u"01"_s);
+    QCOMPARE(model.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+    QVERIFY(model.index(0, 0).data(Qt::TextAlignmentRole).isNull());
+    QVERIFY(model.index(1, 2).data().isNull());
+    QVERIFY(model.index(1, 2).data(Qt::TextAlignmentRole).isNull());
+    QCOMPARE(model.rowOf(u"2"_s), 1);
+    QCOMPARE(model.rowOf(u"1"_s), -1);
+    QCOMPARE(model.keyOf(1), u"2"_s);
 }
 
 QTEST_GUILESS_MAIN(TablesLogicTest)
