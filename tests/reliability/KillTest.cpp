@@ -191,7 +191,9 @@ QByteArray KillTest::randomPause(QProcess &child)
 void KillTest::killChild(QProcess &child)
 {
     child.kill();
-    QVERIFY(child.waitForFinished(10000));
+    // A child killed inside a disk sync dies only when the sync returns, which on a busy disk
+    // takes seconds.
+    QVERIFY(child.waitForFinished(120000));
     QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() == 0,
              qPrintable(u"the child stopped by itself: "_s + QString::fromLocal8Bit(child.readAllStandardError())));
 }
