@@ -27,8 +27,8 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const bool header = index.data(SearchBox::HeaderRole).toBool();
-        return QSize(option.rect.width(), header || index.data(SearchBox::NameRole).isNull() ? kSearchHeaderHeight : kHitHeight);
+        const bool header = index.data(SearchResultModel::HeaderRole).toBool();
+        return QSize(option.rect.width(), header || index.data(SearchResultModel::NameRole).isNull() ? kSearchHeaderHeight : kHitHeight);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -36,9 +36,9 @@ public:
         const QPalette &pal = option.palette;
         const QRect r = option.rect;
         painter->save();
-        const QString name = index.data(SearchBox::NameRole).toString();
-        if (index.data(SearchBox::HeaderRole).toBool() || name.isEmpty()) {
-            const bool header = index.data(SearchBox::HeaderRole).toBool();
+        const QString name = index.data(SearchResultModel::NameRole).toString();
+        if (index.data(SearchResultModel::HeaderRole).toBool() || name.isEmpty()) {
+            const bool header = index.data(SearchResultModel::HeaderRole).toBool();
             painter->fillRect(r, header ? pal.color(QPalette::Button) : pal.color(QPalette::Base));
             QFont font = option.font;
             font.setBold(header);
@@ -63,7 +63,7 @@ public:
         if (!selected)
             painter->setPen(pal.color(QPalette::Disabled, QPalette::Text));
         painter->drawText(bottom, Qt::AlignVCenter | Qt::AlignLeft,
-                          QFontMetrics(option.font).elidedText(index.data(SearchBox::PlaceRole).toString(), Qt::ElideRight, bottom.width()));
+                          QFontMetrics(option.font).elidedText(index.data(SearchResultModel::PlaceRole).toString(), Qt::ElideRight, bottom.width()));
         painter->restore();
     }
 };

@@ -34,13 +34,6 @@ public:
     // The texts of the list's rows as a screen reader reads them, headers included.
     QStringList resultTexts() const;
 
-    // Item data roles of a hit row.
-    enum Role {
-        TargetRole = SearchResultModel::TargetRole,
-        NameRole = SearchResultModel::NameRole,
-        PlaceRole = SearchResultModel::PlaceRole,
-        HeaderRole = SearchResultModel::HeaderRole,
-    };
 
 Q_SIGNALS:
     void chosen(const SearchTarget &target);

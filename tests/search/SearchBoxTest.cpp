@@ -232,7 +232,7 @@ void SearchBoxTest::jumpLoadsWhatTheTabsLoad()
     clickTabs(*m_form, from[0], from[1], from[2]);
     search(query);
     auto *box = control<SearchBox>(*m_form, u"edSearch"_s);
-    QCOMPARE(box->results()->currentIndex().data(SearchBox::NameRole).toString(), query);
+    QCOMPARE(box->results()->currentIndex().data(SearchResultModel::NameRole).toString(), query);
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(currentPage(*m_form), u"tsMain"_s);
     const QStringList jumped = skillPageView(*m_form);
@@ -263,7 +263,7 @@ void SearchBoxTest::resultsReadAsKindNamePlace()
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(currentPage(*m_form), u"tsMaps"_s);
     QCOMPARE(control<QTreeView>(*m_form, u"lvMOBs"_s)->currentIndex().siblingAtColumn(1).data().toString(),
-             list->model()->index(1, 0).data(SearchBox::NameRole).toString());
+             list->model()->index(1, 0).data(SearchResultModel::NameRole).toString());
 }
 
 void SearchBoxTest::nameHitsOnTheFirstScreen()
@@ -281,13 +281,13 @@ void SearchBoxTest::nameHitsOnTheFirstScreen()
         QVERIFY(box->resultsShown());
         int firstDescriptionHeader = -1;
         for (int row = 0; row < list->model()->rowCount() && firstDescriptionHeader < 0; ++row) {
-            if (list->model()->index(row, 0).data(SearchBox::HeaderRole).toBool() && list->model()->index(row, 0).data().toString().endsWith(u"(в описании)"_s))
+            if (list->model()->index(row, 0).data(SearchResultModel::HeaderRole).toBool() && list->model()->index(row, 0).data().toString().endsWith(u"(в описании)"_s))
                 firstDescriptionHeader = row;
         }
         QVERIFY2(firstDescriptionHeader > 0, qPrintable(query));
         for (const QString &name : names) {
             int row = 0;
-            while (row < list->model()->rowCount() && list->model()->index(row, 0).data(SearchBox::NameRole).toString() != name)
+            while (row < list->model()->rowCount() && list->model()->index(row, 0).data(SearchResultModel::NameRole).toString() != name)
                 ++row;
             QVERIFY2(row < firstDescriptionHeader, qPrintable(query + u": "_s + name));
             QVERIFY2(list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0))), qPrintable(query + u": "_s + name));
@@ -321,7 +321,7 @@ void SearchBoxTest::groupTitleInSightWithItsFirstHit()
     // Down into every later group: each title shows with the group's first hit.
     for (int row = 2; row < list->model()->rowCount(); ++row) {
         QTest::keyClick(box, Qt::Key_Down);
-        if (list->model()->index(row, 0).data(SearchBox::HeaderRole).toBool()) {
+        if (list->model()->index(row, 0).data(SearchResultModel::HeaderRole).toBool()) {
             ++row;
             QCOMPARE(list->currentIndex().row(), row);
             QVERIFY2(inSight(row - 1), qPrintable(list->model()->index(row - 1, 0).data().toString()));
@@ -342,7 +342,7 @@ void SearchBoxTest::letterTypedAnywhereStartsASearch()
     type(box, u"войной вып"_s);
     QCOMPARE(box->text(), u"двойной вып"_s);
     QVERIFY(box->resultsShown());
-    QCOMPARE(box->results()->currentIndex().data(SearchBox::NameRole).toString(), u"Двойной выпад"_s);
+    QCOMPARE(box->results()->currentIndex().data(SearchResultModel::NameRole).toString(), u"Двойной выпад"_s);
 
     // Keys with Ctrl or Alt are the window's shortcuts, not a search.
     tabs->setFocus();
