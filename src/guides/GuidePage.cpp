@@ -5,6 +5,7 @@
 #include "GuideViewModule.h"
 #include "data/AppFolder.h"
 #include "data/DataFiles.h"
+#include "widgets/AccessibleFactory.h"
 #include "widgets/ErrorReport.h"
 #include "widgets/FontSetup.h"
 #include "widgets/StickyScroll.h"
@@ -251,6 +252,8 @@ bool GuidePage::ensureView()
         if (guideView) {
             guideView->setObjectName(u"WebBrowser1"_s);
             guideView->setAccessibleName(u"Гайд"_s);
+            // A screen reader must not find the guide in the view while another page is shown.
+            installDocumentViewAccessible(guideView);
             m_viewArea->addWidget(guideView);
             m_viewArea->setCurrentWidget(guideView);
         } else {

@@ -51,6 +51,15 @@ void allowRunningAsRoot()
         return;
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray(flags + " --no-sandbox").trimmed());
 }
+
+// On Linux the engine builds no accessibility tree unless this is set, and a screen reader
+// finds the guide's document empty. Set, it builds the tree only while an assistive tool is
+// active. The user's own setting stays.
+void allowAccessibility()
+{
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+}
 } // namespace
 
 namespace GuideViewLoader {
@@ -83,6 +92,7 @@ GuideViewModule *load(QString *error)
     if (module)
         return module;
     allowRunningAsRoot();
+    allowAccessibility();
     // Never unloaded: the engine cannot be shut down and started again within one run.
     QPluginLoader loader(modulePath());
     loader.setLoadHints(QLibrary::PreventUnloadHint);

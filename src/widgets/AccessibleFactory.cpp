@@ -1,5 +1,6 @@
 #include "AccessibleFactory.h"
 
+#include "DocumentViewAccessible.h"
 #include "StackAccessible.h"
 #include "TabBarAccessible.h"
 
@@ -8,6 +9,9 @@
 
 namespace {
 
+// Marks the views that get a DocumentViewAccessible.
+constexpr char kDocumentView[] = "handbookDocumentView";
+
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -15,6 +19,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     // Asked with the most derived class name first, so subclasses are caught here too.
     if (className != QLatin1StringView(object->metaObject()->className()))
         return nullptr;
+    if (object->property(kDocumentView).toBool())
+        return new DocumentViewAccessible(static_cast<QWidget *>(object));
     if (auto *bar = qobject_cast<QTabBar *>(object))
         return new TabBarAccessible(bar);
     if (auto *stack = qobject_cast<QStackedWidget *>(object))
@@ -31,4 +37,16 @@ void installAccessibleFactory()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void installDocumentViewAccessible(QWidget *view)
+{
+    installAccessibleFactory();
+    view->setProperty(kDocumentView, true);
+    QAccessible::removeFactory(factory);
+    QAccessible::installFactory(factory);
+    // An interface made for the view before now would stay cached in its place.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
+    if (iface && !dynamic_cast<DocumentViewAccessible *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }

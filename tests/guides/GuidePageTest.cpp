@@ -3,6 +3,7 @@
 #include "guides/GuideList.h"
 #include "guides/GuidePage.h"
 #include "guides/GuideViewLoader.h"
+#include "widgets/AccessibleFactory.h"
 #include "widgets/PagePlace.h"
 #include "widgets/ZeroMargins.h"
 
@@ -10,9 +11,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QListView>
 #include <QLabel>
+#include <QListView>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -51,6 +54,60 @@ int currentRow(const QListView *list)
 void setCurrentRow(QListView *list, int row)
 {
     list->setCurrentIndex(list->model()->index(row, 0));
+}
+
+// Every object a screen reader reaches from `root` through the children.
+QList<QAccessibleInterface *> reachable(QAccessibleInterface *root)
+{
+    QList<QAccessibleInterface *> found;
+    QList<QAccessibleInterface *> next{root};
+    while (!next.isEmpty()) {
+        QAccessibleInterface *iface = next.takeLast();
+        if (!iface || found.contains(iface))
+            continue;
+        found.append(iface);
+        for (int index = 0; index < iface->childCount(); ++index)
+            next.append(iface->child(index));
+    }
+    return found;
+}
+
+QStringList names(const QList<QAccessibleInterface *> &ifaces)
+{
+    QStringList out;
+    for (QAccessibleInterface *iface : ifaces)
+        out.append(iface->text(QAccessible::Name));
+    return out;
+}
+
+// Whether `iface` stands below `object`'s interface, by the parents it names.
+bool isWithin(QAccessibleInterface *iface, const QObject *object)
+{
+    for (int depth = 0; iface && depth < 100; ++depth, iface = iface->parent()) {
+        if (iface->object() == object)
+            return true;
+    }
+    return false;
+}
+
+// The focus events that named the watched object or one below it, while recordFocus stood in
+// for the platform.
+QPointer<QObject> &focusWatched()
+{
+    static QPointer<QObject> watched;
+    return watched;
+}
+
+int &focusEventsWithin()
+{
+    static int count = 0;
+    return count;
+}
+
+void recordFocus(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus && isWithin(event->accessibleInterface(), focusWatched()))
+        ++focusEventsWithin();
 }
 } // namespace
 
@@ -294,12 +351,14 @@ private Q_SLOTS:
         AppFolder::set(m_folder);
     }
 
-    // Another page shown, one with nothing to take the focus: the guide's view gives up the
-    // focus and tells assistive tools it is neither focused nor showing. (The engine's own
-    // document object keeps a focused flag of its own whatever has the focus; the page area
-    // leaves it out of the tree while the page is hidden.)
+    // The guide is read through its view while the page is shown. Another page shown, one with
+    // nothing to take the focus: the view gives up the focus, calls itself neither focused nor
+    // showing, and leads nowhere, neither by its children nor by a focus event (the engine's
+    // document calls itself focused and showing whatever becomes of the view). Back on the
+    // page, the guide reads again.
     void hiddenViewIsNeitherFocusedNorShowing()
     {
+        installAccessibleFactory();
         QAccessible::setActive(true);
         GuideViewLoader::setModulePath(QStringLiteral(HANDBOOK_WEBVIEW_MODULE));
         QWidget window;
@@ -321,22 +380,60 @@ private Q_SLOTS:
                 QFAIL(qPrintable(page->viewError()));
             QSKIP(qPrintable(u"no HTML view on this platform: "_s + page->viewError()));
         }
+        // The engine builds its tree only while an assistive tool is active, as from one's start.
+        QAccessible::setActive(true);
         QWidget *view = page->view();
         QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
         setCurrentRow(page->findChild<QListView *>(u"lbGuide"_s), 0);
         QVERIFY(loaded.wait(30000));
         view->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(view->hasFocus());
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
         QVERIFY(iface);
         QVERIFY(!iface->state().invisible);
+        // The tree comes from the engine's own process, a moment after the page.
+        QTRY_VERIFY(names(reachable(root)).contains(u"Текст"_s));
+        QAccessibleInterface *document = iface->child(0);
+        QVERIFY(document);
+        QCOMPARE(document->role(), QAccessible::WebDocument);
+        QCOMPARE(document->text(QAccessible::Name), u"алхимия без потерь"_s);
+        QCOMPARE(document->parent(), iface);
+        QCOMPARE(iface->indexOfChild(document), 0);
+        QVERIFY(document->state().focused);
+        QVERIFY(!document->state().invisible);
 
+        focusWatched() = view;
+        focusEventsWithin() = 0;
+        const QAccessible::UpdateHandler platformHandler = QAccessible::installUpdateHandler(recordFocus);
+        const auto restore = qScopeGuard([&] { QAccessible::installUpdateHandler(platformHandler); });
         pages->setCurrentWidget(other); // as the window does when another category is chosen
+        QTest::qWait(300);
         QVERIFY(!view->hasFocus());
         QWidget *focus = QApplication::focusWidget();
         QVERIFY2(!focus || (focus != view && !view->isAncestorOf(focus)), qPrintable(focus->objectName()));
         QVERIFY(!iface->state().focused);
         QVERIFY(iface->state().invisible);
+        QCOMPARE(iface->childCount(), 0);
+        QVERIFY(iface->child(0) == nullptr);
+        QVERIFY(iface->focusChild() == nullptr);
+        for (QAccessibleInterface *shown : reachable(root)) {
+            QVERIFY2(shown != iface && !isWithin(shown, view) && shown->role() != QAccessible::WebDocument,
+                     qPrintable(shown->text(QAccessible::Name)));
+        }
+        QCOMPARE(focusEventsWithin(), 0);
+
+        pages->setCurrentWidget(page);
+        view->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(view->hasFocus());
+        QVERIFY(!iface->state().invisible);
+        QTRY_COMPARE(iface->childCount(), 1);
+        document = iface->child(0);
+        QCOMPARE(document->role(), QAccessible::WebDocument);
+        QVERIFY(document->state().focused);
+        QVERIFY(!document->state().invisible);
+        QVERIFY(iface->focusChild() != nullptr);
+        QVERIFY(names(reachable(root)).contains(u"Текст"_s));
     }
 
     void viewRunsNoScriptAndReachesNoHost()
