@@ -67,7 +67,7 @@ QSize CategoryTabBar::tabSizeHint(int index) const
     // Measured bold, as the selected tab is drawn, so a tab keeps its width when chosen.
     QFont bold = font();
     bold.setBold(true);
-    const int textWidth = QFontMetrics(bold).horizontalAdvance(tabText(index));
+    const int textWidth = m_boldWidths.horizontalAdvance(bold, tabText(index));
     return QSize(textWidth + 2 * kTextPadding, kBarHeight);
 }
 

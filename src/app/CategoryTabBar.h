@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CategoryTabs.h"
+#include "widgets/TextWidthCache.h"
 
 #include <QTabBar>
 
@@ -34,4 +35,5 @@ protected:
 private:
     QList<CategoryTab> m_tabs;
     bool m_noneSelected = false;
+    mutable TextWidthCache m_boldWidths;
 };

@@ -52,7 +52,7 @@ const QImage &ImageList::strip() const
         m_strip = readStrip(file);
         const qreal ratio = densePictureRatio(file);
         // A dense strip that is not exactly twice the size would cut pictures apart wrongly.
-        if (ratio != 1.0 && m_strip.size() != QSize(m_size.width() * m_count, m_size.height()) * ratio)
+        if (ratio != 1.0 && m_strip.size() != QSize(m_size.width(), m_size.height() * m_count) * ratio)
             m_strip = readStrip(m_resource);
         else if (ratio != 1.0)
             m_strip.setDevicePixelRatio(ratio);
@@ -64,7 +64,7 @@ QRect ImageList::source(int index) const
 {
     // The strip may hold more device pixels than logical ones.
     const qreal ratio = strip().devicePixelRatio();
-    return QRectF(index * m_size.width() * ratio, 0, m_size.width() * ratio, m_size.height() * ratio)
+    return QRectF(0, index * m_size.height() * ratio, m_size.width() * ratio, m_size.height() * ratio)
         .toRect();
 }
 

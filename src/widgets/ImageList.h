@@ -10,12 +10,13 @@
 
 class QPainter;
 
-// A numbered set of equally sized pictures, kept as one horizontal strip in the resources.
+// A numbered set of equally sized pictures, kept as one vertical strip in the resources.
 // Data files refer to pictures only by index; an index outside the list shows nothing.
 //
 // The strips are stored as raw premultiplied pixels, uncompressed: the picture is used where
-// the executable holds it, so the first paint decodes nothing. On dense screens the strip's
-// "@2x" sibling is used when there is one.
+// the executable holds it, so the first paint decodes nothing, and one above the other, so
+// drawing a picture reads only its own few pages of the executable. On dense screens the
+// strip's "@2x" sibling is used when there is one.
 class ImageList
 {
 public:

@@ -98,12 +98,12 @@ QSize PictureTabBar::tabSizeHint(int index) const
     const QSize picture = pictureSize();
     if (m_verticalCaptions) {
         const int across = m_tabWidth > 0 ? m_tabWidth : metrics.height() + 2 * kPadding;
-        const int along = m_tabHeight > 0 ? m_tabHeight : metrics.horizontalAdvance(tabText(index)) + 4 * kPadding;
+        const int along = m_tabHeight > 0 ? m_tabHeight : m_boldWidths.horizontalAdvance(bold, tabText(index)) + 4 * kPadding;
         return {across, along};
     }
     const int width = m_tabWidth > 0
         ? m_tabWidth
-        : std::max(picture.width(), metrics.horizontalAdvance(tabText(index))) + 4 * kPadding;
+        : std::max(picture.width(), m_boldWidths.horizontalAdvance(bold, tabText(index))) + 4 * kPadding;
     const int height = m_tabHeight > 0 ? m_tabHeight : kPadding + picture.height() + kGap + metrics.height() + kPadding;
     return {width, height};
 }

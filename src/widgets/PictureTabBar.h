@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/TextWidthCache.h"
+
 #include <QColor>
 #include <QTabBar>
 
@@ -55,4 +57,5 @@ private:
     int m_tabHeight = 0;
     bool m_verticalCaptions = false;
     QColor m_background;
+    mutable TextWidthCache m_boldWidths;
 };

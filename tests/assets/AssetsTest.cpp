@@ -116,7 +116,7 @@ void AssetsTest::imageListStrip()
     QVERIFY2(QFile::exists(resource), qPrintable(resource + u" is not in the resources"_s));
     const QImage strip = ImageList::readStrip(resource);
     QVERIFY2(!strip.isNull(), qPrintable(resource));
-    QCOMPARE(strip.size(), QSize(size.width() * count, size.height()));
+    QCOMPARE(strip.size(), QSize(size.width(), size.height() * count));
     QVERIFY(strip.hasAlphaChannel());
 
     const ImageList &list = listByNumber(number);
@@ -177,11 +177,11 @@ void AssetsTest::buttonPictures_data()
     QTest::newRow("calculate button x2") << u":/assets/CalcRunButton@2x.png"_s << QSize(32, 32);
     QTest::newRow("calculator menu button x2") << u":/assets/CalcMenuButton@2x.png"_s << QSize(32, 32);
     // The image lists at twice the density: the same pictures, each twice as large.
-    QTest::newRow("skills and weapons x2") << u":/assets/ImageList1@2x.argb"_s << QSize(202 * 64, 64);
-    QTest::newRow("series x2") << u":/assets/ImageList2@2x.argb"_s << QSize(52 * 42, 42);
-    QTest::newRow("elements x2") << u":/assets/ImageList3@2x.argb"_s << QSize(4 * 56, 56);
-    QTest::newRow("quest glyphs x2") << u":/assets/ImageList4@2x.argb"_s << QSize(4 * 20, 32);
-    QTest::newRow("unique monsters x2") << u":/assets/ImageList5@2x.argb"_s << QSize(3 * 120, 120);
+    QTest::newRow("skills and weapons x2") << u":/assets/ImageList1@2x.argb"_s << QSize(64, 202 * 64);
+    QTest::newRow("series x2") << u":/assets/ImageList2@2x.argb"_s << QSize(42, 52 * 42);
+    QTest::newRow("elements x2") << u":/assets/ImageList3@2x.argb"_s << QSize(56, 4 * 56);
+    QTest::newRow("quest glyphs x2") << u":/assets/ImageList4@2x.argb"_s << QSize(20, 4 * 32);
+    QTest::newRow("unique monsters x2") << u":/assets/ImageList5@2x.argb"_s << QSize(120, 3 * 120);
     QTest::newRow("application icon") << u":/assets/AppIcon.png"_s << QSize(64, 64);
 }
 

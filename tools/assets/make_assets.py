@@ -10,9 +10,10 @@ Regenerate after changing a drawing (needs Python 3 and Pillow; Debian: python3-
 The output depends only on this file (no randomness, no fonts, no timestamps), so running
 it again gives the same files. The build compiles the committed files in; it never runs this.
 
-Image lists are horizontal strips: picture i of size W x H lies at (i * W, 0). They are kept
-as raw premultiplied pixels (".argb", see save_strip), which the program uses undecoded; the
-contact sheet shows them.
+Image lists are vertical strips: picture i of size W x H lies at (0, i * H), so each picture's
+rows are next to each other and drawing one touches only its own pages. They are kept as raw
+premultiplied pixels (".argb", see save_strip), which the program uses undecoded; the contact
+sheet shows them.
 """
 
 import argparse
@@ -1162,10 +1163,10 @@ def npc_map(town_plan):
 
 def strip(pictures):
     w, h = pictures[0].size
-    out = Image.new("RGBA", (w * len(pictures), h), (0, 0, 0, 0))
+    out = Image.new("RGBA", (w, h * len(pictures)), (0, 0, 0, 0))
     for i, pic in enumerate(pictures):
         assert pic.size == (w, h)
-        out.paste(pic, (i * w, 0))
+        out.paste(pic, (0, i * h))
     return out
 
 
@@ -1231,8 +1232,8 @@ def contact_sheet(images, path):
         w, h = img.size
         if name.startswith("ImageList"):
             count = {"1": 202, "2": 52, "3": 4, "4": 4, "5": 3}[name[9]]
-            pw = w // count
-            pics = [img.crop((i * pw, 0, (i + 1) * pw, h)) for i in range(count)]
+            ph = h // count
+            pics = [img.crop((0, i * ph, w, (i + 1) * ph)) for i in range(count)]
         else:
             pics = [img]
         cols = per_row.get(name, len(pics))
