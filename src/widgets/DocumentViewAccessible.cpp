@@ -6,7 +6,7 @@ DocumentViewAccessible::DocumentViewAccessible(QWidget *view) : QAccessibleWidge
 {
 }
 
-QAccessibleInterface *DocumentViewAccessible::document() const
+CALLS_ENGINE_INTERFACES QAccessibleInterface *DocumentViewAccessible::document() const
 {
     if (!widget()->isVisible())
         return nullptr;
@@ -38,7 +38,7 @@ int DocumentViewAccessible::indexOfChild(const QAccessibleInterface *child) cons
     return child && child == document() ? 0 : -1;
 }
 
-QAccessibleInterface *DocumentViewAccessible::focusChild() const
+CALLS_ENGINE_INTERFACES QAccessibleInterface *DocumentViewAccessible::focusChild() const
 {
     QAccessibleInterface *shown = document();
     if (!shown)

@@ -4,6 +4,7 @@
 #include "guides/GuidePage.h"
 #include "guides/GuideViewLoader.h"
 #include "widgets/AccessibleFactory.h"
+#include "widgets/DocumentViewAccessible.h"
 #include "widgets/PagePlace.h"
 #include "widgets/ZeroMargins.h"
 
@@ -57,7 +58,7 @@ void setCurrentRow(QListView *list, int row)
 }
 
 // Every object a screen reader reaches from `root` through the children.
-QList<QAccessibleInterface *> reachable(QAccessibleInterface *root)
+CALLS_ENGINE_INTERFACES QList<QAccessibleInterface *> reachable(QAccessibleInterface *root)
 {
     QList<QAccessibleInterface *> found;
     QList<QAccessibleInterface *> next{root};
@@ -72,7 +73,7 @@ QList<QAccessibleInterface *> reachable(QAccessibleInterface *root)
     return found;
 }
 
-QStringList names(const QList<QAccessibleInterface *> &ifaces)
+CALLS_ENGINE_INTERFACES QStringList names(const QList<QAccessibleInterface *> &ifaces)
 {
     QStringList out;
     for (QAccessibleInterface *iface : ifaces)
@@ -81,7 +82,7 @@ QStringList names(const QList<QAccessibleInterface *> &ifaces)
 }
 
 // Whether `iface` stands below `object`'s interface, by the parents it names.
-bool isWithin(QAccessibleInterface *iface, const QObject *object)
+CALLS_ENGINE_INTERFACES bool isWithin(QAccessibleInterface *iface, const QObject *object)
 {
     for (int depth = 0; iface && depth < 100; ++depth, iface = iface->parent()) {
         if (iface->object() == object)
@@ -104,7 +105,7 @@ int &focusEventsWithin()
     return count;
 }
 
-void recordFocus(QAccessibleEvent *event)
+CALLS_ENGINE_INTERFACES void recordFocus(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Focus && isWithin(event->accessibleInterface(), focusWatched()))
         ++focusEventsWithin();
@@ -116,6 +117,7 @@ class GuidePageTest : public QObject
     Q_OBJECT
 
 private:
+    void checkHiddenView();
     QTemporaryDir m_dir;
     QString m_folder;
 
@@ -356,85 +358,7 @@ private Q_SLOTS:
     // showing, and leads nowhere, neither by its children nor by a focus event (the engine's
     // document calls itself focused and showing whatever becomes of the view). Back on the
     // page, the guide reads again.
-    void hiddenViewIsNeitherFocusedNorShowing()
-    {
-        installAccessibleFactory();
-        QAccessible::setActive(true);
-        GuideViewLoader::setModulePath(QStringLiteral(HANDBOOK_WEBVIEW_MODULE));
-        QWidget window;
-        auto *pages = new QStackedWidget(&window);
-        auto *page = new GuidePage;
-        auto *other = new QLabel(u"Другая страница"_s);
-        pages->addWidget(page);
-        pages->addWidget(other);
-        zeroMarginLayout<QVBoxLayout>(&window)->addWidget(pages);
-        window.resize(800, 500);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitForWindowActive(&window))
-            qWarning("window not active");
-        if (!page->ensureView()) {
-            if (qEnvironmentVariableIsSet("HANDBOOK_REQUIRE_VIEW"))
-                QFAIL(qPrintable(page->viewError()));
-            QSKIP(qPrintable(u"no HTML view on this platform: "_s + page->viewError()));
-        }
-        // The engine builds its tree only while an assistive tool is active, as from one's start.
-        QAccessible::setActive(true);
-        QWidget *view = page->view();
-        QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
-        setCurrentRow(page->findChild<QListView *>(u"lbGuide"_s), 0);
-        QVERIFY(loaded.wait(30000));
-        view->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(view->hasFocus());
-        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window);
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
-        QVERIFY(iface);
-        QVERIFY(!iface->state().invisible);
-        // The tree comes from the engine's own process, a moment after the page.
-        QTRY_VERIFY(names(reachable(root)).contains(u"Текст"_s));
-        QAccessibleInterface *document = iface->child(0);
-        QVERIFY(document);
-        QCOMPARE(document->role(), QAccessible::WebDocument);
-        QCOMPARE(document->text(QAccessible::Name), u"алхимия без потерь"_s);
-        QCOMPARE(document->parent(), iface);
-        QCOMPARE(iface->indexOfChild(document), 0);
-        QVERIFY(document->state().focused);
-        QVERIFY(!document->state().invisible);
-
-        focusWatched() = view;
-        focusEventsWithin() = 0;
-        const QAccessible::UpdateHandler platformHandler = QAccessible::installUpdateHandler(recordFocus);
-        const auto restore = qScopeGuard([&] { QAccessible::installUpdateHandler(platformHandler); });
-        pages->setCurrentWidget(other); // as the window does when another category is chosen
-        QTest::qWait(300);
-        QVERIFY(!view->hasFocus());
-        QWidget *focus = QApplication::focusWidget();
-        QVERIFY2(!focus || (focus != view && !view->isAncestorOf(focus)), qPrintable(focus->objectName()));
-        QVERIFY(!iface->state().focused);
-        QVERIFY(iface->state().invisible);
-        QCOMPARE(iface->childCount(), 0);
-        QVERIFY(iface->child(0) == nullptr);
-        QVERIFY(iface->focusChild() == nullptr);
-        for (QAccessibleInterface *shown : reachable(root)) {
-            QVERIFY2(shown != iface && !isWithin(shown, view) && shown->role() != QAccessible::WebDocument,
-                     qPrintable(shown->text(QAccessible::Name)));
-        }
-        QCOMPARE(focusEventsWithin(), 0);
-
-        pages->setCurrentWidget(page);
-        view->setFocus(Qt::MouseFocusReason);
-        QTRY_VERIFY(view->hasFocus());
-        QVERIFY(!iface->state().invisible);
-        QTRY_COMPARE(iface->childCount(), 1);
-        document = iface->child(0);
-        QCOMPARE(document->role(), QAccessible::WebDocument);
-        QVERIFY(document->state().focused);
-        QVERIFY(!document->state().invisible);
-        QVERIFY(iface->focusChild() != nullptr);
-        QVERIFY(names(reachable(root)).contains(u"Текст"_s));
-    }
+    void hiddenViewIsNeitherFocusedNorShowing() { checkHiddenView(); }
 
     void viewRunsNoScriptAndReachesNoHost()
     {
@@ -487,6 +411,86 @@ private Q_SLOTS:
         QVERIFY2(view->property("url").toUrl().isLocalFile(), qPrintable(view->property("url").toUrl().toString()));
     }
 };
+
+CALLS_ENGINE_INTERFACES void GuidePageTest::checkHiddenView()
+{
+    installAccessibleFactory();
+    QAccessible::setActive(true);
+    GuideViewLoader::setModulePath(QStringLiteral(HANDBOOK_WEBVIEW_MODULE));
+    QWidget window;
+    auto *pages = new QStackedWidget(&window);
+    auto *page = new GuidePage;
+    auto *other = new QLabel(u"Другая страница"_s);
+    pages->addWidget(page);
+    pages->addWidget(other);
+    zeroMarginLayout<QVBoxLayout>(&window)->addWidget(pages);
+    window.resize(800, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("window not active");
+    if (!page->ensureView()) {
+        if (qEnvironmentVariableIsSet("HANDBOOK_REQUIRE_VIEW"))
+            QFAIL(qPrintable(page->viewError()));
+        QSKIP(qPrintable(u"no HTML view on this platform: "_s + page->viewError()));
+    }
+    // The engine builds its tree only while an assistive tool is active, as from one's start.
+    QAccessible::setActive(true);
+    QWidget *view = page->view();
+    QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
+    setCurrentRow(page->findChild<QListView *>(u"lbGuide"_s), 0);
+    QVERIFY(loaded.wait(30000));
+    view->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(view->hasFocus());
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(iface);
+    QVERIFY(!iface->state().invisible);
+    // The tree comes from the engine's own process, a moment after the page.
+    QTRY_VERIFY(names(reachable(root)).contains(u"Текст"_s));
+    QAccessibleInterface *document = iface->child(0);
+    QVERIFY(document);
+    QCOMPARE(document->role(), QAccessible::WebDocument);
+    QCOMPARE(document->text(QAccessible::Name), u"алхимия без потерь"_s);
+    QCOMPARE(document->parent(), iface);
+    QCOMPARE(iface->indexOfChild(document), 0);
+    QVERIFY(document->state().focused);
+    QVERIFY(!document->state().invisible);
+
+    focusWatched() = view;
+    focusEventsWithin() = 0;
+    const QAccessible::UpdateHandler platformHandler = QAccessible::installUpdateHandler(recordFocus);
+    const auto restore = qScopeGuard([&] { QAccessible::installUpdateHandler(platformHandler); });
+    pages->setCurrentWidget(other); // as the window does when another category is chosen
+    QTest::qWait(300);
+    QVERIFY(!view->hasFocus());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(!focus || (focus != view && !view->isAncestorOf(focus)), qPrintable(focus->objectName()));
+    QVERIFY(!iface->state().focused);
+    QVERIFY(iface->state().invisible);
+    QCOMPARE(iface->childCount(), 0);
+    QVERIFY(iface->child(0) == nullptr);
+    QVERIFY(iface->focusChild() == nullptr);
+    for (QAccessibleInterface *shown : reachable(root)) {
+        QVERIFY2(shown != iface && !isWithin(shown, view) && shown->role() != QAccessible::WebDocument,
+                 qPrintable(shown->text(QAccessible::Name)));
+    }
+    QCOMPARE(focusEventsWithin(), 0);
+
+    pages->setCurrentWidget(page);
+    view->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(view->hasFocus());
+    QVERIFY(!iface->state().invisible);
+    QTRY_COMPARE(iface->childCount(), 1);
+    document = iface->child(0);
+    QCOMPARE(document->role(), QAccessible::WebDocument);
+    QVERIFY(document->state().focused);
+    QVERIFY(!document->state().invisible);
+    QVERIFY(iface->focusChild() != nullptr);
+    QVERIFY(names(reachable(root)).contains(u"Текст"_s));
+}
 
 QTEST_MAIN(GuidePageTest)
 #include "GuidePageTest.moc"
