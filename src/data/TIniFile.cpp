@@ -116,19 +116,133 @@ quint32 hashFolded(const char *from, qsizetype length)
     return h.finish(static_cast<size_t>(length));
 }
 
-// The same hash for a name of at most 8 bytes with 8 bytes readable at `from`: no loop whose
-// end the processor must guess, as most keys are this short.
-inline quint32 hashShortFolded(const char *from, qsizetype length)
+// The same hash of bytes already folded, a word at a time.
+inline quint32 hashFoldedBytes(const char *folded, size_t length)
 {
-    quint64 raw;
-    std::memcpy(&raw, from, 8);
-    quint64 word = 0;
-    for (int i = 0; i < 8; ++i)
-        word |= quint64(Cp1251::fold(static_cast<unsigned char>(raw >> (8 * i)))) << (8 * i);
-    if (length < 8)
-        word &= (quint64(1) << (8 * length)) - 1;
-    return finishHash(0, word, static_cast<size_t>(length));
+    quint64 hash = 0, word = 0;
+    size_t i = 0;
+    for (; length - i > 8; i += 8) {
+        std::memcpy(&word, folded + i, 8);
+        hash = (hash ^ word) * kMixWord;
+        hash ^= hash >> 29;
+    }
+    word = 0;
+    std::memcpy(&word, folded + i, length - i); // little-endian, as NameHash fills its word
+    return finishHash(hash, word, length);
 }
+
+// Where lines break and where "=" stands in 64 bytes: bit i for byte i. CR LF counts once,
+// at its LF (a CR in the last byte may count as well: an empty line is harmless).
+struct Marks
+{
+    quint64 breaks, equals;
+};
+
+inline Marks marksPortable(const char *p)
+{
+    quint64 lf = 0, cr = 0, eq = 0;
+    for (int i = 0; i < 64; ++i) {
+        lf |= quint64(p[i] == '\n') << i;
+        cr |= quint64(p[i] == '\r') << i;
+        eq |= quint64(p[i] == '=') << i;
+    }
+    return {lf | (cr & ~(lf >> 1)), eq};
+}
+
+#ifdef __SSE2__
+inline Marks marksSse2(const char *p)
+{
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eq = _mm_set1_epi8('=');
+    quint64 l = 0, c = 0, e = 0;
+    for (int k = 0; k < 4; ++k) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+        l |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * k);
+        c |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << (16 * k);
+        e |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, eq)))) << (16 * k);
+    }
+    return {l | (c & ~(l >> 1)), e};
+}
+#endif
+
+#ifdef HANDBOOK_AVX2_LINES
+__attribute__((target("avx2"))) inline quint64 maskAvx2(__m256i low, __m256i high, __m256i c)
+{
+    return quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, c))))
+           | quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, c)))) << 32;
+}
+
+__attribute__((target("avx2"))) inline Marks marksAvx2(const char *p)
+{
+    const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r'), eq = _mm256_set1_epi8('=');
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32));
+    const quint64 l = maskAvx2(a, b, lf), c = maskAvx2(a, b, cr);
+    return {l | (c & ~(l >> 1)), maskAvx2(a, b, eq)};
+}
+#endif
+
+// Calls sink.key(start, length, equals) for each key line of [from, to) in order, then
+// sink.lineEnd(end) with the end of its line. data[from] must be a line break (or from == to).
+// A key line's first "=" ends its name; values are only looked through for line breaks.
+template <Marks (*MarksOf)(const char *), class Sink>
+[[gnu::always_inline]] inline void scanKeyLines(const char *data, qsizetype from, qsizetype to, Sink &sink)
+{
+    qsizetype lineStart = from;
+    bool keyed = true, open = false;
+    for (qsizetype base = from; base < to; base += 64) {
+        Marks m;
+        if (to - base >= 64) {
+            m = MarksOf(data + base);
+        } else {
+            alignas(32) char tail[64] = {};
+            std::memcpy(tail, data + base, size_t(to - base));
+            m = MarksOf(tail);
+        }
+        for (quint64 events = m.breaks | m.equals; events; events &= events - 1) {
+            const int i = __builtin_ctzll(events);
+            const qsizetype at = base + i;
+            if ((m.breaks >> i) & 1) {
+                if (open) {
+                    sink.lineEnd(at);
+                    open = false;
+                }
+                lineStart = at + 1;
+                keyed = false;
+            } else if (!keyed) {
+                keyed = true;
+                qsizetype start = lineStart, end = at;
+                while (start < end && isBlank(data[start]))
+                    ++start;
+                while (end > start && isBlank(data[end - 1]))
+                    --end;
+                if (end > start) { // an empty name is no key
+                    sink.key(start, end - start, at);
+                    open = true;
+                }
+            }
+        }
+    }
+    if (open)
+        sink.lineEnd(to);
+}
+
+template <class Sink>
+void scanKeyLinesPlain(const char *data, qsizetype from, qsizetype to, Sink &sink)
+{
+#ifdef __SSE2__
+    scanKeyLines<marksSse2>(data, from, to, sink);
+#else
+    scanKeyLines<marksPortable>(data, from, to, sink);
+#endif
+}
+
+#ifdef HANDBOOK_AVX2_LINES
+template <class Sink>
+__attribute__((target("avx2"))) void scanKeyLinesAvx2(const char *data, qsizetype from, qsizetype to, Sink &sink)
+{
+    scanKeyLines<marksAvx2>(data, from, to, sink);
+}
+#endif
 
 // Raw bytes of the file against an already folded name.
 inline bool matchesFolded(const char *raw, const char *folded, size_t n)
@@ -167,7 +281,6 @@ public:
             dst = m_large.data();
         }
         m_data = dst;
-        NameHash h;
         for (qsizetype i = start; i < end; ++i) {
             const char16_t c = chars[i];
             unsigned char byte;
@@ -183,9 +296,8 @@ public:
                 byte = Cp1251::fold(static_cast<unsigned char>(b));
             }
             *dst++ = static_cast<char>(byte);
-            h.add(byte);
         }
-        m_hash = h.finish(m_size);
+        m_hash = hashFoldedBytes(m_data, m_size);
         m_valid = true;
     }
     FoldedName(const FoldedName &) = delete;
@@ -198,7 +310,11 @@ public:
     // Raw bytes of the file, `length` long, against this name.
     bool matches(const char *raw, qsizetype length, quint32 hash) const
     {
-        return hash == m_hash && static_cast<size_t>(length) == m_size && matchesFolded(raw, m_data, m_size);
+        return hash == m_hash && matches(raw, length);
+    }
+    bool matches(const char *raw, qsizetype length) const
+    {
+        return static_cast<size_t>(length) == m_size && matchesFolded(raw, m_data, m_size);
     }
 
 private:
@@ -352,47 +468,34 @@ const TIniFile::Entry *TIniFile::entriesOf(Section &section) const
     if (section.firstEntry >= 0)
         return m_entries.data() + section.firstEntry;
     section.firstEntry = qint32(m_entries.size());
-    // Every line of the body is either a key line or ignored; a key line's first "=" ends its
-    // name, so hopping from "=" to "=" and looking back to the line break finds every key
-    // without splitting the values into lines.
-    const char *data = m_data.constData();
-    const qsizetype from = section.bodyStart, to = section.bodyEnd;
-    const qsizetype size = m_data.size();
-    qsizetype pos = from;
-    while (pos < to) {
-        const char *eq = static_cast<const char *>(std::memchr(data + pos, '=', size_t(to - pos)));
-        if (!eq)
-            break;
-        const qsizetype equals = eq - data;
-        pos = equals + 1;
-        // bodyStart holds the section line's break, so this stops inside the body.
-        qsizetype start = equals;
-        while (start > from && !isLineBreak(data[start - 1]) && data[start - 1] != '=')
-            --start;
-        if (data[start - 1] == '=')
-            continue; // part of a value
-        while (start < equals && isBlank(data[start]))
-            ++start;
-        qsizetype keyEnd = equals;
-        while (keyEnd > start && isBlank(data[keyEnd - 1]))
-            --keyEnd;
-        if (keyEnd == start)
-            continue; // an empty name is no key
-        const qsizetype length = keyEnd - start;
-        m_entries.push_back({qint32(start), qint32(length), qint32(equals),
-                             length <= 8 && size - start >= 8 ? hashShortFolded(data + start, length)
-                                                              : hashFolded(data + start, length)});
-        ++section.entryCount;
+    struct Sink
+    {
+        std::vector<Entry> &entries;
+        qint32 &count;
+        void key(qsizetype start, qsizetype length, qsizetype equals)
+        {
+            entries.push_back({qint32(start), qint32(length), qint32(equals), 0});
+            ++count;
+        }
+        void lineEnd(qsizetype end) { entries.back().lineEnd = qint32(end); }
+    } sink{m_entries, section.entryCount};
+    // bodyStart holds the section line's break.
+#ifdef HANDBOOK_AVX2_LINES
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        scanKeyLinesAvx2(m_data.constData(), section.bodyStart, section.bodyEnd, sink);
+        return m_entries.data() + section.firstEntry;
     }
+#endif
+    scanKeyLinesPlain(m_data.constData(), section.bodyStart, section.bodyEnd, sink);
     return m_entries.data() + section.firstEntry;
 }
 
 void TIniFile::valueOf(const Entry &entry, qsizetype &start, qsizetype &length, qsizetype &lineEnd) const
 {
-    static const LineBreakFinder findLineBreak = lineBreakFinder();
     const char *data = m_data.constData();
     const char *from = data + entry.equals + 1;
-    const char *end = findLineBreak(from, data + m_data.size());
+    const char *end = data + entry.lineEnd;
     while (end > from && isBlank(end[-1]))
         --end;
     lineEnd = end - data;
@@ -467,7 +570,7 @@ const TIniFile::Entry *TIniFile::findEntry(Section &section, const QString &key)
         return nullptr;
     const char *data = m_data.constData();
     for (qsizetype i = 0; i < section.entryCount; ++i, ++entry) {
-        if (folded.matches(data + entry->keyStart, entry->keyLength, entry->hash))
+        if (folded.matches(data + entry->keyStart, entry->keyLength))
             return entry;
     }
     return nullptr;
