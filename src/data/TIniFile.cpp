@@ -116,19 +116,18 @@ quint32 hashFolded(const char *from, qsizetype length)
     return h.finish(static_cast<size_t>(length));
 }
 
-// The same hash of bytes already folded, a word at a time.
-inline quint32 hashFoldedBytes(const char *folded, size_t length)
+// The same hash for a name of at most 8 bytes with 8 bytes readable at `from`: no loop whose
+// end the processor must guess, as most keys are this short.
+inline quint32 hashShortFolded(const char *from, qsizetype length)
 {
-    quint64 hash = 0, word = 0;
-    size_t i = 0;
-    for (; length - i > 8; i += 8) {
-        std::memcpy(&word, folded + i, 8);
-        hash = (hash ^ word) * kMixWord;
-        hash ^= hash >> 29;
-    }
-    word = 0;
-    std::memcpy(&word, folded + i, length - i); // little-endian, as NameHash fills its word
-    return finishHash(hash, word, length);
+    quint64 raw;
+    std::memcpy(&raw, from, 8);
+    quint64 word = 0;
+    for (int i = 0; i < 8; ++i)
+        word |= quint64(Cp1251::fold(static_cast<unsigned char>(raw >> (8 * i)))) << (8 * i);
+    if (length < 8)
+        word &= (quint64(1) << (8 * length)) - 1;
+    return finishHash(0, word, static_cast<size_t>(length));
 }
 
 // Where lines break and where "=" stands in 64 bytes: bit i for byte i. CR LF counts once,
@@ -182,21 +181,28 @@ __attribute__((target("avx2"))) inline Marks marksAvx2(const char *p)
 #endif
 
 // Calls sink.key(start, length, equals) for each key line of [from, to) in order, then
-// sink.lineEnd(end) with the end of its line. data[from] must be a line break (or from == to).
+// sink.lineEnd(end) with the end of its line; `size` bytes are readable at data. data[from]
+// must be a line break (or from == to).
 // A key line's first "=" ends its name; values are only looked through for line breaks.
 template <Marks (*MarksOf)(const char *), class Sink>
-[[gnu::always_inline]] inline void scanKeyLines(const char *data, qsizetype from, qsizetype to, Sink &sink)
+[[gnu::always_inline]] inline void scanKeyLines(const char *data, qsizetype from, qsizetype to, qsizetype size,
+                                                Sink &sink)
 {
     qsizetype lineStart = from;
     bool keyed = true, open = false;
     for (qsizetype base = from; base < to; base += 64) {
         Marks m;
-        if (to - base >= 64) {
-            m = MarksOf(data + base);
+        if (size - base >= 64) {
+            m = MarksOf(data + base); // past `to` only into the next section: masked off below
         } else {
             alignas(32) char tail[64] = {};
-            std::memcpy(tail, data + base, size_t(to - base));
+            std::memcpy(tail, data + base, size_t(size - base));
             m = MarksOf(tail);
+        }
+        if (to - base < 64) {
+            const quint64 inside = (quint64(1) << (to - base)) - 1;
+            m.breaks &= inside;
+            m.equals &= inside;
         }
         for (quint64 events = m.breaks | m.equals; events; events &= events - 1) {
             const int i = __builtin_ctzll(events);
@@ -227,20 +233,21 @@ template <Marks (*MarksOf)(const char *), class Sink>
 }
 
 template <class Sink>
-void scanKeyLinesPlain(const char *data, qsizetype from, qsizetype to, Sink &sink)
+void scanKeyLinesPlain(const char *data, qsizetype from, qsizetype to, qsizetype size, Sink &sink)
 {
 #ifdef __SSE2__
-    scanKeyLines<marksSse2>(data, from, to, sink);
+    scanKeyLines<marksSse2>(data, from, to, size, sink);
 #else
-    scanKeyLines<marksPortable>(data, from, to, sink);
+    scanKeyLines<marksPortable>(data, from, to, size, sink);
 #endif
 }
 
 #ifdef HANDBOOK_AVX2_LINES
 template <class Sink>
-__attribute__((target("avx2"))) void scanKeyLinesAvx2(const char *data, qsizetype from, qsizetype to, Sink &sink)
+__attribute__((target("avx2"))) void scanKeyLinesAvx2(const char *data, qsizetype from, qsizetype to,
+                                                     qsizetype size, Sink &sink)
 {
-    scanKeyLines<marksAvx2>(data, from, to, sink);
+    scanKeyLines<marksAvx2>(data, from, to, size, sink);
 }
 #endif
 
@@ -281,6 +288,7 @@ public:
             dst = m_large.data();
         }
         m_data = dst;
+        NameHash h;
         for (qsizetype i = start; i < end; ++i) {
             const char16_t c = chars[i];
             unsigned char byte;
@@ -296,8 +304,9 @@ public:
                 byte = Cp1251::fold(static_cast<unsigned char>(b));
             }
             *dst++ = static_cast<char>(byte);
+            h.add(byte);
         }
-        m_hash = hashFoldedBytes(m_data, m_size);
+        m_hash = h.finish(m_size);
         m_valid = true;
     }
     FoldedName(const FoldedName &) = delete;
@@ -310,11 +319,7 @@ public:
     // Raw bytes of the file, `length` long, against this name.
     bool matches(const char *raw, qsizetype length, quint32 hash) const
     {
-        return hash == m_hash && matches(raw, length);
-    }
-    bool matches(const char *raw, qsizetype length) const
-    {
-        return static_cast<size_t>(length) == m_size && matchesFolded(raw, m_data, m_size);
+        return hash == m_hash && static_cast<size_t>(length) == m_size && matchesFolded(raw, m_data, m_size);
     }
 
 private:
@@ -424,7 +429,7 @@ void TIniFile::parse() const
     const char *data = m_data.constData();
     const qsizetype size = m_data.size();
     // Rough guesses from typical data files, to spare most regrowth as keys are found.
-    m_entries.reserve(static_cast<size_t>(size / 96));
+    m_entries.reserve(static_cast<size_t>(size / 64));
     static const LineBreakFinder findLineBreak = lineBreakFinder();
     // A line ends at LF, CR LF or a lone CR; only "[", a name and "]" make a section line
     // ("[x]=1" is a key, "[A]B]" the section "A]B"). Such a line starts with the first "["
@@ -472,22 +477,26 @@ const TIniFile::Entry *TIniFile::entriesOf(Section &section) const
     {
         std::vector<Entry> &entries;
         qint32 &count;
+        const char *data;
+        qsizetype size;
         void key(qsizetype start, qsizetype length, qsizetype equals)
         {
-            entries.push_back({qint32(start), qint32(length), qint32(equals), 0});
+            const quint32 hash = length <= 8 && size - start >= 8 ? hashShortFolded(data + start, length)
+                                                                   : hashFolded(data + start, length);
+            entries.push_back({qint32(start), qint32(length), qint32(equals), 0, hash});
             ++count;
         }
         void lineEnd(qsizetype end) { entries.back().lineEnd = qint32(end); }
-    } sink{m_entries, section.entryCount};
+    } sink{m_entries, section.entryCount, m_data.constData(), m_data.size()};
     // bodyStart holds the section line's break.
 #ifdef HANDBOOK_AVX2_LINES
     static const bool avx2 = __builtin_cpu_supports("avx2");
     if (avx2) {
-        scanKeyLinesAvx2(m_data.constData(), section.bodyStart, section.bodyEnd, sink);
+        scanKeyLinesAvx2(m_data.constData(), section.bodyStart, section.bodyEnd, m_data.size(), sink);
         return m_entries.data() + section.firstEntry;
     }
 #endif
-    scanKeyLinesPlain(m_data.constData(), section.bodyStart, section.bodyEnd, sink);
+    scanKeyLinesPlain(m_data.constData(), section.bodyStart, section.bodyEnd, m_data.size(), sink);
     return m_entries.data() + section.firstEntry;
 }
 
@@ -570,7 +579,7 @@ const TIniFile::Entry *TIniFile::findEntry(Section &section, const QString &key)
         return nullptr;
     const char *data = m_data.constData();
     for (qsizetype i = 0; i < section.entryCount; ++i, ++entry) {
-        if (folded.matches(data + entry->keyStart, entry->keyLength))
+        if (folded.matches(data + entry->keyStart, entry->keyLength, entry->hash))
             return entry;
     }
     return nullptr;

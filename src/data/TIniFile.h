@@ -68,7 +68,7 @@ public:
 
 private:
     // Offsets fit 32 bits (files are read at most kMaxFileSize far): half the memory to fill.
-    // Names are folded on the fly where they are compared; section names' hashes are kept.
+    // Names are folded on the fly where they are compared; only their hashes are kept.
     // Loading finds only the section lines; a section's keys are found at the first look into
     // it, and a value's end when it is read, so a page that reads a few keys of a large file
     // pays for little more than reading it.
@@ -77,6 +77,7 @@ private:
         qint32 keyStart, keyLength;
         qint32 equals;  // the line's first "=", the value after it
         qint32 lineEnd; // the line's break, or the end of the body
+        quint32 hash;   // of the folded key, to skip most comparisons
     };
     struct Section
     {
