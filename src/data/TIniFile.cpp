@@ -29,11 +29,6 @@ inline bool isBlank(char c)
     return static_cast<unsigned char>(c) <= 32;
 }
 
-inline bool isLineBreak(char c)
-{
-    return c == '\n' || c == '\r';
-}
-
 // The first CR or LF at or after `from`, or `to`.
 inline const char *findLineBreakPortable(const char *from, const char *to)
 {
@@ -130,126 +125,23 @@ inline quint32 hashShortFolded(const char *from, qsizetype length)
     return finishHash(0, word, static_cast<size_t>(length));
 }
 
-// Where lines break and where "=" stands in 64 bytes: bit i for byte i. CR LF counts once,
-// at its LF (a CR in the last byte may count as well: an empty line is harmless).
-struct Marks
-{
-    quint64 breaks, equals;
-};
-
-inline Marks marksPortable(const char *p)
-{
-    quint64 lf = 0, cr = 0, eq = 0;
-    for (int i = 0; i < 64; ++i) {
-        lf |= quint64(p[i] == '\n') << i;
-        cr |= quint64(p[i] == '\r') << i;
-        eq |= quint64(p[i] == '=') << i;
-    }
-    return {lf | (cr & ~(lf >> 1)), eq};
-}
-
-#ifdef __SSE2__
-inline Marks marksSse2(const char *p)
-{
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), eq = _mm_set1_epi8('=');
-    quint64 l = 0, c = 0, e = 0;
-    for (int k = 0; k < 4; ++k) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
-        l |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * k);
-        c |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << (16 * k);
-        e |= quint64(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, eq)))) << (16 * k);
-    }
-    return {l | (c & ~(l >> 1)), e};
-}
-#endif
-
-#ifdef HANDBOOK_AVX2_LINES
-__attribute__((target("avx2"))) inline quint64 maskAvx2(__m256i low, __m256i high, __m256i c)
-{
-    return quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, c))))
-           | quint64(unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, c)))) << 32;
-}
-
-__attribute__((target("avx2"))) inline Marks marksAvx2(const char *p)
-{
-    const __m256i lf = _mm256_set1_epi8('\n'), cr = _mm256_set1_epi8('\r'), eq = _mm256_set1_epi8('=');
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32));
-    const quint64 l = maskAvx2(a, b, lf), c = maskAvx2(a, b, cr);
-    return {l | (c & ~(l >> 1)), maskAvx2(a, b, eq)};
-}
-#endif
-
-// Calls sink.key(start, length, equals) for each key line of [from, to) in order, then
-// sink.lineEnd(end) with the end of its line; `size` bytes are readable at data. data[from]
-// must be a line break (or from == to).
-// A key line's first "=" ends its name; values are only looked through for line breaks.
-template <Marks (*MarksOf)(const char *), class Sink>
-[[gnu::always_inline]] inline void scanKeyLines(const char *data, qsizetype from, qsizetype to, qsizetype size,
-                                                Sink &sink)
-{
-    qsizetype lineStart = from;
-    bool keyed = true, open = false;
-    for (qsizetype base = from; base < to; base += 64) {
-        Marks m;
-        if (size - base >= 64) {
-            m = MarksOf(data + base); // past `to` only into the next section: masked off below
-        } else {
-            alignas(32) char tail[64] = {};
-            std::memcpy(tail, data + base, size_t(size - base));
-            m = MarksOf(tail);
-        }
-        if (to - base < 64) {
-            const quint64 inside = (quint64(1) << (to - base)) - 1;
-            m.breaks &= inside;
-            m.equals &= inside;
-        }
-        for (quint64 events = m.breaks | m.equals; events; events &= events - 1) {
-            const int i = __builtin_ctzll(events);
-            const qsizetype at = base + i;
-            if ((m.breaks >> i) & 1) {
-                if (open) {
-                    sink.lineEnd(at);
-                    open = false;
-                }
-                lineStart = at + 1;
-                keyed = false;
-            } else if (!keyed) {
-                keyed = true;
-                qsizetype start = lineStart, end = at;
-                while (start < end && isBlank(data[start]))
-                    ++start;
-                while (end > start && isBlank(data[end - 1]))
-                    --end;
-                if (end > start) { // an empty name is no key
-                    sink.key(start, end - start, at);
-                    open = true;
-                }
-            }
-        }
-    }
-    if (open)
-        sink.lineEnd(to);
-}
-
-template <class Sink>
-void scanKeyLinesPlain(const char *data, qsizetype from, qsizetype to, qsizetype size, Sink &sink)
+// The first "=" in [from, to), or null.
+inline const char *findEquals(const char *from, const char *to)
 {
 #ifdef __SSE2__
-    scanKeyLines<marksSse2>(data, from, to, size, sink);
-#else
-    scanKeyLines<marksPortable>(data, from, to, size, sink);
+    // Names are short: one look at the line's first 16 bytes finds most.
+    if (to - from >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('='))))
+            return from + __builtin_ctz(static_cast<unsigned>(mask));
+        from += 16;
+    }
 #endif
+    for (; from < to; ++from)
+        if (*from == '=')
+            return from;
+    return nullptr;
 }
-
-#ifdef HANDBOOK_AVX2_LINES
-template <class Sink>
-__attribute__((target("avx2"))) void scanKeyLinesAvx2(const char *data, qsizetype from, qsizetype to,
-                                                     qsizetype size, Sink &sink)
-{
-    scanKeyLines<marksAvx2>(data, from, to, size, sink);
-}
-#endif
 
 // Raw bytes of the file against an already folded name.
 inline bool matchesFolded(const char *raw, const char *folded, size_t n)
@@ -268,78 +160,38 @@ inline bool sameFolded(const char *a, const char *b, size_t n)
     return true;
 }
 
-// A name as asked for, folded for lookup: trimmed, in Windows-1251, lower-cased, with its
-// hash. Short names stay on the stack: lookups allocate nothing.
-class FoldedName
+// Folds a name for lookup into `out`: trimmed, in Windows-1251, lower-cased. False when the
+// name holds a character the file cannot hold, so it can match nothing in the file.
+bool foldName(QStringView name, std::string &out, quint32 *hash = nullptr)
 {
-public:
-    explicit FoldedName(QStringView name)
-    {
-        const char16_t *chars = reinterpret_cast<const char16_t *>(name.data());
-        qsizetype start = 0, end = name.size();
-        while (start < end && chars[start] <= 32)
-            ++start;
-        while (end > start && chars[end - 1] <= 32)
-            --end;
-        m_size = static_cast<size_t>(end - start);
-        char *dst = m_small;
-        if (m_size > sizeof m_small) {
-            m_large.resize(m_size);
-            dst = m_large.data();
+    const char16_t *chars = reinterpret_cast<const char16_t *>(name.data());
+    qsizetype start = 0, end = name.size();
+    while (start < end && chars[start] <= 32)
+        ++start;
+    while (end > start && chars[end - 1] <= 32)
+        --end;
+    out.resize(static_cast<size_t>(end - start));
+    char *dst = out.data();
+    NameHash h;
+    for (qsizetype i = start; i < end; ++i) {
+        const char16_t c = chars[i];
+        unsigned char byte;
+        if (c < 0x80) {
+            byte = Cp1251::fold(static_cast<unsigned char>(c));
+        } else if (c >= 0x0410 && c <= 0x044F) {
+            // А..Я and а..я: both fold to the lower-case block 0xE0..0xFF.
+            byte = static_cast<unsigned char>(0xE0 + ((c - 0x0410) & 0x1F));
+        } else {
+            const int b = Cp1251::toByte(c);
+            if (b < 0)
+                return false;
+            byte = Cp1251::fold(static_cast<unsigned char>(b));
         }
-        m_data = dst;
-        NameHash h;
-        for (qsizetype i = start; i < end; ++i) {
-            const char16_t c = chars[i];
-            unsigned char byte;
-            if (c < 0x80) {
-                byte = Cp1251::fold(static_cast<unsigned char>(c));
-            } else if (c >= 0x0410 && c <= 0x044F) {
-                // А..Я and а..я: both fold to the lower-case block 0xE0..0xFF.
-                byte = static_cast<unsigned char>(0xE0 + ((c - 0x0410) & 0x1F));
-            } else {
-                const int b = Cp1251::toByte(c);
-                if (b < 0)
-                    return; // a character the file cannot hold: it matches nothing there
-                byte = Cp1251::fold(static_cast<unsigned char>(b));
-            }
-            *dst++ = static_cast<char>(byte);
-            h.add(byte);
-        }
-        m_hash = h.finish(m_size);
-        m_valid = true;
+        *dst++ = static_cast<char>(byte);
+        h.add(byte);
     }
-    FoldedName(const FoldedName &) = delete;
-    FoldedName &operator=(const FoldedName &) = delete;
-
-    bool valid() const { return m_valid; }
-    const char *data() const { return m_data; }
-    size_t size() const { return m_size; }
-    quint32 hash() const { return m_hash; }
-    // Raw bytes of the file, `length` long, against this name.
-    bool matches(const char *raw, qsizetype length, quint32 hash) const
-    {
-        return hash == m_hash && static_cast<size_t>(length) == m_size && matchesFolded(raw, m_data, m_size);
-    }
-
-private:
-    char m_small[64];
-    std::string m_large;
-    const char *m_data = m_small;
-    size_t m_size = 0;
-    quint32 m_hash = 0;
-    bool m_valid = false;
-};
-
-// Equal UTF-16 names, inline: most lookups ask for the section they asked for last.
-inline bool sameChars(const QString &a, const std::u16string &b)
-{
-    if (size_t(a.size()) != b.size())
-        return false;
-    const auto *p = reinterpret_cast<const char16_t *>(a.constData());
-    for (size_t i = 0; i < b.size(); ++i)
-        if (p[i] != b[i])
-            return false;
+    if (hash)
+        *hash = h.finish(out.size());
     return true;
 }
 
@@ -428,98 +280,60 @@ void TIniFile::parse() const
 
     const char *data = m_data.constData();
     const qsizetype size = m_data.size();
-    // Rough guesses from typical data files, to spare most regrowth as keys are found.
-    m_entries.reserve(static_cast<size_t>(size / 64));
+    // Rough guesses from typical data files, to spare most regrowth.
+    m_entries.reserve(static_cast<size_t>(size / 96));
     static const LineBreakFinder findLineBreak = lineBreakFinder();
-    // A line ends at LF, CR LF or a lone CR; only "[", a name and "]" make a section line
-    // ("[x]=1" is a key, "[A]B]" the section "A]B"). Such a line starts with the first "["
-    // after a line break and blanks, so only those are looked at.
     qsizetype pos = 0;
     while (pos < size) {
-        const char *bracket = static_cast<const char *>(std::memchr(data + pos, '[', size_t(size - pos)));
-        if (!bracket)
-            break;
-        const qsizetype at = bracket - data;
-        qsizetype lineStart = at;
-        while (lineStart > 0 && isBlank(data[lineStart - 1]) && !isLineBreak(data[lineStart - 1]))
-            --lineStart;
-        if (lineStart > 0 && !isLineBreak(data[lineStart - 1])) {
-            pos = at + 1;
+        // A line ends at LF, CR LF or a lone CR.
+        const qsizetype lineEnd = findLineBreak(data + pos, data + size) - data;
+        qsizetype next = lineEnd < size ? lineEnd + 1 : size;
+        if (lineEnd + 1 < size && data[lineEnd] == '\r' && data[lineEnd + 1] == '\n')
+            ++next;
+        qsizetype start = pos, end = lineEnd;
+        while (start < end && isBlank(data[start]))
+            ++start;
+        while (end > start && isBlank(data[end - 1]))
+            --end;
+        if (start == end) {
+            pos = next;
             continue;
         }
-        const qsizetype lineEnd = findLineBreak(bracket, data + size) - data;
-        qsizetype end = lineEnd;
-        while (end > at && isBlank(data[end - 1]))
-            --end;
-        if (data[end - 1] == ']' && end - at >= 2) {
-            qsizetype ns = at + 1, ne = end - 1;
+        // Only "[", a name and "]" make a section line; "[x]=1" is a key, "[A]B]" the section "A]B".
+        if (data[start] == '[' && data[end - 1] == ']' && end - start >= 2) {
+            qsizetype ns = start + 1, ne = end - 1;
             while (ns < ne && isBlank(data[ns]))
                 ++ns;
             while (ne > ns && isBlank(data[ne - 1]))
                 --ne;
-            if (!m_sections.empty())
-                m_sections.back().bodyEnd = qint32(lineStart);
-            m_sections.push_back({qint32(lineStart), qint32(ns), qint32(ne - ns), qint32(end), qint32(lineEnd),
-                                  qint32(size), -1, 0, hashFolded(data + ns, ne - ns), false});
+            m_sections.push_back({qint32(pos), qint32(ns), qint32(ne - ns), qint32(m_entries.size()), 0, qint32(end),
+                                  hashFolded(data + ns, ne - ns), false});
+            pos = next;
+            continue;
         }
-        pos = lineEnd; // nothing later on this line starts a section
+        if (!m_sections.empty()) {
+            Section &section = m_sections.back();
+            section.endOfBody = qint32(end);
+            // A line starting with ";" is an ordinary line too.
+            const char *eq = findEquals(data + start, data + end);
+            qsizetype ke = eq ? eq - data : start;
+            while (ke > start && isBlank(data[ke - 1]))
+                --ke;
+            if (ke > start) { // a line without "=" or with an empty name is no key
+                qsizetype vs = eq - data + 1;
+                while (vs < end && isBlank(data[vs]))
+                    ++vs;
+                m_entries.push_back({qint32(pos), qint32(end), qint32(start), qint32(ke - start), qint32(vs),
+                                     qint32(end - vs),
+                                     ke - start <= 8 && size - start >= 8 ? hashShortFolded(data + start, ke - start)
+                                                                          : hashFolded(data + start, ke - start)});
+                ++section.entryCount;
+            }
+        }
+        pos = next;
     }
 
     buildIndex();
-}
-
-const TIniFile::Entry *TIniFile::entriesOf(Section &section) const
-{
-    if (section.firstEntry >= 0)
-        return m_entries.data() + section.firstEntry;
-    section.firstEntry = qint32(m_entries.size());
-    struct Sink
-    {
-        std::vector<Entry> &entries;
-        qint32 &count;
-        const char *data;
-        qsizetype size;
-        void key(qsizetype start, qsizetype length, qsizetype equals)
-        {
-            const quint32 hash = length <= 8 && size - start >= 8 ? hashShortFolded(data + start, length)
-                                                                   : hashFolded(data + start, length);
-            entries.push_back({qint32(start), qint32(length), qint32(equals), 0, hash});
-            ++count;
-        }
-        void lineEnd(qsizetype end) { entries.back().lineEnd = qint32(end); }
-    } sink{m_entries, section.entryCount, m_data.constData(), m_data.size()};
-    // bodyStart holds the section line's break.
-#ifdef HANDBOOK_AVX2_LINES
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
-        scanKeyLinesAvx2(m_data.constData(), section.bodyStart, section.bodyEnd, m_data.size(), sink);
-        return m_entries.data() + section.firstEntry;
-    }
-#endif
-    scanKeyLinesPlain(m_data.constData(), section.bodyStart, section.bodyEnd, m_data.size(), sink);
-    return m_entries.data() + section.firstEntry;
-}
-
-void TIniFile::valueOf(const Entry &entry, qsizetype &start, qsizetype &length, qsizetype &lineEnd) const
-{
-    const char *data = m_data.constData();
-    const char *from = data + entry.equals + 1;
-    const char *end = data + entry.lineEnd;
-    while (end > from && isBlank(end[-1]))
-        --end;
-    lineEnd = end - data;
-    while (from < end && isBlank(*from))
-        ++from;
-    start = from - data;
-    length = end - from;
-}
-
-qsizetype TIniFile::endOfBody(const Section &section) const
-{
-    qsizetype end = section.bodyEnd;
-    while (end > section.bodyStart && isBlank(m_data.at(end - 1)))
-        --end;
-    return end > section.bodyStart ? end : section.headerEnd;
 }
 
 void TIniFile::buildIndex() const
@@ -549,37 +363,41 @@ void TIniFile::buildIndex() const
     }
 }
 
-TIniFile::Section *TIniFile::findSection(const QString &name) const
+const TIniFile::Section *TIniFile::findSection(const QString &name) const
 {
     load();
-    if (m_lastSection >= 0 && sameChars(name, m_lastSectionName))
+    if (m_lastSection >= 0 && size_t(name.size()) == m_lastSectionName.size()
+        && std::memcmp(name.utf16(), m_lastSectionName.data(), m_lastSectionName.size() * sizeof(char16_t)) == 0)
         return &m_sections[static_cast<size_t>(m_lastSection)];
-    const FoldedName folded(name);
-    if (!folded.valid())
+    quint32 hash = 0;
+    if (!foldName(name, m_lookup, &hash))
         return nullptr;
+    const size_t length = m_lookup.size();
     const size_t mask = m_sectionIndex.size() - 1;
-    for (size_t slot = folded.hash() & mask;; slot = (slot + 1) & mask) {
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const qint32 at = m_sectionIndex[slot];
         if (at < 0)
             return nullptr;
-        Section &s = m_sections[static_cast<size_t>(at)];
-        if (folded.matches(m_data.constData() + s.nameStart, s.nameLength, s.hash)) {
+        const Section &s = m_sections[static_cast<size_t>(at)];
+        if (s.hash == hash && static_cast<size_t>(s.nameLength) == length
+            && matchesFolded(m_data.constData() + s.nameStart, m_lookup.data(), length)) {
             m_lastSection = at;
-            m_lastSectionName.assign(reinterpret_cast<const char16_t *>(name.constData()), size_t(name.size()));
+            m_lastSectionName.assign(reinterpret_cast<const char16_t *>(name.utf16()), size_t(name.size()));
             return &s;
         }
     }
 }
 
-const TIniFile::Entry *TIniFile::findEntry(Section &section, const QString &key) const
+const TIniFile::Entry *TIniFile::findEntry(const Section &section, const QString &key) const
 {
-    const Entry *entry = entriesOf(section);
-    const FoldedName folded(key);
-    if (!folded.valid())
+    quint32 hash = 0;
+    if (!foldName(key, m_lookup, &hash))
         return nullptr;
-    const char *data = m_data.constData();
+    const size_t length = m_lookup.size();
+    const Entry *entry = m_entries.data() + section.firstEntry;
     for (qsizetype i = 0; i < section.entryCount; ++i, ++entry) {
-        if (folded.matches(data + entry->keyStart, entry->keyLength, entry->hash))
+        if (entry->hash == hash && static_cast<size_t>(entry->keyLength) == length
+            && matchesFolded(m_data.constData() + entry->keyStart, m_lookup.data(), length))
             return entry;
     }
     return nullptr;
@@ -587,13 +405,12 @@ const TIniFile::Entry *TIniFile::findEntry(Section &section, const QString &key)
 
 QString TIniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    Section *s = findSection(section);
+    const Section *s = findSection(section);
     const Entry *e = s ? findEntry(*s, key) : nullptr;
     if (!e)
         return defaultValue;
-    qsizetype start = 0, length = 0, lineEnd = 0;
-    valueOf(*e, start, length, lineEnd);
-    const char *value = m_data.constData() + start;
+    const char *value = m_data.constData() + e->valueStart;
+    qsizetype length = e->valueLength;
     if (length >= 2 && (value[0] == '"' || value[0] == '\'') && value[length - 1] == value[0]) {
         ++value;
         length -= 2;
@@ -615,11 +432,11 @@ bool TIniFile::ReadBool(const QString &section, const QString &key, bool default
 void TIniFile::ReadSection(const QString &section, QStringList &keys) const
 {
     keys.clear();
-    Section *s = findSection(section);
+    const Section *s = findSection(section);
     if (!s)
         return;
     // A repeated key is listed once, as only its first value is ever read.
-    const Entry *first = entriesOf(*s);
+    const Entry *first = m_entries.data() + s->firstEntry;
     std::string folded;
     if (s->entryCount > 1) {
         size_t total = 0;
@@ -670,22 +487,19 @@ void TIniFile::ReadSections(QStringList &sections) const
 
 bool TIniFile::SectionExists(const QString &section) const
 {
-    Section *s = findSection(section);
-    if (!s)
-        return false;
-    entriesOf(*s);
-    return s->entryCount > 0;
+    const Section *s = findSection(section);
+    return s && s->entryCount > 0;
 }
 
 bool TIniFile::ValueExists(const QString &section, const QString &key) const
 {
-    Section *s = findSection(section);
+    const Section *s = findSection(section);
     return s && findEntry(*s, key);
 }
 
 int TIniFile::LineOf(const QString &section, const QString &key) const
 {
-    Section *s = findSection(section);
+    const Section *s = findSection(section);
     if (!s)
         return 0;
     qsizetype offset = s->headerStart;
@@ -693,7 +507,7 @@ int TIniFile::LineOf(const QString &section, const QString &key) const
         const Entry *e = findEntry(*s, key);
         if (!e)
             return 0;
-        offset = e->keyStart; // only blanks before it on its line
+        offset = e->lineStart;
     }
     // Line breaks as the parser counts them: LF, CR LF or a lone CR.
     const char *data = m_data.constData();
@@ -719,7 +533,7 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
         reloadForWrite();
     }
     const QByteArray eol = lineBreak();
-    Section *s = findSection(section);
+    const Section *s = findSection(section);
     QByteArray content = m_data;
     QByteArray valueBytes = sanitizedBytes(value);
     // "[x]=a]" would read as a section line; in quotes it reads back as the value.
@@ -729,12 +543,10 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
         if (const Entry *e = findEntry(*s, key)) {
             // Keep the key as the file spells it; replace the rest of the line.
             const QByteArray line = m_data.mid(e->keyStart, e->keyLength) + '=' + valueBytes;
-            qsizetype start = 0, length = 0, lineEnd = 0;
-            valueOf(*e, start, length, lineEnd);
-            content.replace(e->keyStart, lineEnd - e->keyStart, line);
+            content.replace(e->keyStart, e->lineEnd - e->keyStart, line);
         } else {
             const QByteArray line = eol + sanitizedBytes(TrimText(key)) + '=' + valueBytes;
-            content.insert(endOfBody(*s), line);
+            content.insert(s->endOfBody, line);
         }
     } else {
         if (!content.isEmpty() && !content.endsWith('\n'))
@@ -769,15 +581,16 @@ void TIniFile::EraseSection(const QString &section)
         lock = lockForWrite();
         reloadForWrite();
     }
-    const FoldedName folded(section);
-    if (!folded.valid())
+    std::string folded;
+    if (!foldName(section, folded))
         return;
     QByteArray content;
     qsizetype copied = 0;
     bool found = false;
     for (size_t i = 0; i < m_sections.size(); ++i) {
         const Section &s = m_sections[i];
-        if (!folded.matches(m_data.constData() + s.nameStart, s.nameLength, s.hash))
+        if (s.nameLength != static_cast<qsizetype>(folded.size())
+            || !matchesFolded(m_data.constData() + s.nameStart, folded.data(), folded.size()))
             continue;
         found = true;
         const qsizetype end = i + 1 < m_sections.size() ? m_sections[i + 1].headerStart : m_data.size();

@@ -69,24 +69,20 @@ public:
 private:
     // Offsets fit 32 bits (files are read at most kMaxFileSize far): half the memory to fill.
     // Names are folded on the fly where they are compared; only their hashes are kept.
-    // Loading finds only the section lines; a section's keys are found at the first look into
-    // it, and a value's end when it is read, so a page that reads a few keys of a large file
-    // pays for little more than reading it.
     struct Entry
     {
+        qint32 lineStart, lineEnd; // the line, without trailing blanks and line break
         qint32 keyStart, keyLength;
-        qint32 equals;  // the line's first "=", the value after it
-        qint32 lineEnd; // the line's break, or the end of the body
-        quint32 hash;   // of the folded key, to skip most comparisons
+        qint32 valueStart, valueLength;
+        quint32 hash; // of the folded key, to skip most comparisons
     };
     struct Section
     {
         qint32 headerStart, nameStart, nameLength;
-        qint32 headerEnd;          // end of the text of the section line
-        qint32 bodyStart, bodyEnd; // from the section line's break to the next section line
-        qint32 firstEntry, entryCount; // firstEntry is -1 until the keys are found
-        quint32 hash;              // of the folded name
-        bool firstOfName;          // the first section of its name, the one that is read
+        qint32 firstEntry, entryCount;
+        qint32 endOfBody; // end of the text of the section's last non-blank line
+        quint32 hash;     // of the folded name
+        bool firstOfName; // the first section of its name, the one that is read
     };
     static_assert(kMaxFileSize <= 0x7FFFFFFF);
 
@@ -95,14 +91,8 @@ private:
     void reloadForWrite();
     void parse() const;
     void buildIndex() const;
-    Section *findSection(const QString &name) const;
-    // The section's keys, found on first use.
-    const Entry *entriesOf(Section &section) const;
-    const Entry *findEntry(Section &section, const QString &key) const;
-    // The value's bytes, trimmed, and the end of the text of its line.
-    void valueOf(const Entry &entry, qsizetype &start, qsizetype &length, qsizetype &lineEnd) const;
-    // End of the text of the section's last non-blank line: where a new key goes.
-    qsizetype endOfBody(const Section &section) const;
+    const Section *findSection(const QString &name) const;
+    const Entry *findEntry(const Section &section, const QString &key) const;
     void store(const QByteArray &content);
     // Takes a write's new contents: into the file, or into memory during Update.
     void commit(const QByteArray &content);
@@ -116,11 +106,12 @@ private:
     mutable bool m_loaded = false;
     mutable bool m_truncated = false;
     mutable bool m_unreadable = false; // present but could not be read: never overwrite it
+    mutable std::string m_lookup;      // the folded name being looked up
     mutable qsizetype m_lastSection = -1; // pages read a section's keys one after another
     mutable std::u16string m_lastSectionName; // a plain copy: no reference counting per lookup
     mutable QByteArray m_data;
     mutable std::vector<Section> m_sections;       // every section line, in file order
-    mutable std::vector<Entry> m_entries;          // key lines, grouped by section as found
+    mutable std::vector<Entry> m_entries;          // key lines, grouped by section
     // Open addressing by the folded name's hash: the first section of each name, -1 for none.
     // Holds indices only, so copies stay valid.
     mutable std::vector<qint32> m_sectionIndex;
