@@ -57,8 +57,7 @@ run_target() {
   echo "$status" >"$work/$t.status"
 }
 
-# Each fuzzer is single-threaded: as many run side by side as there are cores (FUZZ_JOBS), each
-# for its full SECONDS.
+# Each fuzzer is single-threaded, so one per core.
 parallel="${FUZZ_JOBS:-$(nproc)}"
 for t in "${targets[@]}"; do
   while (( $(jobs -rp | wc -l) >= parallel )); do wait -n || true; done
