@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestRegistry.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -22,13 +24,21 @@ inline void useScaledScreen(int scale, const QTemporaryDir &folder)
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
 }
 
-// The main() of a test of widgets at the density HANDBOOK_TEST_SCALE.
-#define HANDBOOK_SCALED_TEST_MAIN(TestClass) \
-    int main(int argc, char **argv) \
+// The density a scaled test runs at: HANDBOOK_TEST_SCALE in the environment (ctest sets it per
+// run), 1 without it.
+inline int testScale()
+{
+    return qMax(1, qEnvironmentVariableIntValue("HANDBOOK_TEST_SCALE"));
+}
+
+// The start-up of a test of widgets at `scale` times the density.
+#define HANDBOOK_SCALED_TEST_MAIN(TestClass, scale) \
+    static int runScaled##TestClass(int argc, char **argv) \
     { \
         QTemporaryDir screenFolder; \
-        useScaledScreen(HANDBOOK_TEST_SCALE, screenFolder); \
+        useScaledScreen(scale, screenFolder); \
         QApplication app(argc, argv); \
         TestClass test; \
         return QTest::qExec(&test, argc, argv); \
-    }
+    } \
+    HANDBOOK_TEST_CUSTOM_MAIN(TestClass, runScaled##TestClass)

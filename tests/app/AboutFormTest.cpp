@@ -22,7 +22,7 @@ private Q_SLOTS:
 
 void AboutFormTest::initTestCase()
 {
-    QCOMPARE(qApp->devicePixelRatio(), qreal(HANDBOOK_TEST_SCALE));
+    QCOMPARE(qApp->devicePixelRatio(), qreal(testScale()));
     InstallFontSubstitutions();
 }
 
@@ -76,6 +76,6 @@ void AboutFormTest::linkFocusFramesKeepClearOfTheText()
     }
 }
 
-HANDBOOK_SCALED_TEST_MAIN(AboutFormTest)
+HANDBOOK_SCALED_TEST_MAIN(AboutFormTest, testScale())
 
 #include "AboutFormTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "app/CategoryTabs.h"
 #include "data/DataFiles.h"
 
@@ -90,5 +91,5 @@ void CategoryTabsTest::dataFilesNamedByTabs()
     QCOMPARE(weapons, DataFiles::kWeaponsName.toString());
 }
 
-QTEST_APPLESS_MAIN(CategoryTabsTest)
+HANDBOOK_TEST_APPLESS_MAIN(CategoryTabsTest)
 #include "CategoryTabsTest.moc"

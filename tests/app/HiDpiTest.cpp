@@ -1,3 +1,4 @@
+#include "ScaledScreen.h"
 #include "TestSupport.h"
 #include "app/CaptionLabel.h"
 #include "app/CategoryTabBar.h"
@@ -305,23 +306,7 @@ void HiDpiTest::itemGridTextsFit()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
 }
 
-int main(int argc, char **argv)
-{
-    // Before the application object, which reads them once: twice the density, on a screen
-    // large enough for the window at that density (1024 x 768 logical pixels).
-    qputenv("QT_SCALE_FACTOR", "2");
-    QTemporaryDir platformDir;
-    const QString config = platformDir.filePath(u"screens.json"_s);
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(R"({"screens": [{"name": "dense", "x": 0, "y": 0, "width": 2048, "height": 1536,
-                                       "logicalDpi": 96, "dpr": 1}]})") < 0)
-        qFatal("cannot write %s", qPrintable(config));
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
-    QApplication app(argc, argv);
-    HiDpiTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+// Twice the density, on a screen large enough for the window at it.
+HANDBOOK_SCALED_TEST_MAIN(HiDpiTest, 2)
 
 #include "HiDpiTest.moc"

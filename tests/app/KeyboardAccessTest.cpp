@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "app/CaptionLabel.h"
 #include "app/CategoryKeys.h"
@@ -559,5 +560,5 @@ void KeyboardAccessTest::f1OpensAboutFromTheCalculator()
     calc->close();
 }
 
-QTEST_MAIN(KeyboardAccessTest)
+HANDBOOK_TEST_MAIN(KeyboardAccessTest)
 #include "KeyboardAccessTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "InstalledPrompter.h"
 #include "TestSupport.h"
 #include "app/CaptionLabel.h"
@@ -389,7 +390,7 @@ void MainFormTest::aboutClosesOnPanelNotOnLinks()
     QCOMPARE(m_urls.opened.size(), 2);
 }
 
-QTEST_MAIN(MainFormTest)
+HANDBOOK_TEST_MAIN(MainFormTest)
 
 void MainFormTest::calculatorOpensWithoutBlocking()
 {

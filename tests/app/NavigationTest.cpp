@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "app/CaptionLabel.h"
 #include "app/CategoryTabBar.h"
@@ -720,5 +721,5 @@ void NavigationTest::historyStartsAnewAtEachStart()
     QVERIFY(!button(u"btnBack"_s)->isEnabled());
 }
 
-QTEST_MAIN(NavigationTest)
+HANDBOOK_TEST_MAIN(NavigationTest)
 #include "NavigationTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "app/PlaceHistory.h"
 
 #include <QSet>
@@ -123,5 +124,5 @@ void PlaceHistoryTest::walks()
     QCOMPARE(history.canGoForward(), current >= 0 && current < places.size() - 1);
 }
 
-QTEST_GUILESS_MAIN(PlaceHistoryTest)
+HANDBOOK_TEST_GUILESS_MAIN(PlaceHistoryTest)
 #include "PlaceHistoryTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "app/PlaceNavigator.h"
 #include "widgets/HandbookPage.h"
 
@@ -220,5 +221,5 @@ void PlaceNavigatorTest::buttonsFollowTheHistory()
     QVERIFY(!forward->isEnabled());
 }
 
-QTEST_MAIN(PlaceNavigatorTest)
+HANDBOOK_TEST_MAIN(PlaceNavigatorTest)
 #include "PlaceNavigatorTest.moc"

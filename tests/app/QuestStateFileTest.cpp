@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "quests/QuestStateFile.h"
 
@@ -71,5 +72,5 @@ void QuestStateFileTest::opensMissingFileEmpty()
     QCOMPARE(TestSupport::readText(dir.filePath(u"quests.doit"_s)).trimmed(), u"[Levels]\r\n3=2"_s);
 }
 
-QTEST_GUILESS_MAIN(QuestStateFileTest)
+HANDBOOK_TEST_GUILESS_MAIN(QuestStateFileTest)
 #include "QuestStateFileTest.moc"

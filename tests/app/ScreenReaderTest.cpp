@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "app/CategoryTabBar.h"
 #include "app/SettingsStore.h"
@@ -228,5 +229,5 @@ void ScreenReaderTest::searchClearButtonIsNamed()
     QCOMPARE(names, QStringList{u"Очистить"_s});
 }
 
-QTEST_MAIN(ScreenReaderTest)
+HANDBOOK_TEST_MAIN(ScreenReaderTest)
 #include "ScreenReaderTest.moc"

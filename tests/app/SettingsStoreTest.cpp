@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "app/SettingsStore.h"
 #include "app/WindowPlacement.h"
@@ -178,5 +179,5 @@ void SettingsStoreTest::edgesNeverOverflow()
     QCOMPARE(WindowPlacement::keepReachable(rect, {QRect(0, 0, 1024, 768)}), placed);
 }
 
-QTEST_GUILESS_MAIN(SettingsStoreTest)
+HANDBOOK_TEST_GUILESS_MAIN(SettingsStoreTest)
 #include "SettingsStoreTest.moc"

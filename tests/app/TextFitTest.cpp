@@ -1,3 +1,4 @@
+#include "ScaledScreen.h"
 #include "TestSupport.h"
 #include "app/CategoryTabBar.h"
 #include "app/SettingsStore.h"
@@ -29,7 +30,7 @@
 using namespace Qt::StringLiterals;
 
 // Walks every page and inner tab of the window, and the calculator, at the scale this test was
-// built for (1 or 2, HANDBOOK_TEST_SCALE) and fails where a caption, header, label or button
+// run at (1 or 2, HANDBOOK_TEST_SCALE) and fails where a caption, header, label or button
 // text is wider or taller than the box it is drawn in, or runs into the control beside it.
 // A text cut off on purpose must come with its whole text as a hint.
 namespace {
@@ -353,7 +354,7 @@ private:
 
 void TextFitTest::initTestCase()
 {
-    QCOMPARE(qApp->devicePixelRatio(), qreal(HANDBOOK_TEST_SCALE));
+    QCOMPARE(qApp->devicePixelRatio(), qreal(testScale()));
     InstallFontSubstitutions();
     QVERIFY(m_home.isValid());
     qputenv("XDG_CONFIG_HOME", QDir(m_home.path()).filePath(u"config"_s).toLocal8Bit());
@@ -433,25 +434,6 @@ void TextFitTest::calculatorShowsItsTextsWhole()
     reportFaults(walker.faults());
 }
 
-int main(int argc, char **argv)
-{
-    // Before the application object, which reads them once: the scale, on a screen large
-    // enough for the window at it.
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(HANDBOOK_TEST_SCALE));
-    QTemporaryDir platformDir;
-    const QString config = platformDir.filePath(u"screens.json"_s);
-    QFile file(config);
-    const QByteArray screens = QByteArray(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": )") +
-                               QByteArray::number(1024 * HANDBOOK_TEST_SCALE) + R"(, "height": )" +
-                               QByteArray::number(768 * HANDBOOK_TEST_SCALE) +
-                               R"(, "logicalDpi": 96, "dpr": 1}]})";
-    if (!file.open(QIODevice::WriteOnly) || file.write(screens) < 0)
-        qFatal("cannot write %s", qPrintable(config));
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
-    QApplication app(argc, argv);
-    TextFitTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+HANDBOOK_SCALED_TEST_MAIN(TextFitTest, testScale())
 
 #include "TextFitTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "app/TMainForm.h"
 #include "calc/TCalcForm.h"
@@ -136,5 +137,5 @@ void UserFilesTest::oldStateFileBesideTheProgramIsTakenOver()
     QVERIFY(!QFileInfo::exists(m_program->filePath(u"sp_calc.spc"_s)));
 }
 
-QTEST_MAIN(UserFilesTest)
+HANDBOOK_TEST_MAIN(UserFilesTest)
 #include "UserFilesTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "widgets/DensePicture.h"
 #include "widgets/ImageList.h"
 
@@ -227,5 +228,5 @@ void AssetsTest::pictureLoadsByNameOrContent()
     QVERIFY(loadDensePicture(dir.filePath(u"missing.png"_s)).isNull());
 }
 
-QTEST_MAIN(AssetsTest)
+HANDBOOK_TEST_MAIN(AssetsTest)
 #include "AssetsTest.moc"

@@ -33,7 +33,7 @@ void CalcFocusTest::init()
 {
     setUpWindow(u"[Main]\r\n1=5;5\r\n2=7;12\r\n3=15;27\r\n"_s,
                 u"[Now]\r\nLevel=70\r\nSword=70\r\n[Want]\r\nLevel=70\r\nSword=70\r\n[NowSkills]\r\nУдар=2\r\n"_s);
-    QCOMPARE(qApp->devicePixelRatio(), qreal(HANDBOOK_TEST_SCALE));
+    QCOMPARE(qApp->devicePixelRatio(), qreal(testScale()));
 }
 
 void CalcFocusTest::cleanup()
@@ -169,6 +169,6 @@ void CalcFocusTest::gridShowsNoMarkToAMouseUser()
     QVERIFY(ImageDiff(grid->viewport()->grab().toImage(), unfocused).pixels > 0);
 }
 
-HANDBOOK_SCALED_TEST_MAIN(CalcFocusTest)
+HANDBOOK_SCALED_TEST_MAIN(CalcFocusTest, testScale())
 
 #include "CalcFocusTest.moc"

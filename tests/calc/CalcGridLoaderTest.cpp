@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "calc/CalcGrid.h"
 #include "calc/CalcGridLoader.h"
@@ -81,5 +82,5 @@ void CalcGridLoaderTest::unreadableFileIsSaid()
     QVERIFY(warnings.first().contains(u"не удаётся прочитать"_s));
 }
 
-QTEST_GUILESS_MAIN(CalcGridLoaderTest)
+HANDBOOK_TEST_GUILESS_MAIN(CalcGridLoaderTest)
 #include "CalcGridLoaderTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "CalcFixture.h"
 
 #include <QAbstractItemModelTester>
@@ -87,5 +88,5 @@ void CalcGridModelTest::levelChangeRefreshesItsSlot()
     QCOMPARE(changed.at(0).at(1).toModelIndex(), f.grid.index(1, 2));
 }
 
-QTEST_GUILESS_MAIN(CalcGridModelTest)
+HANDBOOK_TEST_GUILESS_MAIN(CalcGridModelTest)
 #include "CalcGridModelTest.moc"

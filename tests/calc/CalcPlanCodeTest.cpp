@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "calc/CalcGridLoader.h"
 #include "calc/CalcMasteryTab.h"
@@ -223,5 +224,5 @@ void CalcPlanCodeTest::summaryListsChangesAndEndsWithTheCode()
     QVERIFY(!text.contains(u'\t'));
 }
 
-QTEST_GUILESS_MAIN(CalcPlanCodeTest)
+HANDBOOK_TEST_GUILESS_MAIN(CalcPlanCodeTest)
 #include "CalcPlanCodeTest.moc"

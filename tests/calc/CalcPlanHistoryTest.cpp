@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "calc/CalcPlanHistory.h"
 #include "data/HandbookError.h"
 
@@ -162,5 +163,5 @@ void CalcPlanHistoryTest::failedWriteChangesNothing()
     QCOMPARE(plan.state.bytes, QByteArray("2"));
 }
 
-QTEST_GUILESS_MAIN(CalcPlanHistoryTest)
+HANDBOOK_TEST_GUILESS_MAIN(CalcPlanHistoryTest)
 #include "CalcPlanHistoryTest.moc"

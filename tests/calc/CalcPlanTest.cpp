@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "CalcFixture.h"
 #include "calc/CalcLevelBoxRules.h"
 #include "calc/CalcPlanFile.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString kPlan = u"[Now]\r\nLevel=35\r\nSword=12\r\n[Want]\r\nLevel=99\r\nSword=abc\r\n"
+const QString kStoredPlan = u"[Now]\r\nLevel=35\r\nSword=12\r\n[Want]\r\nLevel=99\r\nSword=abc\r\n"
                       "[NowSkills]\r\nУдар=4\r\n[WantSkills]\r\nУдар=5\r\n[Other]\r\nkeep=1\r\n"_s;
 
 QStringList sections(const QString &path)
@@ -56,7 +57,7 @@ void CalcPlanTest::captionAndDefaultPath()
 void CalcPlanTest::resetAndClear()
 {
     QTemporaryDir dir;
-    const QString path = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kPlan);
+    const QString path = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kStoredPlan);
     {
         TIniFile plan(path);
         CalcPlanFile::resetPlannedSkills(plan);
@@ -86,7 +87,7 @@ void CalcPlanTest::saveAsCopiesBytesAndTime()
     QFETCH(QString, copy);
 
     QTemporaryDir dir;
-    const QString source = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kPlan);
+    const QString source = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kStoredPlan);
     TestSupport::writeFile(dir.path(), u"old.spc"_s, u"[Now]\r\nLevel=1\r\n"_s);
     QDir(dir.path()).mkdir(u"folder"_s);
     const QDateTime modified = QDateTime::fromString(u"2011-05-04T10:20:30"_s, Qt::ISODate);
@@ -128,7 +129,7 @@ void CalcPlanTest::saveAsFailuresNameTheFile()
     QVERIFY(!QFileInfo::exists(dir.filePath(u"new"_s)));
 
     // A target below a plain file cannot be created.
-    const QString source = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kPlan);
+    const QString source = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kStoredPlan);
     const QString blocked = dir.filePath(u"plan.spc/copy.spc"_s);
     try {
         CalcPlanFile::saveAs(source, blocked);
@@ -136,7 +137,7 @@ void CalcPlanTest::saveAsFailuresNameTheFile()
     } catch (const HandbookError &e) {
         QVERIFY2(e.message().contains(blocked), qPrintable(e.message()));
     }
-    QCOMPARE(TestSupport::readText(source), kPlan);
+    QCOMPARE(TestSupport::readText(source), kStoredPlan);
 }
 
 void CalcPlanTest::failedSaveAsKeepsTarget_data()
@@ -153,7 +154,7 @@ void CalcPlanTest::failedSaveAsKeepsTarget()
 {
     QFETCH(int, step);
     QTemporaryDir dir;
-    const QString source = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kPlan);
+    const QString source = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kStoredPlan);
     const QString target = TestSupport::writeFile(dir.path(), u"copies/old.spc"_s, u"[Now]\r\nLevel=1\r\n"_s);
     SafeFile::setWriteFault([step](SafeFile::Step s) { return int(s) == step; });
     const auto healed = qScopeGuard([] { SafeFile::setWriteFault({}); });
@@ -165,13 +166,13 @@ void CalcPlanTest::failedSaveAsKeepsTarget()
     }
     QCOMPARE(TestSupport::readText(target), u"[Now]\r\nLevel=1\r\n"_s);
     QCOMPARE(TestSupport::allEntries(dir.filePath(u"copies"_s)), QStringList{u"old.spc"_s});
-    QCOMPARE(TestSupport::readText(source), kPlan);
+    QCOMPARE(TestSupport::readText(source), kStoredPlan);
 }
 
 void CalcPlanTest::saveAsOnFullDisk()
 {
     QTemporaryDir dir;
-    const QString source = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kPlan + QString(8192, u'x'));
+    const QString source = TestSupport::writeFile(dir.path(), u"plan.spc"_s, kStoredPlan + QString(8192, u'x'));
     const QString small = dir.filePath(u"small"_s);
     QVERIFY(QDir().mkdir(small));
     TestSupport::SmallDisk disk(small);
@@ -205,7 +206,7 @@ void CalcPlanTest::storedBoxValues()
     QFETCH(int, box);
     QFETCH(int, value);
     QTemporaryDir dir;
-    const TIniFile plan(TestSupport::writeFile(dir.path(), u"plan.spc"_s, kPlan));
+    const TIniFile plan(TestSupport::writeFile(dir.path(), u"plan.spc"_s, kStoredPlan));
     QCOMPARE(CalcLevelBoxRules::storedValue(plan, CalcBox(box), u"Sword"_s), value);
     QCOMPARE(CalcLevelBoxRules::storedValue(plan, CalcBox(box), u"Bow"_s),
              CalcBox(box) == CalcBox::LevelNow || CalcBox(box) == CalcBox::LevelWant ? value : 1);
@@ -262,5 +263,5 @@ void CalcPlanTest::loweringChecks()
     QCOMPARE(R::typedValue(u" 30 "_s, box), 30);
 }
 
-QTEST_GUILESS_MAIN(CalcPlanTest)
+HANDBOOK_TEST_GUILESS_MAIN(CalcPlanTest)
 #include "CalcPlanTest.moc"

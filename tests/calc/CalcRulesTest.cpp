@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "CalcFixture.h"
 #include "calc/CalcMasteryTab.h"
 #include "calc/CalcPicker.h"
@@ -497,5 +498,5 @@ void CalcRulesTest::selectableCells()
     QCOMPARE(CalcPicker::isSelectable(f.grid, row, col), selectable);
 }
 
-QTEST_GUILESS_MAIN(CalcRulesTest)
+HANDBOOK_TEST_GUILESS_MAIN(CalcRulesTest)
 #include "CalcRulesTest.moc"

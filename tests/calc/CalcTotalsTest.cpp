@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "calc/CalcTotals.h"
 #include "calc/LevelTables.h"
@@ -185,5 +186,5 @@ void CalcTotalsTest::tablesFromTheProgramFolder()
     QCOMPARE(LevelTables::masteryLevelCost(4), 100);
 }
 
-QTEST_GUILESS_MAIN(CalcTotalsTest)
+HANDBOOK_TEST_GUILESS_MAIN(CalcTotalsTest)
 #include "CalcTotalsTest.moc"

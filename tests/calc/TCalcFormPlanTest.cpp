@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "CalcFormFixture.h"
 #include "calc/CalcMasteryTabBar.h"
 #include "calc/CalcPlanCode.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString kMasteryTable = u"[Main]\r\n"_s + [] {
+const QString kLongMasteryTable = u"[Main]\r\n"_s + [] {
     QString rows;
     for (int level = 1; level <= 70; ++level)
         rows += u"%1=%2;%3\r\n"_s.arg(level).arg(level * 3).arg(level * level);
@@ -72,7 +73,7 @@ private:
 
 void TCalcFormPlanTest::init()
 {
-    setUpWindow(kMasteryTable, kPlan);
+    setUpWindow(kLongMasteryTable, kPlan);
 }
 
 void TCalcFormPlanTest::cleanup()
@@ -351,5 +352,5 @@ void TCalcFormPlanTest::unwritablePlanRefusesUndo()
     QCOMPARE(m_form->grid().text(1, 1), u"1"_s);
 }
 
-QTEST_MAIN(TCalcFormPlanTest)
+HANDBOOK_TEST_MAIN(TCalcFormPlanTest)
 #include "TCalcFormPlanTest.moc"

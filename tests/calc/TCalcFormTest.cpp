@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "CalcFormFixture.h"
 #include "calc/CalcMasteryTab.h"
 #include "calc/CalcMasteryTabBar.h"
@@ -625,5 +626,5 @@ void TCalcFormTest::masteryTabsShowTheirMasteries()
     }
 }
 
-QTEST_MAIN(TCalcFormTest)
+HANDBOOK_TEST_MAIN(TCalcFormTest)
 #include "TCalcFormTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "InstalledPrompter.h"
 #include "TestSupport.h"
 #include "catalogue/ArmourModel.h"
@@ -426,5 +427,5 @@ void ArmourPageTest::dataFileThatIsNoFileIsSaid()
     QVERIFY(!child<QLabel>(u"dataWarning"_s)->isVisible());
 }
 
-QTEST_MAIN(ArmourPageTest)
+HANDBOOK_TEST_MAIN(ArmourPageTest)
 #include "ArmourPageTest.moc"

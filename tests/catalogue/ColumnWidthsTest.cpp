@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "catalogue/ColumnWidths.h"
 
 #include <QTest>
@@ -112,5 +113,5 @@ void ColumnWidthsTest::repeatedClicks()
     }
 }
 
-QTEST_APPLESS_MAIN(ColumnWidthsTest)
+HANDBOOK_TEST_APPLESS_MAIN(ColumnWidthsTest)
 #include "ColumnWidthsTest.moc"

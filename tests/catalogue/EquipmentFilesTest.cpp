@@ -1,4 +1,5 @@
 // The readers and the cell arithmetic behind the armour and items pages, without widgets.
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "catalogue/ArmourFile.h"
 #include "catalogue/ItemPictures.h"
@@ -293,5 +294,5 @@ void EquipmentFilesTest::keptPicturesFollowTheirFile()
     QVERIFY(pictures.picture(path).isNull());
 }
 
-QTEST_GUILESS_MAIN(EquipmentFilesTest)
+HANDBOOK_TEST_GUILESS_MAIN(EquipmentFilesTest)
 #include "EquipmentFilesTest.moc"

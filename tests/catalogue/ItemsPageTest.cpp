@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "catalogue/ItemsModel.h"
 #include "catalogue/ItemsPage.h"
@@ -515,5 +516,5 @@ void ItemsPageTest::placeOfGoneDataIsRefused()
     QCOMPARE(cell(0, 0).toString(), u"Кольцо А"_s);
 }
 
-QTEST_MAIN(ItemsPageTest)
+HANDBOOK_TEST_MAIN(ItemsPageTest)
 #include "ItemsPageTest.moc"

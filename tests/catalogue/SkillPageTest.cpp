@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "widgets/FontSetup.h"
 #include "widgets/PictureTabBar.h"
@@ -711,5 +712,5 @@ void SkillPageTest::placeOfGoneDataIsRefused()
     QCOMPARE(m_page->caption(), u"Cold / Ice / Ice Age"_s);
 }
 
-QTEST_MAIN(SkillPageTest)
+HANDBOOK_TEST_MAIN(SkillPageTest)
 #include "SkillPageTest.moc"

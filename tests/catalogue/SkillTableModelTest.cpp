@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "catalogue/SkillTableModel.h"
 
 #include <QAbstractItemModelTester>
@@ -54,5 +55,5 @@ void SkillTableModelTest::rowsFitTheTitles()
     QCOMPARE(resets.count(), 4);
 }
 
-QTEST_GUILESS_MAIN(SkillTableModelTest)
+HANDBOOK_TEST_GUILESS_MAIN(SkillTableModelTest)
 #include "SkillTableModelTest.moc"

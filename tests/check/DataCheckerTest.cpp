@@ -1,4 +1,5 @@
 // The data checker on the bundled content and on copies of it spoiled one way each.
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "check/DataChecker.h"
 #include "data/TIniFile.h"
@@ -429,5 +430,5 @@ QList<Spoiling> spoilings()
 }
 } // namespace
 
-QTEST_GUILESS_MAIN(DataCheckerTest)
+HANDBOOK_TEST_GUILESS_MAIN(DataCheckerTest)
 #include "DataCheckerTest.moc"

@@ -1,6 +1,7 @@
 // Checks the bundled data files against what the skill browser, the weapons tab and the
 // SP calculator rely on. Reads the real files of content/info.
 
+#include "TestRegistry.h"
 #include "calc/LevelTables.h"
 #include "data/DataValues.h"
 #include "data/TIniFile.h"
@@ -359,5 +360,5 @@ void ContentTest::expTable()
     QCOMPARE(ini.ReadString(u"Captions"_s, u"Title"_s, QString()), u"Таблица EXP и SP"_s);
 }
 
-QTEST_GUILESS_MAIN(ContentTest)
+HANDBOOK_TEST_GUILESS_MAIN(ContentTest)
 #include "ContentTest.moc"

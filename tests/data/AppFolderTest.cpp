@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "data/AppFolder.h"
 
 #include "TestSupport.h"
@@ -154,5 +155,5 @@ void AppFolderTest::entriesAreNamesNeverPaths()
     QCOMPARE(AppFolder::entry(folder, name), path.isEmpty() ? QString() : folder + u'/' + path);
 }
 
-QTEST_GUILESS_MAIN(AppFolderTest)
+HANDBOOK_TEST_GUILESS_MAIN(AppFolderTest)
 #include "AppFolderTest.moc"

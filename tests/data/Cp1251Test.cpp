@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "data/Cp1251.h"
 
 #include <QStringDecoder>
@@ -84,5 +85,5 @@ void Cp1251Test::toByteRefusesOtherCharacters()
     QCOMPARE(Cp1251::toByte(char16_t(0xFFFD)), 0x98);
 }
 
-QTEST_GUILESS_MAIN(Cp1251Test)
+HANDBOOK_TEST_GUILESS_MAIN(Cp1251Test)
 #include "Cp1251Test.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "calc/CalcMasteryTab.h"
 #include "data/AppFolder.h"
 #include "data/DataFiles.h"
@@ -85,5 +86,5 @@ void DataFilesTest::readersAreNamed()
     QVERIFY(DataFiles::readBy(u"SearchIndex").contains(u"MOBs\\mobs.ini"_s));
 }
 
-QTEST_GUILESS_MAIN(DataFilesTest)
+HANDBOOK_TEST_GUILESS_MAIN(DataFilesTest)
 #include "DataFilesTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "data/Cp1251.h"
 #include "data/DataValues.h"
 #include "data/TIniFile.h"
@@ -115,5 +116,5 @@ void DataValuesTest::sameNameIsTheReadersMatch()
     QCOMPARE(DataValues::sameName(asked, written), file.ValueExists(u"s"_s, asked));
 }
 
-QTEST_GUILESS_MAIN(DataValuesTest)
+HANDBOOK_TEST_GUILESS_MAIN(DataValuesTest)
 #include "DataValuesTest.moc"

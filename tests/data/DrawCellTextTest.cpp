@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "data/CellTextLayout.h"
 #include "data/DrawCellText.h"
 
@@ -194,5 +195,5 @@ void DrawCellTextTest::drawsOnlyInsideTheCell()
     QVERIFY(inside > 100);
 }
 
-QTEST_MAIN(DrawCellTextTest)
+HANDBOOK_TEST_MAIN(DrawCellTextTest)
 #include "DrawCellTextTest.moc"

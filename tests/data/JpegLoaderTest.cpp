@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "data/HandbookError.h"
 #include "data/JpegLoader.h"
@@ -198,5 +199,5 @@ void JpegLoaderTest::damagedPictureSpoilsNoLaterOne()
     QVERIFY(refused > 0);
 }
 
-QTEST_MAIN(JpegLoaderTest)
+HANDBOOK_TEST_MAIN(JpegLoaderTest)
 #include "JpegLoaderTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "data/NumberFormat.h"
 
 #include <QTest>
@@ -55,5 +56,5 @@ void NumberFormatTest::formats()
     QCOMPARE(FormatNumber(value, pattern), expected);
 }
 
-QTEST_GUILESS_MAIN(NumberFormatTest)
+HANDBOOK_TEST_GUILESS_MAIN(NumberFormatTest)
 #include "NumberFormatTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "data/HandbookError.h"
 #include "data/SafeFile.h"
@@ -335,8 +336,8 @@ void SafeFileTest::twoProcessesLoseNoKey()
     constexpr int kKeys = 300;
     QProcess first, second;
     const QString self = QCoreApplication::applicationFilePath();
-    first.start(self, {u"--write-keys"_s, path, u"a"_s, QString::number(kKeys)});
-    second.start(self, {u"--write-keys"_s, path, u"b"_s, QString::number(kKeys)});
+    first.start(self, {u"SafeFileTest"_s, u"--write-keys"_s, path, u"a"_s, QString::number(kKeys)});
+    second.start(self, {u"SafeFileTest"_s, u"--write-keys"_s, path, u"b"_s, QString::number(kKeys)});
     QVERIFY(first.waitForFinished(120000));
     QVERIFY(second.waitForFinished(120000));
     QVERIFY2(first.exitCode() == 0, first.readAllStandardError().constData());
@@ -376,7 +377,7 @@ void SafeFileTest::killedWriterLeavesNoTemporary()
     writeBytes(path, kOld);
     for (int round = 0; round < 4; ++round) {
         QProcess writer;
-        writer.start(QCoreApplication::applicationFilePath(), {u"--rewrite"_s, path});
+        writer.start(QCoreApplication::applicationFilePath(), {u"SafeFileTest"_s, u"--rewrite"_s, path});
         QVERIFY(writer.waitForReadyRead(30000));
         QTest::qWait(10 + 40 * round); // somewhere in the middle of a write
         writer.kill();
@@ -483,7 +484,9 @@ void SafeFileTest::lockThatIsNoFileFailsAtOnce()
     QVERIFY(!QFileInfo(path + u".lock"_s).isFile());
 }
 
-int main(int argc, char **argv)
+// Also the writer child processes of the tests above, started as this class with their own
+// arguments.
+static int runSafeFileTest(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--rewrite") == 0)
@@ -493,5 +496,6 @@ int main(int argc, char **argv)
     SafeFileTest test;
     return QTest::qExec(&test, argc, argv);
 }
+HANDBOOK_TEST_CUSTOM_MAIN(SafeFileTest, runSafeFileTest)
 
 #include "SafeFileTest.moc"

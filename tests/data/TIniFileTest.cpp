@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
@@ -493,5 +494,5 @@ void TIniFileTest::writerTrimsLikeTheReader()
     QCOMPARE(reader.ReadInteger(u"Want"_s, u"Level"_s, 0), 0);
 }
 
-QTEST_GUILESS_MAIN(TIniFileTest)
+HANDBOOK_TEST_GUILESS_MAIN(TIniFileTest)
 #include "TIniFileTest.moc"

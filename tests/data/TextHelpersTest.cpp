@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "data/TIniFile.h"
 #include "data/TextHelpers.h"
 
@@ -110,5 +111,5 @@ void TextHelpersTest::readIniText()
     QCOMPARE(ReadIniText(ini, u"S"_s, u"K"_s), expected);
 }
 
-QTEST_GUILESS_MAIN(TextHelpersTest)
+HANDBOOK_TEST_GUILESS_MAIN(TextHelpersTest)
 #include "TextHelpersTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "data/AppFolder.h"
 #include "data/UserFolder.h"
@@ -155,5 +156,5 @@ void UserFolderTest::readOnlyProgramFolderIsCopiedOnce()
     QVERIFY(!QFileInfo::exists(user.filePath(u"sp_calc.spc"_s)));
 }
 
-QTEST_GUILESS_MAIN(UserFolderTest)
+HANDBOOK_TEST_GUILESS_MAIN(UserFolderTest)
 #include "UserFolderTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "guides/FolderScan.h"
 
@@ -254,5 +255,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(FolderScanTest)
+HANDBOOK_TEST_GUILESS_MAIN(FolderScanTest)
 #include "FolderScanTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "data/HandbookError.h"
 #include "guides/FolderScan.h"
@@ -16,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString guide(const QString &title)
+QString titledGuide(const QString &title)
 {
     return u"<html>\r\n<head>\r\n<title>\r\n"_s + title + u"\r\n</title>\r\n</head>\r\n<body>Текст</body>\r\n</html>\r\n"_s;
 }
@@ -38,10 +39,10 @@ private Q_SLOTS:
     void sortOrders()
     {
         QTemporaryDir dir;
-        TestSupport::writeFile(dir.path(), u"001.htm"_s, guide(u"b: второй по алфавиту"_s));
-        TestSupport::writeFile(dir.path(), u"015.htm"_s, guide(u"A: первый по алфавиту"_s));
-        TestSupport::writeFile(dir.path(), u"002.htm"_s, guide(u"c: третий"_s));
-        TestSupport::writeFile(dir.path(), u"notes.txt"_s, guide(u"не гайд"_s));
+        TestSupport::writeFile(dir.path(), u"001.htm"_s, titledGuide(u"b: второй по алфавиту"_s));
+        TestSupport::writeFile(dir.path(), u"015.htm"_s, titledGuide(u"A: первый по алфавиту"_s));
+        TestSupport::writeFile(dir.path(), u"002.htm"_s, titledGuide(u"c: третий"_s));
+        TestSupport::writeFile(dir.path(), u"notes.txt"_s, titledGuide(u"не гайд"_s));
 
         const QList<GuideEntry> alphabetical = GuideList::load(dir.path(), GuideList::Alphabetical);
         QCOMPARE(texts(alphabetical), (QStringList{u"A: первый по алфавиту     (015.htm)"_s,
@@ -82,10 +83,10 @@ private Q_SLOTS:
     void namesThatAreNoNumberComeLast()
     {
         QTemporaryDir dir;
-        TestSupport::writeFile(dir.path(), u"12.htm"_s, guide(u"Короткое имя"_s));
-        TestSupport::writeFile(dir.path(), u"abc.htm"_s, guide(u"Буквы"_s));
-        TestSupport::writeFile(dir.path(), u"003.htm"_s, guide(u"Три"_s));
-        TestSupport::writeFile(dir.path(), u"x.h"_s, guide(u"Короче некуда"_s));
+        TestSupport::writeFile(dir.path(), u"12.htm"_s, titledGuide(u"Короткое имя"_s));
+        TestSupport::writeFile(dir.path(), u"abc.htm"_s, titledGuide(u"Буквы"_s));
+        TestSupport::writeFile(dir.path(), u"003.htm"_s, titledGuide(u"Три"_s));
+        TestSupport::writeFile(dir.path(), u"x.h"_s, titledGuide(u"Короче некуда"_s));
         const QList<GuideEntry> entries = GuideList::load(dir.path(), GuideList::ByArrival);
         QCOMPARE(entries.size(), 4);
         QCOMPARE(entries[0].fileName, u"003.htm"_s);
@@ -98,8 +99,8 @@ private Q_SLOTS:
     {
         QTemporaryDir program, outside;
         const QString folder = program.filePath(u"guide"_s);
-        TestSupport::writeFile(folder, u"001.htm"_s, guide(u"Свой"_s));
-        TestSupport::writeFile(outside.path(), u"secret.htm"_s, guide(u"Чужой"_s));
+        TestSupport::writeFile(folder, u"001.htm"_s, titledGuide(u"Свой"_s));
+        TestSupport::writeFile(outside.path(), u"secret.htm"_s, titledGuide(u"Чужой"_s));
         QVERIFY(QFile::link(outside.filePath(u"secret.htm"_s), folder + u"/002.htm"_s));
         QVERIFY(QFile::link(outside.filePath(u"none.htm"_s), folder + u"/003.htm"_s));
         QCOMPARE(texts(GuideList::load(folder, GuideList::Alphabetical)), QStringList{u"Свой     (001.htm)"_s});
@@ -111,7 +112,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("line after <title>") << guide(u"Путь новичка"_s) << u"Путь новичка"_s;
+        QTest::newRow("line after <title>") << titledGuide(u"Путь новичка"_s) << u"Путь новичка"_s;
         QTest::newRow("<TITLE> in capitals") << u"<HTML><HEAD>\n<TITLE>\n  Заглавными  \n</TITLE>"_s
                                               << u"  Заглавными  "_s;
         QTest::newRow("title on the same line: the next line counts")
@@ -151,10 +152,10 @@ private Q_SLOTS:
     void oddGuidesCostNoTime()
     {
         QTemporaryDir dir;
-        TestSupport::writeFile(dir.path(), u"001.htm"_s, guide(u"Обычный"_s));
+        TestSupport::writeFile(dir.path(), u"001.htm"_s, titledGuide(u"Обычный"_s));
         // A 50 MB title line, and a sparse 3 GB file with its title at the start.
         TestSupport::writeFile(dir.path(), u"002.htm"_s, u"<title>\n"_s + QString(50 * 1024 * 1024, u'ж') + u"\n"_s);
-        const QString sparse = TestSupport::writeFile(dir.path(), u"003.htm"_s, guide(u"Огромный"_s));
+        const QString sparse = TestSupport::writeFile(dir.path(), u"003.htm"_s, titledGuide(u"Огромный"_s));
         if (::truncate(QFile::encodeName(sparse).constData(), 3ll * 1024 * 1024 * 1024) != 0)
             QSKIP("this file system makes no sparse file");
         QElapsedTimer clock;
@@ -170,10 +171,10 @@ private Q_SLOTS:
     void backslashIsPartOfAName()
     {
         QTemporaryDir dir;
-        TestSupport::writeFile(dir.path(), u"001.htm"_s, guide(u"Первый"_s));
-        TestSupport::writeFile(dir.path(), u"a\\b.htm"_s, guide(u"С чертой"_s));
+        TestSupport::writeFile(dir.path(), u"001.htm"_s, titledGuide(u"Первый"_s));
+        TestSupport::writeFile(dir.path(), u"a\\b.htm"_s, titledGuide(u"С чертой"_s));
         // A folder "a" with a "b.htm" is another file, not this one.
-        TestSupport::writeFile(dir.path(), u"a/b.htm"_s, guide(u"Чужой"_s));
+        TestSupport::writeFile(dir.path(), u"a/b.htm"_s, titledGuide(u"Чужой"_s));
         const QList<GuideEntry> entries = GuideList::load(dir.path(), GuideList::Alphabetical);
         QCOMPARE(texts(entries), (QStringList{u"Первый     (001.htm)"_s, u"С чертой     (a\\b.htm)"_s}));
         const QString path = dir.path() + u"/a\\b.htm"_s;
@@ -190,7 +191,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, fifo);
         QTemporaryDir dir;
-        TestSupport::writeFile(dir.path(), u"001.htm"_s, guide(u"Первый"_s));
+        TestSupport::writeFile(dir.path(), u"001.htm"_s, titledGuide(u"Первый"_s));
         const QString path = dir.filePath(u"002.htm"_s);
         std::optional<TestSupport::Fifo> pipe;
         if (fifo) {
@@ -269,7 +270,7 @@ private Q_SLOTS:
         QFETCH(bool, allowed);
         QTemporaryDir dir;
         const QString root = dir.path() + u"/guide"_s;
-        TestSupport::writeFile(root, u"007.htm"_s, guide(u"x"_s));
+        TestSupport::writeFile(root, u"007.htm"_s, titledGuide(u"x"_s));
         QCOMPARE(guideRequestAllowed(QUrl(url.replace(u"/ROOT"_s, root)), root), allowed);
     }
 
@@ -278,7 +279,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString root = dir.path() + u"/guide"_s;
         TestSupport::writeFile(dir.path(), u"secret.txt"_s, u"тайна"_s);
-        TestSupport::writeFile(root, u"001.htm"_s, guide(u"x"_s));
+        TestSupport::writeFile(root, u"001.htm"_s, titledGuide(u"x"_s));
         QVERIFY(QFile::link(dir.path() + u"/secret.txt"_s, root + u"/link.txt"_s));
         QVERIFY(!guideRequestAllowed(QUrl::fromLocalFile(root + u"/link.txt"_s), root));
         QVERIFY(guideRequestAllowed(QUrl::fromLocalFile(root + u"/001.htm"_s), root));
@@ -305,5 +306,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(GuideListTest)
+HANDBOOK_TEST_GUILESS_MAIN(GuideListTest)
 #include "GuideListTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "data/AppFolder.h"
 #include "guides/GuideList.h"
@@ -492,5 +493,5 @@ CALLS_ENGINE_INTERFACES void GuidePageTest::checkHiddenView()
     QVERIFY(names(reachable(root)).contains(u"Текст"_s));
 }
 
-QTEST_MAIN(GuidePageTest)
+HANDBOOK_TEST_MAIN(GuidePageTest)
 #include "GuidePageTest.moc"

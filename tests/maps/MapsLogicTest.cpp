@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "data/Cp1251.h"
 #include "data/DataValues.h"
 #include "data/TIniFile.h"
@@ -457,5 +458,5 @@ void MapsLogicTest::fitScale()
     QCOMPARE(MobCatalogue::fitScale(image, picture), scale);
 }
 
-QTEST_GUILESS_MAIN(MapsLogicTest)
+HANDBOOK_TEST_GUILESS_MAIN(MapsLogicTest)
 #include "MapsLogicTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "InstalledPrompter.h"
 #include "TestSupport.h"
 #include "data/AppFolder.h"
@@ -686,5 +687,5 @@ void MapsPageTest::userChoicesReportThePlace()
     reported("map scroll");
 }
 
-QTEST_MAIN(MapsPageTest)
+HANDBOOK_TEST_MAIN(MapsPageTest)
 #include "MapsPageTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "data/SafeFile.h"
 #include "data/Cp1251.h"
@@ -560,5 +561,5 @@ void QuestLogicTest::unsavedMarksMatchNamesAsTheFileDoes()
     }
 }
 
-QTEST_GUILESS_MAIN(QuestLogicTest)
+HANDBOOK_TEST_GUILESS_MAIN(QuestLogicTest)
 #include "QuestLogicTest.moc"

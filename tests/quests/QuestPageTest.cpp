@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "InstalledPrompter.h"
 #include "TestSupport.h"
 #include "data/AppFolder.h"
@@ -1004,5 +1005,5 @@ void QuestPageTest::npcPhotoLeadingOutIsMissing()
     QVERIFY(m_page->findChild<QLabel *>(u"lPhotoMissing"_s)->isVisible());
 }
 
-QTEST_MAIN(QuestPageTest)
+HANDBOOK_TEST_MAIN(QuestPageTest)
 #include "QuestPageTest.moc"

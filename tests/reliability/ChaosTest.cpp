@@ -4,6 +4,7 @@
 //
 // HANDBOOK_CHAOS_SEED repeats a run; HANDBOOK_CHAOS_ROUNDS asks for more rounds.
 
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "app/CategoryTabBar.h"
 #include "app/SettingsStore.h"
@@ -694,5 +695,5 @@ void ChaosTest::everyFileSpecialFreezesNothing()
     QVERIFY2(m_slow.isEmpty(), qPrintable(u"steps over %1 ms:\n"_s.arg(kStepLimitMs) + m_slow.join(u'\n')));
 }
 
-QTEST_MAIN(ChaosTest)
+HANDBOOK_TEST_MAIN(ChaosTest)
 #include "ChaosTest.moc"

@@ -5,6 +5,7 @@
 // HANDBOOK_KILLS sets the number of kills of each test (200 by default, split over the tests);
 // HANDBOOK_KILL_SEED repeats a run.
 
+#include "TestRegistry.h"
 #include "KillSequence.h"
 #include "TestSupport.h"
 #include "data/TIniFile.h"
@@ -308,5 +309,5 @@ void KillTest::twoWritersOfOnePlan()
           hiddenTemporaries(dir.path()));
 }
 
-QTEST_GUILESS_MAIN(KillTest)
+HANDBOOK_TEST_GUILESS_MAIN(KillTest)
 #include "KillTest.moc"

@@ -2,6 +2,7 @@
 // spell of failed writes: no mark of either is lost, and each level's count stays the number of
 // its marked quests.
 
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "data/TIniFile.h"
 #include "quests/QuestMarks.h"
@@ -84,5 +85,5 @@ void TwoCopiesTest::marksAndCountsOfTwoCopies()
     }
 }
 
-QTEST_GUILESS_MAIN(TwoCopiesTest)
+HANDBOOK_TEST_GUILESS_MAIN(TwoCopiesTest)
 #include "TwoCopiesTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "app/CategoryTabBar.h"
 #include "app/SettingsStore.h"
@@ -408,5 +409,5 @@ void SearchBoxTest::screenshot()
     QVERIFY(m_form->grab().save(QFileInfo(file).path() + u"/chosen-"_s + QFileInfo(file).fileName()));
 }
 
-QTEST_MAIN(SearchBoxTest)
+HANDBOOK_TEST_MAIN(SearchBoxTest)
 #include "SearchBoxTest.moc"

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "TestSupport.h"
 #include "search/SearchIndex.h"
 #include "search/SearchResultModel.h"
@@ -307,7 +308,7 @@ void SearchIndexTest::indexFollowsAChangedDataFile()
     QCOMPARE(indexer.index()->find(u"гадюшник"_s).size(), 1);
 }
 
-QTEST_GUILESS_MAIN(SearchIndexTest)
+HANDBOOK_TEST_GUILESS_MAIN(SearchIndexTest)
 // The popup's rows: each group under its title, only hits selectable, each hit carrying its
 // target; a note replaces them all.
 void SearchIndexTest::resultRows()

@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "InstalledPrompter.h"
 #include "TestSupport.h"
 
@@ -770,5 +771,5 @@ void ReferencePageTest::placeGone()
     QCOMPARE(messages, QString());
 }
 
-QTEST_MAIN(ReferencePageTest)
+HANDBOOK_TEST_MAIN(ReferencePageTest)
 #include "ReferencePageTest.moc"

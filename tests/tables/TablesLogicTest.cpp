@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "data/Cp1251.h"
 #include "data/HandbookError.h"
 #include "data/TIniFile.h"
@@ -533,5 +534,5 @@ void TablesLogicTest::levelListModelRowsAndKeys()
     QCOMPARE(model.keyOf(1), u"2"_s);
 }
 
-QTEST_GUILESS_MAIN(TablesLogicTest)
+HANDBOOK_TEST_GUILESS_MAIN(TablesLogicTest)
 #include "TablesLogicTest.moc"

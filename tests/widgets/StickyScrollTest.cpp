@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "widgets/StickyScroll.h"
 
 #include <QScrollBar>
@@ -125,5 +126,5 @@ void StickyScrollTest::hiddenViewGetsItBackWhenShown()
     m_window->removeEventFilter(&scroller);
 }
 
-QTEST_MAIN(StickyScrollTest)
+HANDBOOK_TEST_MAIN(StickyScrollTest)
 #include "StickyScrollTest.moc"

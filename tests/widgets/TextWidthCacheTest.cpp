@@ -1,3 +1,4 @@
+#include "TestRegistry.h"
 #include "widgets/FontSetup.h"
 #include "widgets/PictureTabBar.h"
 #include "widgets/TextWidthCache.h"
@@ -46,5 +47,5 @@ void TextWidthCacheTest::tabWidthFollowsCaptionAndFont()
     QVERIFY2(bar.tabRect(0).width() > longCaption, qPrintable(u"%1 <= %2"_s.arg(bar.tabRect(0).width()).arg(longCaption)));
 }
 
-QTEST_MAIN(TextWidthCacheTest)
+HANDBOOK_TEST_MAIN(TextWidthCacheTest)
 #include "TextWidthCacheTest.moc"
