@@ -18,7 +18,27 @@ report() {
   echo "== stage times (load average at the end: $(cut -d' ' -f1-3 /proc/loadavg))"
   printf '  %s\n' "${stages[@]}"
 }
-trap 'status=$?; if ((status)); then [[ -n "$stage_name" ]] && stage_name+=" (failed)" && end; report; fi; exit $status' EXIT
+# A build started beside a test stage (below); stopped if the script stops first.
+beside=
+trap 'status=$?; [[ -n "$beside" ]] && kill -- "-$beside" 2>/dev/null; if ((status)); then [[ -n "$stage_name" ]] && stage_name+=" (failed)" && end; report; fi; exit $status' EXIT
+
+# The longest tests run one after the other (they never run together), so a test stage leaves
+# most of one core idle: the next build starts beside it, at a lower priority so that the tests
+# keep the processor they need, and its stage only waits for what is left of it.
+build_beside() {
+  local preset=$1
+  beside_log="$XDG_RUNTIME_DIR/build-$preset.log"
+  # A session of its own, so that stopping it stops its compilers too.
+  setsid nice -n 10 cmake --build --preset "$preset" >"$beside_log" 2>&1 &
+  beside=$!
+}
+wait_beside() {
+  local status=0
+  wait "$beside" || status=$?
+  beside=
+  cat "$beside_log"
+  return $status
+}
 
 begin "package check"
 scripts/install-deps.sh
@@ -38,25 +58,26 @@ end
 begin "build (dev)"
 cmake --build --preset dev
 end
-begin "test (dev)"
-ctest --preset dev -j "$jobs" | tee "$XDG_RUNTIME_DIR/ctest-dev.log"
-end
-
 begin "configure (sanitizers)"
 cmake --preset dev-asan >/dev/null
 end
-begin "build (sanitizers)"
-cmake --build --preset dev-asan
+build_beside dev-asan
+begin "test (dev)"
+ctest --preset dev -j "$jobs" | tee "$XDG_RUNTIME_DIR/ctest-dev.log"
 end
-begin "test (sanitizers)"
-ctest --preset dev-asan -j "$jobs" | tee "$XDG_RUNTIME_DIR/ctest-asan.log"
+begin "build (sanitizers), rest"
+wait_beside
 end
 
 begin "configure (fuzz)"
 cmake --preset fuzz >/dev/null
 end
-begin "build (fuzz)"
-cmake --build --preset fuzz
+build_beside fuzz
+begin "test (sanitizers)"
+ctest --preset dev-asan -j "$jobs" | tee "$XDG_RUNTIME_DIR/ctest-asan.log"
+end
+begin "build (fuzz), rest"
+wait_beside
 end
 begin "fuzz"
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
