@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 #include "InstalledPrompter.h"
+#include "TabClick.h"
 #include "TestSupport.h"
 #include "app/CaptionLabel.h"
 #include "app/CategoryTabBar.h"
@@ -49,11 +50,7 @@ T *child(const QWidget &window, const QString &name)
     return TestSupport::control<T>(window, name);
 }
 
-// Presses a tab as a user does.
-void pressTab(QTabBar *bar, int index)
-{
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-}
+using TestSupport::pressTab;
 
 // Stands in for the desktop's browser and mail program.
 class UrlRecorder : public QObject

@@ -1,4 +1,5 @@
 #include "TestRegistry.h"
+#include "TabClick.h"
 #include "TestSupport.h"
 #include "app/CaptionLabel.h"
 #include "app/CategoryTabBar.h"
@@ -44,10 +45,7 @@ QStringList seen(const TMainForm &form)
             QString::number(place.page.scroll.x()) + u',' + QString::number(place.page.scroll.y())};
 }
 
-void pressTab(QTabBar *bar, int index)
-{
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-}
+using TestSupport::pressTab;
 
 // What a user does on a page after choosing its category, to get somewhere on it.
 using Setup = void (*)(TMainForm &);
