@@ -112,6 +112,9 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         bare, probe = build(work)
         names = ['handbook'] if len(programs) == 1 else [os.path.basename(p) for p in programs]
+        # Two builds of the same program share a file name: tell them apart by their folders.
+        if len(set(names)) < len(names):
+            names = [os.path.relpath(p, os.path.commonpath(programs)) for p in programs]
         kinds = [False, True] if args.both else [args.settings]
         starts = [(f'{name}, {"settings" if settings else "first"}' if args.both else name, program, settings)
                   for name, program in zip(names, programs) for settings in kinds]
