@@ -6,10 +6,12 @@ preloaded into both programs; the probe notes when the first paint is done and t
 then. The two programs start alternately, each ROUNDS times, under Xvfb when it is installed
 (else on the offscreen platform), with a fresh settings folder so the handbook opens its first
 category; with --settings the folder holds the settings a closed window leaves behind (the same
-first category, a saved window placement), the start players meet every day. Prints medians.
+first category, a saved window placement), the start players meet every day; with --both each
+program starts both ways in every round, so the two kinds share the run's conditions (the bare
+window's first paint scatters by a quarter from run to run on a shared machine). Prints medians.
 
     python3 bench/startup/startup_bench.py [--program build/dev/program/tarnvale-handbook] [--rounds 15]
-                                           [--settings]
+                                           [--settings | --both]
 
 --program may be given more than once (say, a build before and after a change): every program
 starts in turn with the bare window, in the same run. A program runs in its own folder, where
@@ -86,6 +88,7 @@ def main():
     parser.add_argument('--program', action='append')
     parser.add_argument('--rounds', type=int, default=15)
     parser.add_argument('--settings', action='store_true', help='start with stored settings')
+    parser.add_argument('--both', action='store_true', help='start each program both ways in every round')
     parser.add_argument('--inner', action='store_true', help=argparse.SUPPRESS)
     args = parser.parse_args()
     programs = [os.path.abspath(p) for p in
@@ -98,6 +101,8 @@ def main():
             cmd += ['--program', program]
         if args.settings:
             cmd.append('--settings')
+        if args.both:
+            cmd.append('--both')
         return subprocess.call(cmd)
 
     env = dict(os.environ)
@@ -107,17 +112,25 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         bare, probe = build(work)
         names = ['handbook'] if len(programs) == 1 else [os.path.basename(p) for p in programs]
+        # Two builds of the same program share a file name: tell them apart by their folders.
+        if len(set(names)) < len(names):
+            names = [os.path.relpath(p, os.path.commonpath(programs)) for p in programs]
+        kinds = [False, True] if args.both else [args.settings]
+        starts = [(f'{name}, {"settings" if settings else "first"}' if args.both else name, program, settings)
+                  for name, program in zip(names, programs) for settings in kinds]
+        names = [name for name, _, _ in starts]
         runs = {'bare window': [], **{name: [] for name in names}}
         # One start of each first, not counted: it warms the file cache.
         start_once(bare, probe, work, env)
-        for program in programs:
-            start_once(program, probe, work, env, args.settings)
-        for _ in range(args.rounds):
+        for _, program, settings in starts:
+            start_once(program, probe, work, env, settings)
+        for round_ in range(args.rounds):
             runs['bare window'].append(start_once(bare, probe, work, env))
-            for name, program in zip(names, programs):
-                runs[name].append(start_once(program, probe, work, env, args.settings))
+            # Every other round in reverse, so that no start always follows the same one.
+            for name, program, settings in (starts if round_ % 2 == 0 else starts[::-1]):
+                runs[name].append(start_once(program, probe, work, env, settings))
 
-    kind = 'stored settings' if args.settings else 'first start'
+    kind = 'first start and stored settings' if args.both else 'stored settings' if args.settings else 'first start'
     print(f'platform: {platform}; {kind}; {args.rounds} alternating starts each; medians')
     width = max(12, *(len(name) for name in runs))
     print(f'{"":<{width}} {"first paint ms":>15} {"peak RSS MB":>12}')
