@@ -29,7 +29,7 @@ build_beside() {
   local preset=$1
   beside_log="$XDG_RUNTIME_DIR/build-$preset.log"
   # A session of its own, so that stopping it stops its compilers too.
-  setsid nice -n 10 cmake --build --preset "$preset" >"$beside_log" 2>&1 &
+  setsid -w nice -n 10 cmake --build --preset "$preset" >"$beside_log" 2>&1 &
   beside=$!
 }
 wait_beside() {
