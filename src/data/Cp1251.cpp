@@ -111,26 +111,29 @@ inline void decodeBlock8(const unsigned char *src, char16_t *dst)
 #if defined(__x86_64__) && defined(__GNUC__)
 #define HANDBOOK_AVX2_DECODE 1
 // Long values, 32 bytes at a time where the processor can; returns how far it got.
-__attribute__((target("avx2"))) qsizetype decodeBlocksAvx2(const unsigned char *src, char16_t *dst, qsizetype size)
+// At least 32 bytes, 32 at a time where the processor can; the last block ends at the end.
+__attribute__((target("avx2"))) void decodeAvx2(const unsigned char *src, char16_t *dst, qsizetype size)
 {
     const __m256i c0 = _mm256_set1_epi8(char(0xC0)), x80 = _mm256_set1_epi8(char(0x80));
     const __m256i top = _mm256_set1_epi16(0x7F), offset = _mm256_set1_epi16(0x350);
-    qsizetype i = 0;
-    for (; i + 32 <= size; i += 32) {
+    for (qsizetype i = 0;; i += 32) {
+        if (i + 32 > size)
+            i = size - 32;
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(src + i));
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(v, c0), x80))) {
             for (qsizetype j = i; j < i + 32; ++j)
                 dst[j] = kDecode[src[j]];
-            continue;
+        } else {
+            const __m256i lo = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(v));
+            const __m256i hi = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(v, 1));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i),
+                                _mm256_add_epi16(lo, _mm256_and_si256(_mm256_cmpgt_epi16(lo, top), offset)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i + 16),
+                                _mm256_add_epi16(hi, _mm256_and_si256(_mm256_cmpgt_epi16(hi, top), offset)));
         }
-        const __m256i lo = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(v));
-        const __m256i hi = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(v, 1));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i),
-                            _mm256_add_epi16(lo, _mm256_and_si256(_mm256_cmpgt_epi16(lo, top), offset)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i + 16),
-                            _mm256_add_epi16(hi, _mm256_and_si256(_mm256_cmpgt_epi16(hi, top), offset)));
+        if (i + 32 >= size)
+            return;
     }
-    return i;
 }
 #endif
 
@@ -148,8 +151,10 @@ QString decode(const char *data, qsizetype size)
     if (size >= 8) {
 #ifdef HANDBOOK_AVX2_DECODE
         static const bool avx2 = __builtin_cpu_supports("avx2");
-        if (avx2 && size >= 32)
-            i = decodeBlocksAvx2(src, dst, size);
+        if (avx2 && size >= 32) {
+            decodeAvx2(src, dst, size);
+            return out;
+        }
 #endif
         // The rest as one block ending at the end, over bytes already done: they decode the same.
         if (size >= 16) {

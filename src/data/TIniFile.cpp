@@ -134,6 +134,58 @@ inline quint32 hashRaw(const char *from, size_t length, const char *end)
     return finishHash(hash, last, length);
 }
 
+// The folded byte of a character of a name looked up, or -1 when Windows-1251 cannot hold it.
+inline int foldChar(char16_t c)
+{
+    if (c < 0x80)
+        return Cp1251::fold(static_cast<unsigned char>(c));
+    if (c >= 0x0410 && c <= 0x044F) // А..Я and а..я: both fold to the lower-case block 0xE0..0xFF
+        return 0xE0 + ((c - 0x0410) & 0x1F);
+    const int b = Cp1251::toByte(c);
+    return b < 0 ? -1 : Cp1251::fold(static_cast<unsigned char>(b));
+}
+
+inline QStringView trimmedName(QStringView name)
+{
+    const char16_t *chars = reinterpret_cast<const char16_t *>(name.data());
+    qsizetype start = 0, end = name.size();
+    while (start < end && chars[start] <= 32)
+        ++start;
+    while (end > start && chars[end - 1] <= 32)
+        --end;
+    return name.sliced(start, end - start);
+}
+
+// A name looked up against raw name bytes of the file, without folding it into a buffer first.
+inline bool sameName(QStringView trimmed, const char *raw, qsizetype length)
+{
+    if (trimmed.size() != length)
+        return false;
+    const char16_t *chars = reinterpret_cast<const char16_t *>(trimmed.data());
+    for (qsizetype i = 0; i < length; ++i)
+        if (foldChar(chars[i]) != Cp1251::fold(static_cast<unsigned char>(raw[i])))
+            return false;
+    return true;
+}
+
+// Whether none of hashes[0, at) equals hashes[at].
+inline bool firstWithHash(const quint32 *hashes, qint32 at)
+{
+    qint32 i = 0;
+#ifdef __SSE2__
+    const __m128i needle = _mm_set1_epi32(static_cast<int>(hashes[at]));
+    for (; i + 4 <= at; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hashes + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(v, needle)))
+            return false;
+    }
+#endif
+    for (; i < at; ++i)
+        if (hashes[i] == hashes[at])
+            return false;
+    return true;
+}
+
 // A name folded for lookup: trimmed, in Windows-1251, lower-cased, with its hash. Most names
 // fit the buffer on the stack, so a lookup allocates nothing.
 class FoldedName
@@ -141,39 +193,24 @@ class FoldedName
 public:
     explicit FoldedName(QStringView name)
     {
-        const char16_t *chars = reinterpret_cast<const char16_t *>(name.data());
-        qsizetype start = 0, end = name.size();
-        while (start < end && chars[start] <= 32)
-            ++start;
-        while (end > start && chars[end - 1] <= 32)
-            --end;
-        m_size = static_cast<size_t>(end - start);
+        name = trimmedName(name);
+        m_size = static_cast<size_t>(name.size());
         char *dst = m_inline;
         if (m_size > kInline) {
             m_heap.reset(new char[m_size + 8]);
             dst = m_heap.get();
         }
         m_data = dst;
-        chars += start;
+        const char16_t *chars = reinterpret_cast<const char16_t *>(name.data());
         const size_t n = m_size;
         size_t i = 0;
         for (; i < n && chars[i] < 0x80; ++i)
             dst[i] = static_cast<char>(Cp1251::fold(static_cast<unsigned char>(chars[i])));
         for (; i < n; ++i) {
-            const char16_t c = chars[i];
-            unsigned char byte;
-            if (c < 0x80) {
-                byte = Cp1251::fold(static_cast<unsigned char>(c));
-            } else if (c >= 0x0410 && c <= 0x044F) {
-                // А..Я and а..я: both fold to the lower-case block 0xE0..0xFF.
-                byte = static_cast<unsigned char>(0xE0 + ((c - 0x0410) & 0x1F));
-            } else {
-                const int b = Cp1251::toByte(c);
-                if (b < 0) {
-                    m_valid = false; // the file cannot hold it, so nothing in it matches
-                    return;
-                }
-                byte = Cp1251::fold(static_cast<unsigned char>(b));
+            const int byte = foldChar(chars[i]);
+            if (byte < 0) {
+                m_valid = false; // the file cannot hold it, so nothing in it matches
+                return;
             }
             dst[i] = static_cast<char>(byte);
         }
@@ -333,6 +370,7 @@ void TIniFile::parse() const
     m_keyHashes.clear();
     m_sectionIndex.clear();
     m_lastSection = -1;
+    m_lastEntry = -1;
 
     const char *data = m_data.constData();
     const qsizetype size = m_data.size();
@@ -420,17 +458,19 @@ void TIniFile::buildIndex() const
     }
 }
 
-const TIniFile::Section *TIniFile::findSection(const QString &name) const
+inline const TIniFile::Section *TIniFile::findSection(const QString &name) const
 {
     if (!m_loaded)
         load();
-    // The same text as the last section found: the kept copy holds its buffer, so a buffer at
-    // the same place and of the same size cannot have changed.
-    const qsizetype nameSize = name.size();
+    const size_t nameSize = static_cast<size_t>(name.size());
     if (m_lastSection >= 0 && nameSize == m_lastSectionName.size()
-        && (name.constData() == m_lastSectionName.constData()
-            || std::memcmp(name.constData(), m_lastSectionName.constData(), size_t(nameSize) * sizeof(char16_t)) == 0))
+        && std::memcmp(name.constData(), m_lastSectionName.data(), nameSize * sizeof(char16_t)) == 0)
         return &m_sections[static_cast<size_t>(m_lastSection)];
+    return lookUpSection(name);
+}
+
+const TIniFile::Section *TIniFile::lookUpSection(const QString &name) const
+{
     const char *dataEnd = m_data.constData() + m_data.size();
     const FoldedName folded(name);
     if (!folded.valid())
@@ -446,7 +486,7 @@ const TIniFile::Section *TIniFile::findSection(const QString &name) const
         if (s.hash == hash && static_cast<size_t>(s.nameLength) == length
             && matchesFolded(m_data.constData() + s.nameStart, folded.data(), length, dataEnd)) {
             m_lastSection = at;
-            m_lastSectionName = name;
+            m_lastSectionName.assign(reinterpret_cast<const char16_t *>(name.constData()), size_t(name.size()));
             return &s;
         }
     }
@@ -454,15 +494,25 @@ const TIniFile::Section *TIniFile::findSection(const QString &name) const
 
 const TIniFile::Entry *TIniFile::findEntry(const Section &section, const QString &key) const
 {
+    const char *data = m_data.constData(), *dataEnd = data + m_data.size();
+    const qint32 count = section.entryCount;
+    const quint32 *hashes = m_keyHashes.data() + section.firstEntry;
+    const Entry *entries = m_entries.data() + section.firstEntry;
+    // Keys are mostly read in the order of the file: first try the one after the last found.
+    // It is the one read when no key before it in the section has its hash, so none its name.
+    const qint32 next = m_lastEntry + 1 - section.firstEntry;
+    if (next >= 0 && next < count
+        && sameName(trimmedName(key), data + entries[next].keyStart, entries[next].keyLength)) {
+        if (firstWithHash(hashes, next)) {
+            ++m_lastEntry;
+            return entries + next;
+        }
+    }
     const FoldedName folded(key);
     if (!folded.valid())
         return nullptr;
     const size_t length = folded.size();
     const quint32 hash = folded.hash();
-    const char *data = m_data.constData(), *dataEnd = data + m_data.size();
-    const qint32 count = section.entryCount;
-    const quint32 *hashes = m_keyHashes.data() + section.firstEntry;
-    const Entry *entries = m_entries.data() + section.firstEntry;
     const auto matches = [&](qint32 i) {
         return static_cast<size_t>(entries[i].keyLength) == length
                && matchesFolded(data + entries[i].keyStart, folded.data(), length, dataEnd);
@@ -478,14 +528,19 @@ const TIniFile::Entry *TIniFile::findEntry(const Section &section, const QString
             bits &= (1u << (count - i)) - 1;
         for (; bits; bits &= bits - 1) {
             const qint32 at = i + __builtin_ctz(bits);
-            if (matches(at))
+            if (matches(at)) {
+                m_lastEntry = section.firstEntry + at;
                 return entries + at;
+            }
         }
     }
 #else
-    for (qint32 i = 0; i < count; ++i)
-        if (hashes[i] == hash && matches(i))
+    for (qint32 i = 0; i < count; ++i) {
+        if (hashes[i] == hash && matches(i)) {
+            m_lastEntry = section.firstEntry + i;
             return entries + i;
+        }
+    }
 #endif
     return nullptr;
 }

@@ -92,6 +92,7 @@ private:
     void parse() const;
     void buildIndex() const;
     const Section *findSection(const QString &name) const;
+    const Section *lookUpSection(const QString &name) const;
     const Entry *findEntry(const Section &section, const QString &key) const;
     void store(const QByteArray &content);
     // Takes a write's new contents: into the file, or into memory during Update.
@@ -107,7 +108,8 @@ private:
     mutable bool m_truncated = false;
     mutable bool m_unreadable = false; // present but could not be read: never overwrite it
     mutable qsizetype m_lastSection = -1; // pages read a section's keys one after another
-    mutable QString m_lastSectionName;
+    mutable std::u16string m_lastSectionName; // a plain copy: no reference counting per lookup
+    mutable qint32 m_lastEntry = -1; // and their keys in the order of the file
     mutable QByteArray m_data;
     mutable std::vector<Section> m_sections;       // every section line, in file order
     mutable std::vector<Entry> m_entries;          // key lines, grouped by section
