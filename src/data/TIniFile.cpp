@@ -492,22 +492,28 @@ const TIniFile::Section *TIniFile::lookUpSection(const QString &name) const
     }
 }
 
-const TIniFile::Entry *TIniFile::findEntry(const Section &section, const QString &key) const
+inline const TIniFile::Entry *TIniFile::findEntry(const Section &section, const QString &key) const
+{
+    // Keys are mostly read in the order of the file: first try the one after the last found.
+    // It is the one read when no key before it in the section has its hash, so none its name.
+    const qint32 next = m_lastEntry + 1 - section.firstEntry;
+    if (next >= 0 && next < section.entryCount) {
+        const Entry &entry = m_entries[static_cast<size_t>(m_lastEntry + 1)];
+        if (sameName(trimmedName(key), m_data.constData() + entry.keyStart, entry.keyLength)
+            && firstWithHash(m_keyHashes.data() + section.firstEntry, next)) {
+            ++m_lastEntry;
+            return &entry;
+        }
+    }
+    return lookUpEntry(section, key);
+}
+
+const TIniFile::Entry *TIniFile::lookUpEntry(const Section &section, const QString &key) const
 {
     const char *data = m_data.constData(), *dataEnd = data + m_data.size();
     const qint32 count = section.entryCount;
     const quint32 *hashes = m_keyHashes.data() + section.firstEntry;
     const Entry *entries = m_entries.data() + section.firstEntry;
-    // Keys are mostly read in the order of the file: first try the one after the last found.
-    // It is the one read when no key before it in the section has its hash, so none its name.
-    const qint32 next = m_lastEntry + 1 - section.firstEntry;
-    if (next >= 0 && next < count
-        && sameName(trimmedName(key), data + entries[next].keyStart, entries[next].keyLength)) {
-        if (firstWithHash(hashes, next)) {
-            ++m_lastEntry;
-            return entries + next;
-        }
-    }
     const FoldedName folded(key);
     if (!folded.valid())
         return nullptr;

@@ -94,6 +94,7 @@ private:
     const Section *findSection(const QString &name) const;
     const Section *lookUpSection(const QString &name) const;
     const Entry *findEntry(const Section &section, const QString &key) const;
+    const Entry *lookUpEntry(const Section &section, const QString &key) const;
     void store(const QByteArray &content);
     // Takes a write's new contents: into the file, or into memory during Update.
     void commit(const QByteArray &content);
