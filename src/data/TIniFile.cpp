@@ -194,33 +194,35 @@ public:
     explicit FoldedName(QStringView name)
     {
         name = trimmedName(name);
-        m_size = static_cast<size_t>(name.size());
-        char *dst = m_inline;
-        if (m_size > kInline) {
-            m_heap.reset(new char[m_size + 8]);
-            dst = m_heap.get();
+        const size_t n = static_cast<size_t>(name.size());
+        m_size = n;
+        // Whole words are stored, so that reading them back never waits on single bytes.
+        quint64 *words = m_inline;
+        if (n > kInline) {
+            m_heap.reset(new quint64[n / 8 + 1]);
+            words = m_heap.get();
         }
-        m_data = dst;
+        m_data = reinterpret_cast<const char *>(words);
         const char16_t *chars = reinterpret_cast<const char16_t *>(name.data());
-        const size_t n = m_size;
-        size_t i = 0;
-        for (; i < n && chars[i] < 0x80; ++i)
-            dst[i] = static_cast<char>(Cp1251::fold(static_cast<unsigned char>(chars[i])));
-        for (; i < n; ++i) {
+        quint64 word = 0, hash = 0;
+        for (size_t i = 0; i < n; ++i) {
             const int byte = foldChar(chars[i]);
             if (byte < 0) {
                 m_valid = false; // the file cannot hold it, so nothing in it matches
                 return;
             }
-            dst[i] = static_cast<char>(byte);
+            word |= quint64(byte) << (8 * (i & 7));
+            if ((i & 7) == 7) {
+                words[i >> 3] = word;
+                if (i + 1 < n)
+                    hash = mixWord(hash, word); // every word but the last
+                word = 0;
+            }
         }
-        // Zeros after the name make its last word without a mask.
-        std::memset(dst + m_size, 0, 8);
-        quint64 hash = 0;
-        size_t at = 0;
-        for (; m_size - at > 8; at += 8)
-            hash = mixWord(hash, loadWord(dst + at));
-        m_hash = finishHash(hash, m_size ? loadWord(dst + at) : 0, m_size);
+        // Zeros after the name: its last word compares without a mask.
+        words[n >> 3] = word;
+        const quint64 last = n == 0 ? 0 : (n & 7) ? word : words[(n >> 3) - 1];
+        m_hash = finishHash(hash, last, n);
     }
     FoldedName(const FoldedName &) = delete;
     FoldedName &operator=(const FoldedName &) = delete;
@@ -232,9 +234,9 @@ public:
 
 private:
     static constexpr size_t kInline = 64;
-    char m_inline[kInline + 8];
-    std::unique_ptr<char[]> m_heap;
-    const char *m_data = m_inline;
+    quint64 m_inline[kInline / 8 + 1];
+    std::unique_ptr<quint64[]> m_heap;
+    const char *m_data = nullptr;
     size_t m_size = 0;
     quint32 m_hash = 0;
     bool m_valid = true;
