@@ -6,6 +6,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -64,6 +67,76 @@ unsigned char encodeChar(char16_t c)
     return it != kEncode.end() && it->unicode == c ? it->byte : '?';
 }
 
+#ifdef __SSE2__
+// Russian text is mostly ASCII and the letters А..я (0xC0..0xFF, U+0410..U+044F), which map by
+// arithmetic: a block that holds nothing else is decoded at once, any other through the table.
+inline bool onlyAsciiAndLetters(__m128i v)
+{
+    return !_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80))));
+}
+
+// Bytes widened to characters; a set top bit means a letter to move up by 0x350.
+inline __m128i widenLow(__m128i v, __m128i high)
+{
+    return _mm_add_epi16(_mm_unpacklo_epi8(v, _mm_setzero_si128()), _mm_and_si128(_mm_unpacklo_epi8(high, high), _mm_set1_epi16(0x350)));
+}
+
+inline void decodeBlock16(const unsigned char *src, char16_t *dst)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src));
+    if (!onlyAsciiAndLetters(v)) {
+        for (int j = 0; j < 16; ++j)
+            dst[j] = kDecode[src[j]];
+        return;
+    }
+    const __m128i high = _mm_cmplt_epi8(v, _mm_setzero_si128());
+    const __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(v, _mm_setzero_si128()),
+                                     _mm_and_si128(_mm_unpackhi_epi8(high, high), _mm_set1_epi16(0x350)));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), widenLow(v, high));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + 8), hi);
+}
+
+inline void decodeBlock8(const unsigned char *src, char16_t *dst)
+{
+    const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(src));
+    if (!onlyAsciiAndLetters(v)) { // the upper half is zero: ASCII
+        for (int j = 0; j < 8; ++j)
+            dst[j] = kDecode[src[j]];
+        return;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(dst), widenLow(v, _mm_cmplt_epi8(v, _mm_setzero_si128())));
+}
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define HANDBOOK_AVX2_DECODE 1
+// Long values, 32 bytes at a time where the processor can; returns how far it got.
+// At least 32 bytes, 32 at a time where the processor can; the last block ends at the end.
+__attribute__((target("avx2"))) void decodeAvx2(const unsigned char *src, char16_t *dst, qsizetype size)
+{
+    const __m256i c0 = _mm256_set1_epi8(char(0xC0)), x80 = _mm256_set1_epi8(char(0x80));
+    const __m256i top = _mm256_set1_epi16(0x7F), offset = _mm256_set1_epi16(0x350);
+    for (qsizetype i = 0;; i += 32) {
+        if (i + 32 > size)
+            i = size - 32;
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(src + i));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(v, c0), x80))) {
+            for (qsizetype j = i; j < i + 32; ++j)
+                dst[j] = kDecode[src[j]];
+        } else {
+            const __m256i lo = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(v));
+            const __m256i hi = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(v, 1));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i),
+                                _mm256_add_epi16(lo, _mm256_and_si256(_mm256_cmpgt_epi16(lo, top), offset)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i + 16),
+                                _mm256_add_epi16(hi, _mm256_and_si256(_mm256_cmpgt_epi16(hi, top), offset)));
+        }
+        if (i + 32 >= size)
+            return;
+    }
+}
+#endif
+
 } // namespace
 
 namespace Cp1251 {
@@ -74,25 +147,26 @@ QString decode(const char *data, qsizetype size)
     char16_t *dst = reinterpret_cast<char16_t *>(out.data());
     const auto *src = reinterpret_cast<const unsigned char *>(data);
     qsizetype i = 0;
-    // Russian text is mostly ASCII and the letters А..я (0xC0..0xFF, U+0410..U+044F), which
-    // map by arithmetic: sixteen bytes at a time when a block holds nothing else.
 #ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i c0 = _mm_set1_epi8(char(0xC0)), x80 = _mm_set1_epi8(char(0x80));
-    const __m128i offset = _mm_set1_epi16(0x350);
-    for (; i + 16 <= size; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, c0), x80))) {
-            for (qsizetype j = i; j < i + 16; ++j)
-                dst[j] = kDecode[src[j]];
-            continue;
+    if (size >= 8) {
+#ifdef HANDBOOK_AVX2_DECODE
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (avx2 && size >= 32) {
+            decodeAvx2(src, dst, size);
+            return out;
         }
-        // Only ASCII and 0xC0..0xFF here: a set top bit means a letter to move up by 0x350.
-        const __m128i high = _mm_cmplt_epi8(v, zero);
-        const __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(v, zero), _mm_and_si128(_mm_unpacklo_epi8(high, high), offset));
-        const __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(v, zero), _mm_and_si128(_mm_unpackhi_epi8(high, high), offset));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), lo);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), hi);
+#endif
+        // The rest as one block ending at the end, over bytes already done: they decode the same.
+        if (size >= 16) {
+            for (; i + 16 <= size; i += 16)
+                decodeBlock16(src + i, dst + i);
+            if (i < size)
+                decodeBlock16(src + size - 16, dst + size - 16);
+        } else {
+            decodeBlock8(src, dst);
+            decodeBlock8(src + size - 8, dst + size - 8);
+        }
+        return out;
     }
 #endif
     for (; i < size; ++i)

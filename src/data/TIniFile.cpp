@@ -74,56 +74,173 @@ LineBreakFinder lineBreakFinder()
 
 // A hash of folded name bytes, eight at a time: a short name costs one multiply, not one per
 // byte as a byte-wise hash would. Every word but the last is mixed in; the last one, zero-padded,
-// goes in with the length.
+// goes in with the length. Names in the file are folded into words as they are hashed; names
+// looked up are folded once into a buffer, and both give the same hash.
 constexpr quint64 kMixWord = 0x9E3779B97F4A7C15ull, kMixLast = 0xD6E8FEB86659FD93ull;
+constexpr quint64 kHighBits = 0x8080808080808080ull;
+
+inline quint64 mixWord(quint64 hash, quint64 word)
+{
+    hash = (hash ^ word) * kMixWord;
+    return hash ^ (hash >> 29);
+}
 
 inline quint32 finishHash(quint64 hash, quint64 lastWord, size_t length)
 {
     return quint32(((hash ^ lastWord ^ (quint64(length) << 48)) * kMixLast) >> 32);
 }
 
-class NameHash
+inline quint64 loadWord(const char *from)
+{
+    quint64 word;
+    std::memcpy(&word, from, 8);
+    return word;
+}
+
+// Eight bytes folded at once: Latin names by arithmetic, anything else through the table.
+inline quint64 foldWord(quint64 word)
+{
+    if ((word & kHighBits) == 0) {
+        // A high bit per byte from 'A' up, another from past 'Z'; no byte carries into the next.
+        const quint64 fromA = word + 0x3F3F3F3F3F3F3F3Full;
+        const quint64 pastZ = word + 0x2525252525252525ull;
+        return word | ((fromA & ~pastZ & kHighBits) >> 2);
+    }
+    quint64 folded = 0;
+    for (int i = 0; i < 8; ++i)
+        folded |= quint64(Cp1251::fold(static_cast<unsigned char>(word >> (8 * i)))) << (8 * i);
+    return folded;
+}
+
+// The hash of raw name bytes [from, from + length) of a buffer that ends at `end`.
+inline quint32 hashRaw(const char *from, size_t length, const char *end)
+{
+    quint64 hash = 0;
+    size_t left = length;
+    for (; left > 8; left -= 8, from += 8)
+        hash = mixWord(hash, foldWord(loadWord(from)));
+    quint64 last = 0;
+    if (left > 0) {
+        if (end - from >= 8) {
+            last = loadWord(from);
+            if (left < 8)
+                last &= (quint64(1) << (8 * left)) - 1;
+        } else {
+            for (size_t i = 0; i < left; ++i)
+                last |= quint64(static_cast<unsigned char>(from[i])) << (8 * i);
+        }
+        last = foldWord(last);
+    }
+    return finishHash(hash, last, length);
+}
+
+// The folded byte of a character of a name looked up, or -1 when Windows-1251 cannot hold it.
+inline int foldChar(char16_t c)
+{
+    if (c < 0x80)
+        return Cp1251::fold(static_cast<unsigned char>(c));
+    if (c >= 0x0410 && c <= 0x044F) // А..Я and а..я: both fold to the lower-case block 0xE0..0xFF
+        return 0xE0 + ((c - 0x0410) & 0x1F);
+    const int b = Cp1251::toByte(c);
+    return b < 0 ? -1 : Cp1251::fold(static_cast<unsigned char>(b));
+}
+
+inline QStringView trimmedName(QStringView name)
+{
+    const char16_t *chars = reinterpret_cast<const char16_t *>(name.data());
+    qsizetype start = 0, end = name.size();
+    while (start < end && chars[start] <= 32)
+        ++start;
+    while (end > start && chars[end - 1] <= 32)
+        --end;
+    return name.sliced(start, end - start);
+}
+
+// A name looked up against raw name bytes of the file, without folding it into a buffer first.
+inline bool sameName(QStringView trimmed, const char *raw, qsizetype length)
+{
+    if (trimmed.size() != length)
+        return false;
+    const char16_t *chars = reinterpret_cast<const char16_t *>(trimmed.data());
+    for (qsizetype i = 0; i < length; ++i)
+        if (foldChar(chars[i]) != Cp1251::fold(static_cast<unsigned char>(raw[i])))
+            return false;
+    return true;
+}
+
+// Whether none of hashes[0, at) equals hashes[at].
+inline bool firstWithHash(const quint32 *hashes, qint32 at)
+{
+    qint32 i = 0;
+#ifdef __SSE2__
+    const __m128i needle = _mm_set1_epi32(static_cast<int>(hashes[at]));
+    for (; i + 4 <= at; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hashes + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(v, needle)))
+            return false;
+    }
+#endif
+    for (; i < at; ++i)
+        if (hashes[i] == hashes[at])
+            return false;
+    return true;
+}
+
+// A name folded for lookup: trimmed, in Windows-1251, lower-cased, with its hash. Most names
+// fit the buffer on the stack, so a lookup allocates nothing.
+class FoldedName
 {
 public:
-    void add(unsigned char c)
+    explicit FoldedName(QStringView name)
     {
-        if (m_fill == 64) {
-            m_hash = (m_hash ^ m_word) * kMixWord;
-            m_hash ^= m_hash >> 29;
-            m_word = 0;
-            m_fill = 0;
+        name = trimmedName(name);
+        const size_t n = static_cast<size_t>(name.size());
+        m_size = n;
+        // Whole words are stored, so that reading them back never waits on single bytes.
+        quint64 *words = m_inline;
+        if (n > kInline) {
+            m_heap.reset(new quint64[n / 8 + 1]);
+            words = m_heap.get();
         }
-        m_word |= quint64(c) << m_fill;
-        m_fill += 8;
+        m_data = reinterpret_cast<const char *>(words);
+        const char16_t *chars = reinterpret_cast<const char16_t *>(name.data());
+        quint64 word = 0, hash = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const int byte = foldChar(chars[i]);
+            if (byte < 0) {
+                m_valid = false; // the file cannot hold it, so nothing in it matches
+                return;
+            }
+            word |= quint64(byte) << (8 * (i & 7));
+            if ((i & 7) == 7) {
+                words[i >> 3] = word;
+                if (i + 1 < n)
+                    hash = mixWord(hash, word); // every word but the last
+                word = 0;
+            }
+        }
+        // Zeros after the name: its last word compares without a mask.
+        words[n >> 3] = word;
+        const quint64 last = n == 0 ? 0 : (n & 7) ? word : words[(n >> 3) - 1];
+        m_hash = finishHash(hash, last, n);
     }
-    quint32 finish(size_t length) const { return finishHash(m_hash, m_word, length); }
+    FoldedName(const FoldedName &) = delete;
+    FoldedName &operator=(const FoldedName &) = delete;
+
+    bool valid() const { return m_valid; }
+    const char *data() const { return m_data; }
+    size_t size() const { return m_size; }
+    quint32 hash() const { return m_hash; }
 
 private:
-    quint64 m_hash = 0, m_word = 0;
-    unsigned m_fill = 0;
+    static constexpr size_t kInline = 64;
+    quint64 m_inline[kInline / 8 + 1];
+    std::unique_ptr<quint64[]> m_heap;
+    const char *m_data = nullptr;
+    size_t m_size = 0;
+    quint32 m_hash = 0;
+    bool m_valid = true;
 };
-
-quint32 hashFolded(const char *from, qsizetype length)
-{
-    NameHash h;
-    for (qsizetype i = 0; i < length; ++i)
-        h.add(Cp1251::fold(static_cast<unsigned char>(from[i])));
-    return h.finish(static_cast<size_t>(length));
-}
-
-// The same hash for a name of at most 8 bytes with 8 bytes readable at `from`: no loop whose
-// end the processor must guess, as most keys are this short.
-inline quint32 hashShortFolded(const char *from, qsizetype length)
-{
-    quint64 raw;
-    std::memcpy(&raw, from, 8);
-    quint64 word = 0;
-    for (int i = 0; i < 8; ++i)
-        word |= quint64(Cp1251::fold(static_cast<unsigned char>(raw >> (8 * i)))) << (8 * i);
-    if (length < 8)
-        word &= (quint64(1) << (8 * length)) - 1;
-    return finishHash(0, word, static_cast<size_t>(length));
-}
 
 // The first "=" in [from, to), or null.
 inline const char *findEquals(const char *from, const char *to)
@@ -143,12 +260,24 @@ inline const char *findEquals(const char *from, const char *to)
     return nullptr;
 }
 
-// Raw bytes of the file against an already folded name.
-inline bool matchesFolded(const char *raw, const char *folded, size_t n)
+// Raw name bytes [raw, raw + n) of a buffer ending at `end` against a name folded by FoldedName
+// (zeros after it), eight bytes at a time.
+inline bool matchesFolded(const char *raw, const char *folded, size_t n, const char *end)
 {
-    for (size_t i = 0; i < n; ++i)
-        if (static_cast<char>(Cp1251::fold(static_cast<unsigned char>(raw[i]))) != folded[i])
+    for (size_t at = 0; at < n; at += 8) {
+        const size_t left = n - at;
+        quint64 word = 0;
+        if (end - (raw + at) >= 8) {
+            word = loadWord(raw + at);
+            if (left < 8)
+                word &= (quint64(1) << (8 * left)) - 1;
+        } else {
+            for (size_t i = 0; i < left; ++i)
+                word |= quint64(static_cast<unsigned char>(raw[at + i])) << (8 * i);
+        }
+        if (foldWord(word) != loadWord(folded + at))
             return false;
+    }
     return true;
 }
 
@@ -157,41 +286,6 @@ inline bool sameFolded(const char *a, const char *b, size_t n)
     for (size_t i = 0; i < n; ++i)
         if (Cp1251::fold(static_cast<unsigned char>(a[i])) != Cp1251::fold(static_cast<unsigned char>(b[i])))
             return false;
-    return true;
-}
-
-// Folds a name for lookup into `out`: trimmed, in Windows-1251, lower-cased. False when the
-// name holds a character the file cannot hold, so it can match nothing in the file.
-bool foldName(QStringView name, std::string &out, quint32 *hash = nullptr)
-{
-    const char16_t *chars = reinterpret_cast<const char16_t *>(name.data());
-    qsizetype start = 0, end = name.size();
-    while (start < end && chars[start] <= 32)
-        ++start;
-    while (end > start && chars[end - 1] <= 32)
-        --end;
-    out.resize(static_cast<size_t>(end - start));
-    char *dst = out.data();
-    NameHash h;
-    for (qsizetype i = start; i < end; ++i) {
-        const char16_t c = chars[i];
-        unsigned char byte;
-        if (c < 0x80) {
-            byte = Cp1251::fold(static_cast<unsigned char>(c));
-        } else if (c >= 0x0410 && c <= 0x044F) {
-            // А..Я and а..я: both fold to the lower-case block 0xE0..0xFF.
-            byte = static_cast<unsigned char>(0xE0 + ((c - 0x0410) & 0x1F));
-        } else {
-            const int b = Cp1251::toByte(c);
-            if (b < 0)
-                return false;
-            byte = Cp1251::fold(static_cast<unsigned char>(b));
-        }
-        *dst++ = static_cast<char>(byte);
-        h.add(byte);
-    }
-    if (hash)
-        *hash = h.finish(out.size());
     return true;
 }
 
@@ -275,13 +369,16 @@ void TIniFile::parse() const
 {
     m_sections.clear();
     m_entries.clear();
+    m_keyHashes.clear();
     m_sectionIndex.clear();
     m_lastSection = -1;
+    m_lastEntry = -1;
 
     const char *data = m_data.constData();
     const qsizetype size = m_data.size();
     // Rough guesses from typical data files, to spare most regrowth.
-    m_entries.reserve(static_cast<size_t>(size / 96));
+    m_entries.reserve(static_cast<size_t>(size / 64));
+    m_keyHashes.reserve(static_cast<size_t>(size / 64) + kHashPadding);
     static const LineBreakFinder findLineBreak = lineBreakFinder();
     qsizetype pos = 0;
     while (pos < size) {
@@ -307,7 +404,7 @@ void TIniFile::parse() const
             while (ne > ns && isBlank(data[ne - 1]))
                 --ne;
             m_sections.push_back({qint32(pos), qint32(ns), qint32(ne - ns), qint32(m_entries.size()), 0, qint32(end),
-                                  hashFolded(data + ns, ne - ns), false});
+                                  hashRaw(data + ns, size_t(ne - ns), data + size), false});
             pos = next;
             continue;
         }
@@ -324,14 +421,14 @@ void TIniFile::parse() const
                 while (vs < end && isBlank(data[vs]))
                     ++vs;
                 m_entries.push_back({qint32(pos), qint32(end), qint32(start), qint32(ke - start), qint32(vs),
-                                     qint32(end - vs),
-                                     ke - start <= 8 && size - start >= 8 ? hashShortFolded(data + start, ke - start)
-                                                                          : hashFolded(data + start, ke - start)});
+                                     qint32(end - vs)});
+                m_keyHashes.push_back(hashRaw(data + start, size_t(ke - start), data + size));
                 ++section.entryCount;
             }
         }
         pos = next;
     }
+    m_keyHashes.resize(m_keyHashes.size() + kHashPadding, 0);
 
     buildIndex();
 }
@@ -363,16 +460,25 @@ void TIniFile::buildIndex() const
     }
 }
 
-const TIniFile::Section *TIniFile::findSection(const QString &name) const
+inline const TIniFile::Section *TIniFile::findSection(const QString &name) const
 {
-    load();
-    if (m_lastSection >= 0 && size_t(name.size()) == m_lastSectionName.size()
-        && std::memcmp(name.utf16(), m_lastSectionName.data(), m_lastSectionName.size() * sizeof(char16_t)) == 0)
+    if (!m_loaded)
+        load();
+    const size_t nameSize = static_cast<size_t>(name.size());
+    if (m_lastSection >= 0 && nameSize == m_lastSectionName.size()
+        && std::memcmp(name.constData(), m_lastSectionName.data(), nameSize * sizeof(char16_t)) == 0)
         return &m_sections[static_cast<size_t>(m_lastSection)];
-    quint32 hash = 0;
-    if (!foldName(name, m_lookup, &hash))
+    return lookUpSection(name);
+}
+
+const TIniFile::Section *TIniFile::lookUpSection(const QString &name) const
+{
+    const char *dataEnd = m_data.constData() + m_data.size();
+    const FoldedName folded(name);
+    if (!folded.valid())
         return nullptr;
-    const size_t length = m_lookup.size();
+    const size_t length = folded.size();
+    const quint32 hash = folded.hash();
     const size_t mask = m_sectionIndex.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const qint32 at = m_sectionIndex[slot];
@@ -380,26 +486,70 @@ const TIniFile::Section *TIniFile::findSection(const QString &name) const
             return nullptr;
         const Section &s = m_sections[static_cast<size_t>(at)];
         if (s.hash == hash && static_cast<size_t>(s.nameLength) == length
-            && matchesFolded(m_data.constData() + s.nameStart, m_lookup.data(), length)) {
+            && matchesFolded(m_data.constData() + s.nameStart, folded.data(), length, dataEnd)) {
             m_lastSection = at;
-            m_lastSectionName.assign(reinterpret_cast<const char16_t *>(name.utf16()), size_t(name.size()));
+            m_lastSectionName.assign(reinterpret_cast<const char16_t *>(name.constData()), size_t(name.size()));
             return &s;
         }
     }
 }
 
-const TIniFile::Entry *TIniFile::findEntry(const Section &section, const QString &key) const
+inline const TIniFile::Entry *TIniFile::findEntry(const Section &section, const QString &key) const
 {
-    quint32 hash = 0;
-    if (!foldName(key, m_lookup, &hash))
-        return nullptr;
-    const size_t length = m_lookup.size();
-    const Entry *entry = m_entries.data() + section.firstEntry;
-    for (qsizetype i = 0; i < section.entryCount; ++i, ++entry) {
-        if (entry->hash == hash && static_cast<size_t>(entry->keyLength) == length
-            && matchesFolded(m_data.constData() + entry->keyStart, m_lookup.data(), length))
-            return entry;
+    // Keys are mostly read in the order of the file: first try the one after the last found.
+    // It is the one read when no key before it in the section has its hash, so none its name.
+    const qint32 next = m_lastEntry + 1 - section.firstEntry;
+    if (next >= 0 && next < section.entryCount) {
+        const Entry &entry = m_entries[static_cast<size_t>(m_lastEntry + 1)];
+        if (sameName(trimmedName(key), m_data.constData() + entry.keyStart, entry.keyLength)
+            && firstWithHash(m_keyHashes.data() + section.firstEntry, next)) {
+            ++m_lastEntry;
+            return &entry;
+        }
     }
+    return lookUpEntry(section, key);
+}
+
+const TIniFile::Entry *TIniFile::lookUpEntry(const Section &section, const QString &key) const
+{
+    const char *data = m_data.constData(), *dataEnd = data + m_data.size();
+    const qint32 count = section.entryCount;
+    const quint32 *hashes = m_keyHashes.data() + section.firstEntry;
+    const Entry *entries = m_entries.data() + section.firstEntry;
+    const FoldedName folded(key);
+    if (!folded.valid())
+        return nullptr;
+    const size_t length = folded.size();
+    const quint32 hash = folded.hash();
+    const auto matches = [&](qint32 i) {
+        return static_cast<size_t>(entries[i].keyLength) == length
+               && matchesFolded(data + entries[i].keyStart, folded.data(), length, dataEnd);
+    };
+#ifdef __SSE2__
+    // Four hashes at a time, the lowest match first: the first key of a name is the one read.
+    static_assert(kHashPadding >= 3);
+    const __m128i needle = _mm_set1_epi32(static_cast<int>(hash));
+    for (qint32 i = 0; i < count; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hashes + i));
+        unsigned bits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, needle))));
+        if (count - i < 4)
+            bits &= (1u << (count - i)) - 1;
+        for (; bits; bits &= bits - 1) {
+            const qint32 at = i + __builtin_ctz(bits);
+            if (matches(at)) {
+                m_lastEntry = section.firstEntry + at;
+                return entries + at;
+            }
+        }
+    }
+#else
+    for (qint32 i = 0; i < count; ++i) {
+        if (hashes[i] == hash && matches(i)) {
+            m_lastEntry = section.firstEntry + i;
+            return entries + i;
+        }
+    }
+#endif
     return nullptr;
 }
 
@@ -581,8 +731,8 @@ void TIniFile::EraseSection(const QString &section)
         lock = lockForWrite();
         reloadForWrite();
     }
-    std::string folded;
-    if (!foldName(section, folded))
+    const FoldedName folded(section);
+    if (!folded.valid())
         return;
     QByteArray content;
     qsizetype copied = 0;
@@ -590,7 +740,8 @@ void TIniFile::EraseSection(const QString &section)
     for (size_t i = 0; i < m_sections.size(); ++i) {
         const Section &s = m_sections[i];
         if (s.nameLength != static_cast<qsizetype>(folded.size())
-            || !matchesFolded(m_data.constData() + s.nameStart, folded.data(), folded.size()))
+            || !matchesFolded(m_data.constData() + s.nameStart, folded.data(), folded.size(),
+                              m_data.constData() + m_data.size()))
             continue;
         found = true;
         const qsizetype end = i + 1 < m_sections.size() ? m_sections[i + 1].headerStart : m_data.size();

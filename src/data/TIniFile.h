@@ -74,7 +74,6 @@ private:
         qint32 lineStart, lineEnd; // the line, without trailing blanks and line break
         qint32 keyStart, keyLength;
         qint32 valueStart, valueLength;
-        quint32 hash; // of the folded key, to skip most comparisons
     };
     struct Section
     {
@@ -85,6 +84,7 @@ private:
         bool firstOfName; // the first section of its name, the one that is read
     };
     static_assert(kMaxFileSize <= 0x7FFFFFFF);
+    static constexpr size_t kHashPadding = 3;
 
     void load() const;
     std::unique_ptr<QLockFile> lockForWrite();
@@ -92,7 +92,9 @@ private:
     void parse() const;
     void buildIndex() const;
     const Section *findSection(const QString &name) const;
+    const Section *lookUpSection(const QString &name) const;
     const Entry *findEntry(const Section &section, const QString &key) const;
+    const Entry *lookUpEntry(const Section &section, const QString &key) const;
     void store(const QByteArray &content);
     // Takes a write's new contents: into the file, or into memory during Update.
     void commit(const QByteArray &content);
@@ -106,12 +108,15 @@ private:
     mutable bool m_loaded = false;
     mutable bool m_truncated = false;
     mutable bool m_unreadable = false; // present but could not be read: never overwrite it
-    mutable std::string m_lookup;      // the folded name being looked up
     mutable qsizetype m_lastSection = -1; // pages read a section's keys one after another
     mutable std::u16string m_lastSectionName; // a plain copy: no reference counting per lookup
+    mutable qint32 m_lastEntry = -1; // and their keys in the order of the file
     mutable QByteArray m_data;
     mutable std::vector<Section> m_sections;       // every section line, in file order
     mutable std::vector<Entry> m_entries;          // key lines, grouped by section
+    // The hash of each entry's folded key, side by side so that a section's keys are compared
+    // several at a time; padded at the end so that such a compare never reads past it.
+    mutable std::vector<quint32> m_keyHashes;
     // Open addressing by the folded name's hash: the first section of each name, -1 for none.
     // Holds indices only, so copies stay valid.
     mutable std::vector<qint32> m_sectionIndex;

@@ -54,6 +54,15 @@ void Cp1251Test::decodesLongTextLikeQt()
         const QByteArray text = QByteArray(offset, 'x') + words + all + words.repeated(3) + all;
         QCOMPARE(Cp1251::decode(text), QStringDecoder("windows-1251").decode(text));
     }
+    // Every length up to a few blocks, the end of each falling in plain letters and in other
+    // bytes: the last bytes of a value are decoded in one block overlapping the ones before.
+    const QByteArray mixed = words + all.mid(100, 40) + words;
+    for (int length = 0; length <= 100; ++length) {
+        for (const QByteArray &source : {words, mixed}) {
+            const QByteArray text = source.left(length);
+            QCOMPARE(Cp1251::decode(text.constData(), text.size()), QStringDecoder("windows-1251").decode(text));
+        }
+    }
 }
 
 void Cp1251Test::encodesBackEveryDefinedByte()

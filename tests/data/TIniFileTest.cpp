@@ -20,6 +20,7 @@ private Q_SLOTS:
     void readsByTheRules();
     void readsOddFiles_data();
     void readsOddFiles();
+    void readsKeysInAnyOrder();
     void readsNumbers_data();
     void readsNumbers();
     void listsKeysAndSections();
@@ -73,6 +74,21 @@ void TIniFileTest::readsByTheRules()
     const QString value = ini.ReadString(section, key, u"<def>"_s);
     QCOMPARE(value, expected);
     QCOMPARE(value.isNull(), false);
+}
+
+void TIniFileTest::readsKeysInAnyOrder()
+{
+    // Lookups start after the key found last: a repeated key there must still read its first value.
+    const TIniFile ini = TIniFile::fromBytes("[s]\r\nDup=first\r\nx=1\r\n dup = second\r\nx=2\r\ny=3\r\n[t]\r\ny=4\r\nz=5\r\n"_ba);
+    const struct
+    {
+        QString section, key, expected;
+    } reads[] = {{u"s"_s, u"dup"_s, u"first"_s}, {u"s"_s, u"x"_s, u"1"_s},   {u"s"_s, u"DUP"_s, u"first"_s},
+                 {u"s"_s, u"X"_s, u"1"_s},       {u"s"_s, u"y"_s, u"3"_s},   {u"t"_s, u"y"_s, u"4"_s},
+                 {u"t"_s, u"z"_s, u"5"_s},       {u"s"_s, u"y"_s, u"3"_s},   {u"t"_s, u"y"_s, u"4"_s},
+                 {u"t"_s, u" Z "_s, u"5"_s},     {u"t"_s, u"dup"_s, u"-"_s}, {u"s"_s, u"Dup"_s, u"first"_s}};
+    for (const auto &read : reads)
+        QCOMPARE(ini.ReadString(read.section, read.key, u"-"_s), read.expected);
 }
 
 void TIniFileTest::readsOddFiles_data()
