@@ -110,8 +110,8 @@ inline void decodeBlock8(const unsigned char *src, char16_t *dst)
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define HANDBOOK_AVX2_DECODE 1
-// Long values, 32 bytes at a time where the processor can; returns how far it got.
-// At least 32 bytes, 32 at a time where the processor can; the last block ends at the end.
+// Values of at least 32 bytes, 32 at a time where the processor can; the last block ends at
+// the end, over bytes already done (they decode the same).
 __attribute__((target("avx2"))) void decodeAvx2(const unsigned char *src, char16_t *dst, qsizetype size)
 {
     const __m256i c0 = _mm256_set1_epi8(char(0xC0)), x80 = _mm256_set1_epi8(char(0x80));
