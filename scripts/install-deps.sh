@@ -12,7 +12,7 @@ packages=(
   xvfb xauth
   python3 python3-pil
   qt6-translations-l10n
-  dpkg-dev strace desktop-file-utils appstream lintian man-db
+  dpkg-dev strace desktop-file-utils appstream lintian man-db procps
 )
 
 missing=()

@@ -20,7 +20,7 @@ report() {
 }
 # A build started beside a test stage (below); stopped if the script stops first.
 beside=
-trap 'status=$?; [[ -n "$beside" ]] && kill -- "-$beside" 2>/dev/null; if ((status)); then [[ -n "$stage_name" ]] && stage_name+=" (failed)" && end; report; fi; exit $status' EXIT
+trap 'status=$?; [[ -n "$beside" ]] && pkill -P "$beside"; [[ -n "$beside" ]] && kill "$beside" 2>/dev/null; if ((status)); then [[ -n "$stage_name" ]] && stage_name+=" (failed)" && end; report; fi; exit $status' EXIT
 
 # The longest tests run one after the other (they never run together), so a test stage leaves
 # most of one core idle: the next build starts beside it, at a lower priority so that the tests
@@ -28,8 +28,9 @@ trap 'status=$?; [[ -n "$beside" ]] && kill -- "-$beside" 2>/dev/null; if ((stat
 build_beside() {
   local preset=$1
   beside_log="$XDG_RUNTIME_DIR/build-$preset.log"
-  # A session of its own, so that stopping it stops its compilers too.
-  setsid -w nice -n 10 cmake --build --preset "$preset" >"$beside_log" 2>&1 &
+  # In this script's own session: the kernel shares the processor between sessions first, and
+  # the lower priority counts only within one.
+  nice -n 10 cmake --build --preset "$preset" >"$beside_log" 2>&1 &
   beside=$!
 }
 wait_beside() {
