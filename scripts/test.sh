@@ -20,7 +20,7 @@ report() {
 }
 # A build started beside a test stage (below); stopped if the script stops first.
 beside=
-trap 'status=$?; [[ -n "$beside" ]] && pkill -P "$beside"; [[ -n "$beside" ]] && kill "$beside" 2>/dev/null; if ((status)); then [[ -n "$stage_name" ]] && stage_name+=" (failed)" && end; report; fi; exit $status' EXIT
+trap 'status=$?; [[ -n "$beside" ]] && { pkill -P "$beside"; kill "$beside"; } 2>/dev/null; if ((status)); then [[ -n "$stage_name" ]] && stage_name+=" (failed)" && end; report; fi; exit $status' EXIT
 
 # The longest tests run one after the other (they never run together), so a test stage leaves
 # most of one core idle: the next build starts beside it, at a lower priority so that the tests
